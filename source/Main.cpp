@@ -1,0 +1,3 @@
+#include "source/DomiqApp.h"
+
+wxIMPLEMENT_APP(DomiqApp);

@@ -1,0 +1,49 @@
+#include "tests/support/WxTestApp.h"
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/init.h>
+#include <wx/stopwatch.h>
+#include <wx/utils.h>
+
+#include <cstdlib>
+
+namespace testsupport {
+
+bool hasDisplay()
+{
+    char const* display = std::getenv("DISPLAY");
+    return display != nullptr && *display != '\0';
+}
+
+bool ensureWxApp()
+{
+    static bool const guiReady = [] {
+        if (!hasDisplay())
+            return false;
+        static int argc = 1;
+        static char name[] = "DomiqTests";
+        static char* argv[] = {name, nullptr};
+        wxApp::SetInstance(new wxApp());
+        if (!wxEntryStart(argc, argv))
+            return false;
+        return wxTheApp->CallOnInit();
+    }();
+    return guiReady;
+}
+
+void pumpEvents(int milliseconds)
+{
+    if (!wxTheApp)
+        return;
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    wxEventLoop temporaryLoop;
+    wxEventLoopActivator activate(loop ? loop : &temporaryLoop);
+    wxStopWatch watch;
+    do {
+        wxEventLoopBase::GetActive()->YieldFor(wxEVT_CATEGORY_ALL);
+        wxMilliSleep(5);
+    } while (watch.Time() < milliseconds);
+}
+
+} // namespace testsupport

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace testsupport {
+
+// True when an X display is available for tests that open windows or use fonts and bitmaps.
+bool hasDisplay();
+
+// Creates the wxWidgets application object once per test process (GUI when a display exists, else console);
+// answers whether windows can be made.
+bool ensureWxApp();
+
+// Runs pending wxWidgets events, so that windows get shown and painted.
+void pumpEvents(int milliseconds = 100);
+
+} // namespace testsupport
+
+// Skips the current test when no display is available.
+#define SKIP_WITHOUT_DISPLAY()                                                \
+    do {                                                                      \
+        if (!::testsupport::ensureWxApp())                                    \
+            GTEST_SKIP() << "no X display: window tests need a virtual X server"; \
+    } while (0)

@@ -4,6 +4,9 @@ find_package(Threads REQUIRED)
 
 find_package(Boost 1.74 REQUIRED)
 
+# libuuid: the random object identifiers.
+pkg_check_modules(UUID REQUIRED IMPORTED_TARGET uuid)
+
 set(OpenGL_GL_PREFERENCE GLVND)
 find_package(OpenGL REQUIRED COMPONENTS OpenGL GLX)
 find_package(GLEW REQUIRED)

@@ -7,6 +7,7 @@ PACKAGES=(
   libwxgtk3.2-dev
   libboost-dev
   libgl-dev libglu1-mesa-dev libglew-dev libgl1-mesa-dri
+  uuid-dev
   libgtest-dev libgmock-dev
   xvfb xauth
 )

@@ -1,5 +1,7 @@
 #include "tests/support/WxTestApp.h"
 
+#include "ZKCommon/Error/MessagingHooks.h"
+
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
@@ -27,6 +29,8 @@ bool ensureWxApp()
         wxApp::SetInstance(new wxApp());
         if (!wxEntryStart(argc, argv))
             return false;
+        // A modal box would wait for a click that never comes.
+        error::messagingHooks().showSystemBox = error::showConsoleMessageBox;
         return wxTheApp->CallOnInit();
     }();
     return guiReady;

@@ -1,0 +1,7 @@
+#include "ZKCommon/IDManager/managedDocument.h"
+
+managedDocument::managedDocument() : mIDManager(*this)
+{
+}
+
+managedDocument::~managedDocument() = default;

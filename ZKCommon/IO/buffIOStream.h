@@ -1,0 +1,35 @@
+#pragma once
+// buffIOStream: a stream over a fixed block of memory that the caller owns (record bodies, registry values).
+// It never grows: a write that does not fit throws writeFailed, a read or skip past the end endOfData, and a
+// position beyond the end is moved to the end. The stream must not outlive the block.
+
+#include "ZKCommon/IO/baseIOStream.h"
+
+#include <cstdint>
+
+class buffIOStream : public baseIOStream
+{
+public:
+    buffIOStream(void* data, unsigned size, int version, baseIOStream::direction streamDirection);
+    ~buffIOStream() override;
+
+    bool isBuffered() const override;
+    unsigned skip(unsigned count) override;
+    unsigned size() override;
+    void setPosition(unsigned position) override;
+    unsigned getPosition() override;
+    unsigned readBytes(void* destination, unsigned count) override;
+    unsigned writeBytes(const void* source, unsigned count) override;
+
+protected:
+    // Works on another block from now on, at position 0.
+    void rebind(void* data, unsigned size);
+
+private:
+    // True when count bytes from the position stay within the block.
+    bool fits(unsigned count) const;
+
+    std::uint32_t mSize;
+    std::uint32_t mPosition = 0;
+    unsigned char* mData;
+};

@@ -2,6 +2,7 @@
 
 #include "ZKCommon/FileUtils/FileOperations.h"
 #include "ZKCommon/FileUtils/NativePath.h"
+#include "ZKCommon/GeneralUtils/StringUtils.h"
 #include "ZKCommon/IO/baseIOStream.h"
 
 #include <wx/filename.h>
@@ -15,34 +16,6 @@
 #include <unistd.h>
 
 namespace file_string_detail {
-
-struct PathParts
-{
-    std::string drive;
-    std::string dir;
-    std::string name;
-    std::string ext;
-};
-
-// Drive "X:", folder up to the last separator, name up to the last '.', extension from it.
-PathParts splitPath(const std::string& path)
-{
-    PathParts parts;
-    std::size_t rest = 0;
-    if (path.size() >= 2 && path[1] == ':') {
-        parts.drive = path.substr(0, 2);
-        rest = 2;
-    }
-    const std::size_t lastSeparator = path.find_last_of(kPathSeparators);
-    const std::size_t fileStart = (lastSeparator == std::string::npos || lastSeparator < rest) ? rest : lastSeparator + 1;
-    parts.dir = path.substr(rest, fileStart - rest);
-    const std::string file = path.substr(fileStart);
-    const std::size_t dot = file.rfind('.');
-    parts.name = file.substr(0, dot);
-    if (dot != std::string::npos)
-        parts.ext = file.substr(dot);
-    return parts;
-}
 
 bool hasAccess(const std::string& path, int mode)
 {
@@ -76,39 +49,39 @@ fileString::fileString(std::string&& text) : std::string(std::move(text)) {}
 
 fileString fileString::drive() const
 {
-    return file_string_detail::splitPath(*this).drive;
+    return StringUtils::splitPathname(c_str()).drive;
 }
 
 fileString fileString::dir() const
 {
-    return file_string_detail::splitPath(*this).dir;
+    return StringUtils::splitPathname(c_str()).dir;
 }
 
 fileString fileString::name() const
 {
-    return file_string_detail::splitPath(*this).name;
+    return StringUtils::splitPathname(c_str()).name;
 }
 
 fileString fileString::ext() const
 {
-    return file_string_detail::splitPath(*this).ext;
+    return StringUtils::splitPathname(c_str()).ext;
 }
 
 fileString fileString::path() const
 {
-    const file_string_detail::PathParts parts = file_string_detail::splitPath(*this);
+    const StringUtils::PathParts parts = StringUtils::splitPathname(c_str());
     return parts.drive + parts.dir;
 }
 
 fileString fileString::fullName() const
 {
-    const file_string_detail::PathParts parts = file_string_detail::splitPath(*this);
+    const StringUtils::PathParts parts = StringUtils::splitPathname(c_str());
     return parts.name + parts.ext;
 }
 
 fileString fileString::pathAndName() const
 {
-    const file_string_detail::PathParts parts = file_string_detail::splitPath(*this);
+    const StringUtils::PathParts parts = StringUtils::splitPathname(c_str());
     return parts.drive + parts.dir + parts.name;
 }
 

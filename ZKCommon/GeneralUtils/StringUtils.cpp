@@ -217,8 +217,8 @@ PathParts splitPathname(const char* path)
     if (!path || !*path)
         return parts;
     const std::string_view whole(path);
-    const std::size_t colon = whole.find(':');
-    const std::size_t afterDrive = colon == std::string_view::npos ? 0 : colon + 1;
+    // Only the "X:" form is a drive: a colon elsewhere belongs to a folder or file name.
+    const std::size_t afterDrive = whole.size() >= 2 && whole[1] == ':' ? 2 : 0;
     parts.drive = whole.substr(0, afterDrive);
     std::size_t nameStart = afterDrive;
     for (std::size_t i = afterDrive; i < whole.size(); ++i)

@@ -80,9 +80,9 @@ std::int16_t srchlast(const char* text, char c);
 
 struct PathParts
 {
-    std::string drive; // up to and including the first ":"
-    std::string dir;   // after the drive, up to and including the last backslash
-    std::string name;  // after the last backslash, up to (not including) the last point
+    std::string drive; // "X:" when the path starts with a drive letter and a colon
+    std::string dir;   // after the drive, up to and including the last backslash or slash
+    std::string name;  // after the last separator, up to (not including) the last point
     std::string ext;   // from the last point, the point included
 };
 

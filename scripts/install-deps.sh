@@ -6,8 +6,11 @@ PACKAGES=(
   g++ cmake ninja-build ccache pkg-config lld
   libwxgtk3.2-dev
   libboost-dev
+  libocct-foundation-dev libocct-modeling-data-dev libtbb-dev
   libgl-dev libglu1-mesa-dev libglew-dev libgl1-mesa-dri
   uuid-dev
+  libfreetype-dev libfontconfig-dev
+  libssl-dev
   libgtest-dev libgmock-dev
   xvfb xauth
 )

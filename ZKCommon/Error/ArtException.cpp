@@ -1,6 +1,7 @@
 #include "ZKCommon/Error/ArtException.h"
 
 #include "ZKCommon/Error/MessagingHooks.h"
+#include "ZKCommon/Error/MessagingSystem.h"
 
 namespace art_exception_detail {
 
@@ -33,6 +34,12 @@ const char* ArtException::what() const noexcept
 ExceptionType ArtException::getExceptionType() const
 {
     return mType;
+}
+
+void ArtException::displayWarning() const
+{
+    error::MessagingSystem::control().notifySafelyFormatted(mFile, mLine, error::errorTrait, mType, mDumpFile,
+                                                            mText);
 }
 
 const char* ArtException::getFile() const

@@ -17,8 +17,8 @@ enum ExceptionType : std::int32_t {
     ExceptionSystemFault = 272000009,        // a fault of the processor or the system (signal)
 };
 
-// What the platform reports about a hardware fault (signal information and context); filled in by the
-// crash-dump writer's signal handling. Null when the exception is made by ordinary code.
+// What the fault handler learnt about a hardware fault (CrashDump.h). Null when the exception is made by
+// ordinary code.
 struct FaultRecord;
 
 class ArtException : public std::exception
@@ -35,6 +35,10 @@ public:
     const char* what() const noexcept override;
     ExceptionType getExceptionType() const;
 
+    // Shows the exception as an internal error: the table text of its type with "%1%" filled by what(), the
+    // dump path as the details. Safe from any thread (queued under the dialog behaviour).
+    void displayWarning() const;
+
     const char* getFile() const;
     int getLine() const;
     const std::string& getDumpFile() const;
@@ -46,3 +50,9 @@ private:
     ExceptionType mType;
     std::string mDumpFile;
 };
+
+// Prepares the calling thread for faults: a hardware fault (invalid memory access, bus error, arithmetic fault,
+// illegal instruction) on it writes a crash dump of the fault and ends the process with the fault's signal.
+// Call it first thing on every thread that runs the program's code, and again after a library (such as a
+// script interpreter) installed fault handlers of its own.
+void setupThreadForExceptions();

@@ -1,5 +1,13 @@
 #include "ZKCommon/Error/MessagingHooks.h"
 
+#include "ZKCommon/Error/CrashDump.h"
+#include "ZKCommon/Error/CrashReport.h"
+#include "ZKCommon/Error/MessageDialog.h"
+#include "ZKCommon/Error/MessageLog.h"
+#include "ZKCommon/Error/MessageSuppression.h"
+#include "ZKCommon/Error/RememberedAnswers.h"
+#include "ZKCommon/Thread/ThreadManager.h"
+
 #include <ctime>
 
 namespace error {
@@ -7,18 +15,20 @@ namespace error {
 MessagingHooks MessagingHooks::defaults()
 {
     MessagingHooks hooks;
-    hooks.isMessageSuppressed = [](long) { return false; };
-    hooks.findRememberedAnswer = [](int, const MessageInformation&) { return ButtonNone; };
-    hooks.rememberAnswer = [](int, const MessageInformation&, ButtonType) {};
-    hooks.forgetRememberedAnswers = [] {};
-    hooks.appendToLog = [](const std::string&) {};
-    hooks.writeCrashDump = [](const FaultRecord*) { return std::string(); };
-    hooks.doUI = [](const std::function<void()>& work) { work(); };
-    hooks.showDialog = [](const MessageInformation& message) {
-        return DialogAnswer{showSystemMessageBox(message), false};
+    hooks.isMessageSuppressed = MessageSuppressor::isMessageSuppressed;
+    hooks.findRememberedAnswer = [](int scope, const MessageInformation& message) {
+        return rememberedAnswers().find(scope, message);
     };
+    hooks.rememberAnswer = [](int scope, const MessageInformation& message, ButtonType answer) {
+        rememberedAnswers().remember(scope, message, answer);
+    };
+    hooks.forgetRememberedAnswers = [] { rememberedAnswers().reset(); };
+    hooks.appendToLog = [](const std::string& text) { Logging::access() << text; };
+    hooks.writeCrashDump = error::writeCrashDump;
+    hooks.doUI = doUIOnProcessManager;
+    hooks.showDialog = showMessageDialog;
     hooks.showSystemBox = showSystemMessageBox;
-    hooks.initProductInfo = [](const std::string&, unsigned, unsigned, unsigned, unsigned) {};
+    hooks.initProductInfo = NetworkErrorReport::initProductInfo;
     hooks.currentTime = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
     return hooks;
 }

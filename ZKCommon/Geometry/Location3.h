@@ -14,6 +14,8 @@ class transform;
 class Vector3;
 class PVector3;
 class pvector;
+class transform3;
+class vector3f;
 
 class Location3
 {
@@ -68,6 +70,9 @@ public:
         return *this;
     }
     inline void move3(Vector3 const& offset);
+    // Moved by the value of a direction-and-length vector.
+    Location3& operator+=(vector3f const& offset);
+    Location3& operator-=(vector3f const& offset);
 
     // Exact comparison of the three coordinates.
     bool operator==(Location3 const& other) const { return x == other.x && y == other.y && z == other.z; }
@@ -118,6 +123,8 @@ public:
 
     // Replaces the point by its image under the plane transform; z is unchanged.
     void rotate(transform& t);
+    // Replaces the point by its image under the space transform (with the homogeneous division).
+    void rotate3(transform3 const& t);
 
     // Three 8-byte doubles, x, y, z, whatever the stream's version.
     baseIOStream& read(baseIOStream& stream);

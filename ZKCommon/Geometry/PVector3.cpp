@@ -158,9 +158,27 @@ Location3 PVector3::piercePlane(Vector3 const& normal, double offset, short& par
 
 Location3 PVector3::cross3D(PVector3 const& other, short& fail) const
 {
+    const Vector3 direction = mVector.unitVector();
+    const double t = crossingParameter(mLocation, direction, other.mLocation, other.mVector.unitVector(), fail);
+    return fail != 0 ? Location3() : mLocation + direction * t;
+}
+
+baseIOStream& PVector3::read(baseIOStream& stream)
+{
+    mVector.read(stream);
+    return mLocation.read(stream);
+}
+
+baseIOStream& PVector3::write(baseIOStream& stream) const
+{
+    mVector.write(stream);
+    return mLocation.write(stream);
+}
+
+double crossingParameter(Location3 const& startA, Vector3 const& dirA, Location3 const& startB,
+                         Vector3 const& dirB, short& fail)
+{
     using namespace pvector3_detail;
-    const Vector3 dirA = mVector.unitVector();
-    const Vector3 dirB = other.mVector.unitVector();
     const int base = dominantIndex(dirB);
 
     // The coordinate plane (base, chosen) in which the two directions differ most.
@@ -179,26 +197,11 @@ Location3 PVector3::cross3D(PVector3 const& other, short& fail) const
     fail = 0;
     if (!(bestSeparation > kCrossingSeparation)) {
         fail = 1;
-        return Location3();
+        return 0.0;
     }
-    const Location3& startA = mLocation;
-    const Location3& startB = other.mLocation;
     const double ratio = dirB[chosen] / dirB[base];
-    const double t = (startB[chosen] - ratio * startB[base] - startA[chosen] + ratio * startA[base]) /
-                     (dirA[chosen] - ratio * dirA[base]);
-    return startA + dirA * t;
-}
-
-baseIOStream& PVector3::read(baseIOStream& stream)
-{
-    mVector.read(stream);
-    return mLocation.read(stream);
-}
-
-baseIOStream& PVector3::write(baseIOStream& stream) const
-{
-    mVector.write(stream);
-    return mLocation.write(stream);
+    return (startB[chosen] - ratio * startB[base] - startA[chosen] + ratio * startA[base]) /
+           (dirA[chosen] - ratio * dirA[base]);
 }
 
 PVector3 crossPlane(Vector3 const& normalA, double offsetA, Vector3 const& normalB, double offsetB)

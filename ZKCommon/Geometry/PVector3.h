@@ -9,6 +9,8 @@
 #include "ZKCommon/Geometry/pvector.h"
 
 class baseIOStream;
+class pvector3f;
+class transform3;
 
 class PVector3
 {
@@ -21,6 +23,8 @@ public:
         : mVector(planSegment.vec, 0.0), mLocation(planSegment.start, height)
     {
     }
+    // The direction-and-length segment: its vector as its value, the start copied.
+    PVector3(pvector3f const& segment);
 
     Location3 const& getLocation3() const { return mLocation; }
     Location3& getLocation3() { return mLocation; }
@@ -36,6 +40,8 @@ public:
     // The plan segment: the plan part of the start and the plan vector of the vector.
     pvector topvector() const { return pvector(mLocation.tolocation(), mVector.tovector()); }
     pvector getPlanPv() const { return topvector(); }
+    // The direction-and-length form, its vector normalized.
+    pvector3f topvector3f() const;
 
     // Moves the start; the vector is unchanged.
     void move3(Vector3 const& offset) { mLocation += offset; }
@@ -61,6 +67,9 @@ public:
         mVector.reflect3(plane);
         mLocation.reflect3(plane);
     }
+    // Replaces the segment by its image under the space transform: the vector as a vector, the start as a
+    // point.
+    void rotate3(transform3 const& t);
 
     // Exact comparison of all six numbers.
     bool operator==(PVector3 const& other) const { return mVector == other.mVector && mLocation == other.mLocation; }
@@ -128,6 +137,13 @@ private:
     Vector3 mVector;
     Location3 mLocation;
 };
+
+// Where the line (startA, directionA) crosses the line (startB, directionB) as seen in one coordinate plane
+// (the one in which the directions differ most; the third coordinate is not compared): the parameter t of
+// the point startA + directionA * t. For parallel lines fail is 1 and the result 0. The directions are
+// taken as given (unit vectors are expected).
+double crossingParameter(Location3 const& startA, Vector3 const& directionA, Location3 const& startB,
+                         Vector3 const& directionB, short& fail);
 
 // The line common to the planes unit(normalA) . X = offsetA and unit(normalB) . X = offsetB, directed
 // along unit(normalA x normalB); the zero PVector3 for parallel or degenerate planes.

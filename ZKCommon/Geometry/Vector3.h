@@ -11,6 +11,8 @@
 
 class baseIOStream;
 class PVector3;
+class transform3;
+class vector3f;
 
 class Vector3
 {
@@ -24,6 +26,8 @@ public:
     }
     // A plan vector with a vertical part.
     Vector3(vector const& planVector, double z) : dx(planVector.getDX()), dy(planVector.getDY()), dz(z) {}
+    // The value (components times length) of a direction-and-length vector.
+    Vector3(vector3f const& v);
 
     double getDX() const { return dx; }
     double getDY() const { return dy; }
@@ -39,6 +43,8 @@ public:
     // The plan vector of (dx, dy); dz is dropped (zero components give direction (0, 1), length 0).
     vector tovector() const { return vector(dx, dy); }
     vector makePlanVect() const { return tovector(); }
+    // The direction-and-length form, normalized.
+    vector3f tovector3f() const;
 
     Vector3& operator+=(Vector3 const& other)
     {
@@ -128,6 +134,8 @@ public:
     }
     // Mirrors the vector in the plane whose normal is plane's vector.
     void reflect3(PVector3 const& plane);
+    // Replaces the vector by its image under the space transform's 3 x 3 part.
+    void rotate3(transform3 const& t);
 
     // Three 8-byte doubles, dx, dy, dz, whatever the stream's version.
     baseIOStream& read(baseIOStream& stream);

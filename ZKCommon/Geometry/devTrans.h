@@ -114,6 +114,9 @@ protected:
     void readFlags(std::int16_t value) override;
 
 private:
+    // A 3-D view hands its zoom and pan over to a plan view (devTrans3::moveTo2D).
+    friend class devTrans3;
+
     void setDeviceSize(double xd, double yd);
 
     std::int16_t flags = 0;

@@ -96,6 +96,10 @@ public:
 protected:
     // Receives the int16 that streams before version 1262 hold after the aspect; dropped by default.
     virtual void readFlags(std::int16_t flags);
+    // All four extents multiplied by factor.
+    void scaleExtents(double factor);
+    // The extents after a zoom by `zoom` that makes the (shaped) device rectangle fill the device.
+    void zoomExtents(tRect<double> const& shapedRect, double zoom);
 
     double xDev;
     double yDev;

@@ -173,6 +173,22 @@ Location3 genTrans::locationOnPlane(location const& devicePoint, PVector3 const&
 
 void genTrans::readFlags(std::int16_t) {}
 
+void genTrans::scaleExtents(double factor)
+{
+    deviceExtents.left *= factor;
+    deviceExtents.top *= factor;
+    deviceExtents.right *= factor;
+    deviceExtents.bottom *= factor;
+}
+
+void genTrans::zoomExtents(tRect<double> const& shapedRect, double zoom)
+{
+    deviceExtents.left = (deviceExtents.left - shapedRect.left) * zoom;
+    deviceExtents.top = (deviceExtents.top - shapedRect.top) * zoom;
+    deviceExtents.right = (deviceExtents.right - shapedRect.right) * zoom + xDev;
+    deviceExtents.bottom = (deviceExtents.bottom - shapedRect.bottom) * zoom + yDev;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // devTrans
 
@@ -341,10 +357,7 @@ void devTrans::setDev(double xd, double yd)
     if (ratio == 0.0 || !std::isfinite(ratio))
         return;
     setDeviceSize(xd, yd);
-    deviceExtents.left *= ratio;
-    deviceExtents.top *= ratio;
-    deviceExtents.right *= ratio;
-    deviceExtents.bottom *= ratio;
+    scaleExtents(ratio);
     toDevice.settrans(transform::Scale, ratio, ratio);
     setMatrices();
 }
@@ -406,10 +419,7 @@ void devTrans::rescale(tRect<double> const& deviceRect)
     toDevice.settrans(transform::Translation, -shaped.left, -shaped.top);
     toDevice.settrans(transform::Scale, zoom, zoom);
     setMatrices();
-    deviceExtents.left = (deviceExtents.left - shaped.left) * zoom;
-    deviceExtents.top = (deviceExtents.top - shaped.top) * zoom;
-    deviceExtents.right = (deviceExtents.right - shaped.right) * zoom + xDev;
-    deviceExtents.bottom = (deviceExtents.bottom - shaped.bottom) * zoom + yDev;
+    zoomExtents(shaped, zoom);
 }
 
 void devTrans::cropToNewDeviceRect(tRect<double> const& deviceRect)

@@ -3,6 +3,7 @@
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/GeneralUtils/Raisers.h"
 #include "ZKCommon/IO/baseIOStream.h"
+#include "ZKCommon/Numeric/Units.h"
 
 #include <cstdint>
 #include <limits>
@@ -108,6 +109,7 @@ Streamable* StreamableFactory::readObject(baseIOStream& stream, bool marker)
         marker = false;
     Streamable* object = nullptr;
     try {
+        Units::UnitModeKeeper const unitMode; // a header may switch the unit mode for its document
         object = readObjectHeader(stream, marker);
     } catch (baseIOStream::exception code) {
         if (code == baseIOStream::aborted)
@@ -133,6 +135,7 @@ Streamable* StreamableFactory::readObject(baseIOStream& stream, bool marker)
 void StreamableFactory::readObjectBody(baseIOStream& stream, Streamable* object, bool marker)
 {
     using namespace streamable_factory_detail;
+    Units::UnitModeKeeper const unitMode; // objects of a metric or imperial document switch the mode
     if (object->which() == Streamable::nullTypeCode)
         return;
 

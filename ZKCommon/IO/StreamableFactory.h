@@ -6,8 +6,10 @@
 // The reading contract that every reader relies on is built here (readObject, readObjectBody): a record that
 // carries a length is checked against it, an object that did not consume exactly its record is reported (id
 // 272030113) and the stream moved to the record's end, an object whose read throws is destroyed and the
-// caller gets null, and baseIOStream::aborted passes every level unchanged. The concrete factory supplies
-// createObject and readObjectHeader (type code to object, with the document and the shared null object).
+// caller gets null, baseIOStream::aborted passes every level unchanged, and the unit mode (Units.h) in force
+// before a header or a body is read is in force again afterwards, however the read ends. The concrete factory
+// supplies createObject and readObjectHeader (type code to object, with the document and the shared null
+// object); an override called from elsewhere than readObject keeps a Units::UnitModeKeeper itself.
 
 #include "ZKCommon/IO/Streamable.h"
 

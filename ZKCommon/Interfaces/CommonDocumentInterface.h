@@ -21,6 +21,9 @@ public:
     // The most recently made live document; null when there is none.
     static CommonDocumentInterface* getHead();
 
+    // True for a layout document. Layouts never changed their layer numbers, so layer numbers read for them
+    // from old files are kept as stored.
+    virtual bool isLayout() const = 0;
     // The path of the document's file; empty for a document that was never saved.
     virtual fileString getFileName() const = 0;
     // The next document of the list; null after the last.

@@ -23,12 +23,15 @@ using Bytes = std::vector<std::uint8_t>;
 class TestDocument : public managedDocument, public CommonDocumentInterface
 {
 public:
+    bool isLayout() const override { return mLayout; }
+    void setLayout(bool layout) { mLayout = layout; }
     fileString getFileName() const override { return fileString(); }
     RelativeReferenceManager& getRelativeReferenceManager() override { return mReferences; }
     const RelativeReferenceManager& getRelativeReferenceManager() const override { return mReferences; }
 
 private:
     RelativeReferenceManager mReferences;
+    bool mLayout = false;
 };
 
 // A managed object that counts its deletions in a counter its test owns.

@@ -29,8 +29,11 @@ bool ensureWxApp()
         wxApp::SetInstance(new wxApp());
         if (!wxEntryStart(argc, argv))
             return false;
-        // A modal box would wait for a click that never comes.
+        // A modal box or message dialog would wait for a click that never comes.
         error::messagingHooks().showSystemBox = error::showConsoleMessageBox;
+        error::messagingHooks().showDialog = [](const error::MessageInformation& message) {
+            return error::DialogAnswer{error::showConsoleMessageBox(message), false};
+        };
         return wxTheApp->CallOnInit();
     }();
     return guiReady;

@@ -1,0 +1,154 @@
+#include "ZKCommon/DrawingContext/LegacyDeviceContext.h"
+
+namespace legacy_dc_detail {
+
+template <class Object>
+const Object* objectOfKind(HGDIOBJ object)
+{
+    return static_cast<const Object*>(object);
+}
+
+} // namespace legacy_dc_detail
+
+LegacyDeviceContext::LegacyDeviceContext()
+{
+    mState.pen = gdi::getStockObject(gdi::BLACK_PEN);
+    mState.brush = gdi::getStockObject(gdi::WHITE_BRUSH);
+    mState.font = gdi::getStockObject(gdi::SYSTEM_FONT);
+    mState.penDescription = legacy_dc_detail::objectOfKind<gdi::Pen>(mState.pen)->description();
+    mState.brushDescription = legacy_dc_detail::objectOfKind<gdi::Brush>(mState.brush)->description();
+    mState.fontDescription = legacy_dc_detail::objectOfKind<gdi::Font>(mState.font)->description();
+}
+
+LegacyDeviceContext::~LegacyDeviceContext() = default;
+
+HGDIOBJ LegacyDeviceContext::selectObject(HGDIOBJ object)
+{
+    if (object == nullptr)
+        return nullptr;
+    HGDIOBJ previous = nullptr;
+    switch (object->kind()) {
+    case gdi::ObjectKind::pen:
+        previous = mState.pen;
+        mState.pen = object;
+        mState.penDescription = legacy_dc_detail::objectOfKind<gdi::Pen>(object)->description();
+        applyPen(mState.penDescription);
+        break;
+    case gdi::ObjectKind::brush:
+        previous = mState.brush;
+        mState.brush = object;
+        mState.brushDescription = legacy_dc_detail::objectOfKind<gdi::Brush>(object)->description();
+        applyBrush(mState.brushDescription);
+        break;
+    case gdi::ObjectKind::font:
+        previous = mState.font;
+        mState.font = object;
+        mState.fontDescription = legacy_dc_detail::objectOfKind<gdi::Font>(object)->description();
+        applyFont(mState.fontDescription);
+        break;
+    case gdi::ObjectKind::region:
+        break;
+    }
+    return previous;
+}
+
+HGDIOBJ LegacyDeviceContext::getCurrentObject(gdi::ObjectKind kind) const
+{
+    switch (kind) {
+    case gdi::ObjectKind::pen: return mState.pen;
+    case gdi::ObjectKind::brush: return mState.brush;
+    case gdi::ObjectKind::font: return mState.font;
+    case gdi::ObjectKind::region: break;
+    }
+    return nullptr;
+}
+
+int LegacyDeviceContext::saveDC()
+{
+    mSavedStates.push_back(mState);
+    return static_cast<int>(mSavedStates.size());
+}
+
+bool LegacyDeviceContext::restoreDC(int state)
+{
+    const int depth = static_cast<int>(mSavedStates.size());
+    const int target = state < 0 ? depth + 1 + state : state;
+    if (state == 0 || target < 1 || target > depth)
+        return false;
+    mState = mSavedStates[static_cast<std::size_t>(target - 1)];
+    mSavedStates.resize(static_cast<std::size_t>(target - 1));
+    applyCurrentState();
+    return true;
+}
+
+int LegacyDeviceContext::getClipRgn(HRGN region) const
+{
+    if (region == nullptr)
+        return -1;
+    if (!mState.clip)
+        return 0;
+    region->setShapes(*mState.clip);
+    return 1;
+}
+
+void LegacyDeviceContext::selectClipRgn(HRGN region)
+{
+    if (region == nullptr)
+        mState.clip.reset();
+    else
+        mState.clip = region->shapes();
+    applyClipRegion(mState.clip ? &*mState.clip : nullptr);
+}
+
+bool LegacyDeviceContext::lpToDp(POINT* points, int count) const
+{
+    if (points == nullptr)
+        return false;
+    for (int index = 0; index < count; ++index)
+        points[index] = logicalToDevice(points[index]);
+    return true;
+}
+
+int LegacyDeviceContext::setROP2(int rop2)
+{
+    if (rop2 < gdi::R2_BLACK || rop2 > gdi::R2_WHITE)
+        return 0;
+    const int previous = mState.rasterOperation;
+    mState.rasterOperation = rop2;
+    applyRasterOperation(rop2);
+    return previous;
+}
+
+int LegacyDeviceContext::getDeviceCaps(int index) const
+{
+    if (index == LOGPIXELSX)
+        return pixelsPerInch().x;
+    if (index == LOGPIXELSY)
+        return pixelsPerInch().y;
+    return 0;
+}
+
+void LegacyDeviceContext::applyCurrentState()
+{
+    applyPen(mState.penDescription);
+    applyBrush(mState.brushDescription);
+    applyFont(mState.fontDescription);
+    applyClipRegion(mState.clip ? &*mState.clip : nullptr);
+    applyRasterOperation(mState.rasterOperation);
+}
+
+void LegacyDeviceContext::applyPen(const LOGPEN&) {}
+void LegacyDeviceContext::applyBrush(const LOGBRUSH&) {}
+void LegacyDeviceContext::applyFont(const LOGFONTA&) {}
+void LegacyDeviceContext::applyClipRegion(const gdi::RegionShapes*) {}
+void LegacyDeviceContext::applyRasterOperation(int) {}
+
+POINT LegacyDeviceContext::logicalToDevice(const POINT& point) const
+{
+    return point;
+}
+
+tPoint<int> LegacyDeviceContext::pixelsPerInch() const
+{
+    return tPoint<int>{96, 96};
+}

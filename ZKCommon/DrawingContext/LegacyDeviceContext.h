@@ -1,0 +1,93 @@
+#pragma once
+// LegacyDeviceContext: the device context that drawing code selects pens, brushes, fonts and clip regions
+// into. It keeps what is selected, the raster operation and a stack of saved states, and hands every change
+// of the current objects to the device it stands for through the apply hooks; a concrete device (the
+// wxWidgets one, a test double) overrides the hooks. Coordinates passed to it are logical; lpToDp maps them
+// to device pixels (the identity unless the device says otherwise).
+//
+// A drawing context's getLegacyDC answers a pointer to one of these, or null when it draws on no device.
+
+#include <optional>
+#include <vector>
+
+#include "ZKCommon/DrawingContext/GDIObjects.h"
+#include "ZKCommon/Geometry/tRect.h"
+
+class LegacyDeviceContext
+{
+public:
+    static constexpr int LOGPIXELSX = 88;
+    static constexpr int LOGPIXELSY = 90;
+
+    // The black stock pen, the white stock brush, the system font, no clip region and R2_COPYPEN.
+    LegacyDeviceContext();
+    virtual ~LegacyDeviceContext();
+    LegacyDeviceContext(const LegacyDeviceContext&) = delete;
+    LegacyDeviceContext& operator=(const LegacyDeviceContext&) = delete;
+
+    // Makes a pen, brush or font current and answers the object of the same kind that it replaces; null
+    // (and nothing changes) for null and for regions, which are selected with selectClipRgn.
+    HGDIOBJ selectObject(HGDIOBJ object);
+    // The current object of a kind (null for regions).
+    HGDIOBJ getCurrentObject(gdi::ObjectKind kind) const;
+
+    // Pushes the current objects, clip region and raster operation; answers the new depth (1 for the first
+    // saved state).
+    int saveDC();
+    // Goes back to saved state `state` (a depth saveDC answered) or, when negative, to the state that many
+    // saves back (-1: the last); that state and the ones saved after it are dropped. False, changing
+    // nothing, when there is no such state.
+    bool restoreDC(int state);
+
+    // Copies the current clip region into `region`: 1 when there is one, 0 when there is none, -1 for a null
+    // region.
+    int getClipRgn(HRGN region) const;
+    // Makes a copy of the region the clip region; null removes clipping.
+    void selectClipRgn(HRGN region);
+    bool hasClipRegion() const { return mState.clip.has_value(); }
+
+    // Maps logical points to device points in place; false for a null array.
+    bool lpToDp(POINT* points, int count) const;
+
+    // The raster operation (gdi::R2_...). setROP2 answers the previous one, or 0 (and changes nothing) for
+    // a number outside R2_BLACK ... R2_WHITE. A device that cannot combine colours itself draws as with
+    // R2_COPYPEN and leaves the operation to the drawing context that owns the picture.
+    int getROP2() const { return mState.rasterOperation; }
+    int setROP2(int rop2);
+
+    // LOGPIXELSX or LOGPIXELSY: the device's pixels per inch; 0 for any other index.
+    int getDeviceCaps(int index) const;
+
+protected:
+    // Hands the whole current state to the device again (a device calls it once it is ready to draw).
+    void applyCurrentState();
+
+    virtual void applyPen(const LOGPEN& pen);
+    virtual void applyBrush(const LOGBRUSH& brush);
+    virtual void applyFont(const LOGFONTA& font);
+    // Null: no clipping.
+    virtual void applyClipRegion(const gdi::RegionShapes* clip);
+    virtual void applyRasterOperation(int rop2);
+    virtual POINT logicalToDevice(const POINT& point) const;
+    virtual tPoint<int> pixelsPerInch() const;
+
+private:
+    // The current objects are kept by handle (what selectObject answers) and by description (what the
+    // device draws with), so that restoring a state never looks at an object that was deleted since.
+    struct State
+    {
+        HGDIOBJ pen = nullptr;
+        HGDIOBJ brush = nullptr;
+        HGDIOBJ font = nullptr;
+        LOGPEN penDescription;
+        LOGBRUSH brushDescription;
+        LOGFONTA fontDescription;
+        std::optional<gdi::RegionShapes> clip;
+        int rasterOperation = gdi::R2_COPYPEN;
+    };
+
+    State mState;
+    std::vector<State> mSavedStates;
+};
+
+using HDC = LegacyDeviceContext*;

@@ -1,0 +1,33 @@
+#pragma once
+// WxDeviceContext: the device context over a wxWidgets device context (a window, a bitmap, a printer
+// page). Selected pens, brushes and fonts become the wxDC's pen, brush and font, the clip region its
+// clipping region (in device pixels), lpToDp its logical-to-device mapping and the pixels per inch its PPI.
+//
+// On GTK the wxDC draws through cairo, which cannot combine colours bitwise: the raster operation is kept
+// (getROP2) but the wxDC always draws in copy mode, and the drawing context that owns the picture combines
+// feedback drawn with an operation itself (gdi::combineRasterOperation).
+
+#include "ZKCommon/DrawingContext/LegacyDeviceContext.h"
+
+class wxDC;
+
+class WxDeviceContext : public LegacyDeviceContext
+{
+public:
+    // The wxDC must outlive this object.
+    explicit WxDeviceContext(wxDC& dc);
+    ~WxDeviceContext() override;
+
+    wxDC& getWxDC() const { return mDC; }
+
+protected:
+    void applyPen(const LOGPEN& pen) override;
+    void applyBrush(const LOGBRUSH& brush) override;
+    void applyFont(const LOGFONTA& font) override;
+    void applyClipRegion(const gdi::RegionShapes* clip) override;
+    POINT logicalToDevice(const POINT& point) const override;
+    tPoint<int> pixelsPerInch() const override;
+
+private:
+    wxDC& mDC;
+};

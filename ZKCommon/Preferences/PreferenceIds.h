@@ -1,0 +1,30 @@
+#pragma once
+// The numbers of the preferences that the libraries read. The program registers every preference under its
+// number at start-up (PreferenceEngine); these names let library code ask for one without knowing the rest.
+
+#include <cstdint>
+
+enum prefs : std::uint32_t {
+    prefVersion = 0,
+    prefTextFont = 2,                          // fontObj
+    prefDimensionFont = 3,                     // fontObj
+    prefMaterialsFont = 4,                     // fontObj
+    prefFileLocking = 12,                      // long
+    prefTempPath = 52,                         // fileString
+    prefPatternPath = 53,                      // fileString
+    prefMovingColor = 69,                      // RGBColor
+    prefDefaultPlanTemplate = 118,             // fileString
+    prefDefaultLayoutTemplate = 119,           // fileString
+    prefMetricTemplateFile = 121,              // fileString
+    prefMetricLayoutTemplate = 122,            // fileString
+    prefUndoPath = 123,                        // fileString
+    prefUserSettingsFolder = 143,              // fileString
+    prefSpellCheckLexiconPath = 154,           // fileString
+    prefAlwaysDisplayImagesInColor = 160,      // bool
+    prefMinimumDisplayLineWeight = 162,        // unsigned short
+    prefMinimumDisplaySizeForDimensions = 246, // int, device pixels
+    prefMinimumDisplaySizeForLabels = 247,     // int, device pixels
+    prefSearchTheseDirectories = 255,          // set of fileString
+    prefUserArchivePath = 260,                 // fileString
+    prefUserUIPath = 261,                      // fileString
+};

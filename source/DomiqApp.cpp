@@ -1,5 +1,7 @@
 #include "source/DomiqApp.h"
 
+#include "ZKCommon/Layer/StandardLayerLookup.h"
+
 #include <wx/frame.h>
 
 wxFrame* DomiqApp::createMainFrame()
@@ -13,6 +15,7 @@ bool DomiqApp::OnInit()
 {
     if (!wxApp::OnInit())
         return false;
+    installStandardLayerLookup();
     wxFrame* frame = createMainFrame();
     frame->Show();
     SetTopWindow(frame);

@@ -58,8 +58,22 @@ LocaleTexts readUserLocaleTexts()
     return texts;
 }
 
+namespace international_data_detail {
+
+internationalData& processInstance()
+{
+    static internationalData data(readUserLocaleTexts());
+    return data;
+}
+
+} // namespace international_data_detail
+
 const internationalData& getInternationalData()
 {
-    static const internationalData data(readUserLocaleTexts());
-    return data;
+    return international_data_detail::processInstance();
+}
+
+void setInternationalData(const LocaleTexts& texts)
+{
+    international_data_detail::processInstance() = internationalData(texts);
 }

@@ -35,3 +35,7 @@ LocaleTexts readUserLocaleTexts();
 
 // The one process-wide instance, made from the user's locale on the first call.
 const internationalData& getInternationalData();
+
+// Replaces the process-wide instance's values (references from getInternationalData stay valid). For tests,
+// which pin the separators that every number text depends on; the program never calls it.
+void setInternationalData(const LocaleTexts& texts);

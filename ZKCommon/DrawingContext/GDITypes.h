@@ -112,6 +112,10 @@ constexpr int R2_MERGEPENNOT = 14; // P | ~D
 constexpr int R2_MERGEPEN = 15;   // D | P
 constexpr int R2_WHITE = 16;      // all ones
 
+// Text alignment flags: TA_UPDATECP draws text from the current position and moves it past the text.
+constexpr unsigned TA_NOUPDATECP = 0;
+constexpr unsigned TA_UPDATECP = 1;
+
 // The colour on the device after drawing `pen` over `destination` with raster operation `rop2`; both
 // colours packed as red | green << 8 | blue << 16. An unknown operation draws the pen as it is. Devices
 // without raster operations draw feedback into a scratch picture and combine it with this, pixel by pixel.

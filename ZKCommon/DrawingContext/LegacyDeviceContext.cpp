@@ -128,6 +128,21 @@ int LegacyDeviceContext::getDeviceCaps(int index) const
     return 0;
 }
 
+std::uint32_t LegacyDeviceContext::setTextColor(std::uint32_t colour)
+{
+    const std::uint32_t previous = mState.textColor;
+    mState.textColor = colour;
+    applyTextColor(colour);
+    return previous;
+}
+
+unsigned LegacyDeviceContext::setTextAlign(unsigned flags)
+{
+    const unsigned previous = mState.textAlign;
+    mState.textAlign = flags;
+    return previous;
+}
+
 void LegacyDeviceContext::applyCurrentState()
 {
     applyPen(mState.penDescription);
@@ -135,6 +150,7 @@ void LegacyDeviceContext::applyCurrentState()
     applyFont(mState.fontDescription);
     applyClipRegion(mState.clip ? &*mState.clip : nullptr);
     applyRasterOperation(mState.rasterOperation);
+    applyTextColor(mState.textColor);
 }
 
 void LegacyDeviceContext::applyPen(const LOGPEN&) {}
@@ -142,6 +158,7 @@ void LegacyDeviceContext::applyBrush(const LOGBRUSH&) {}
 void LegacyDeviceContext::applyFont(const LOGFONTA&) {}
 void LegacyDeviceContext::applyClipRegion(const gdi::RegionShapes*) {}
 void LegacyDeviceContext::applyRasterOperation(int) {}
+void LegacyDeviceContext::applyTextColor(std::uint32_t) {}
 
 POINT LegacyDeviceContext::logicalToDevice(const POINT& point) const
 {

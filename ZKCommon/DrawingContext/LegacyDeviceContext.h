@@ -7,6 +7,7 @@
 //
 // A drawing context's getLegacyDC answers a pointer to one of these, or null when it draws on no device.
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -58,6 +59,15 @@ public:
     // LOGPIXELSX or LOGPIXELSY: the device's pixels per inch; 0 for any other index.
     int getDeviceCaps(int index) const;
 
+    // The colour text is drawn in, packed like a pen's colour (black at first); setTextColor answers the
+    // previous one.
+    std::uint32_t getTextColor() const { return mState.textColor; }
+    std::uint32_t setTextColor(std::uint32_t colour);
+    // The text alignment flags (gdi::TA_..., gdi::TA_NOUPDATECP at first); setTextAlign answers the previous
+    // ones. Saved and restored with the rest of the state.
+    unsigned getTextAlign() const { return mState.textAlign; }
+    unsigned setTextAlign(unsigned flags);
+
 protected:
     // Hands the whole current state to the device again (a device calls it once it is ready to draw).
     void applyCurrentState();
@@ -68,6 +78,7 @@ protected:
     // Null: no clipping.
     virtual void applyClipRegion(const gdi::RegionShapes* clip);
     virtual void applyRasterOperation(int rop2);
+    virtual void applyTextColor(std::uint32_t colour);
     virtual POINT logicalToDevice(const POINT& point) const;
     virtual tPoint<int> pixelsPerInch() const;
 
@@ -84,6 +95,8 @@ private:
         LOGFONTA fontDescription;
         std::optional<gdi::RegionShapes> clip;
         int rasterOperation = gdi::R2_COPYPEN;
+        std::uint32_t textColor = 0;
+        unsigned textAlign = gdi::TA_NOUPDATECP;
     };
 
     State mState;

@@ -147,6 +147,11 @@ void WxDeviceContext::applyClipRegion(const gdi::RegionShapes* clip)
     mDC.SetDeviceClippingRegion(region);
 }
 
+void WxDeviceContext::applyTextColor(std::uint32_t colour)
+{
+    mDC.SetTextForeground(wx_device_context_detail::colourOf(colour));
+}
+
 POINT WxDeviceContext::logicalToDevice(const POINT& point) const
 {
     return POINT{mDC.LogicalToDeviceX(point.x), mDC.LogicalToDeviceY(point.y)};

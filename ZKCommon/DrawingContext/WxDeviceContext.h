@@ -25,6 +25,7 @@ protected:
     void applyBrush(const LOGBRUSH& brush) override;
     void applyFont(const LOGFONTA& font) override;
     void applyClipRegion(const gdi::RegionShapes* clip) override;
+    void applyTextColor(std::uint32_t colour) override;
     POINT logicalToDevice(const POINT& point) const override;
     tPoint<int> pixelsPerInch() const override;
 

@@ -38,6 +38,26 @@ bool drawingContext::isPrintOutput()
     return isPrinting() || getViewPrintMode();
 }
 
+bool drawingContext::limitsAlphaBlending()
+{
+    return isPrintOutput();
+}
+
+bool drawingContext::allowsSmoothRotation()
+{
+    return isScreenOutput() && !exportLayerOverriden();
+}
+
+bool drawingContext::hasMemoryBitmap()
+{
+    return isMemoryContext() && getLegacyDC() != nullptr;
+}
+
+bool drawingContext::restoresPensBySaveDC()
+{
+    return getSaveDCOutput();
+}
+
 bool drawingContext::isScreenOutput()
 {
     return !(getViewPrintMode() || isPrintOutput() || isBlockCapture() || getSaveDCOutput());

@@ -9,7 +9,8 @@
 // which put the context back when they go out of scope, in reverse order of construction.
 //
 // The interface keeps no state. Operations with a body here: deviceLine, beginTextBox and endTextBox do
-// nothing; isPrintOutput, isScreenOutput, scaleLine and swapColor follow from other operations.
+// nothing; isPrintOutput, isScreenOutput, limitsAlphaBlending, allowsSmoothRotation, hasMemoryBitmap,
+// restoresPensBySaveDC, scaleLine and swapColor follow from other operations.
 
 #include <memory>
 #include <string>
@@ -250,6 +251,18 @@ public:
     virtual bool isLocked() const = 0;
     virtual void setLocked(bool locked) = 0;
     virtual bool isMemoryContext() = 0;
+    // Output that limits alpha blending (print output by default): pictures are alpha-blended only onto a
+    // memory bitmap or a device with per-pixel alpha, and text heights follow the device's pixel aspect with
+    // no screen minimum.
+    virtual bool limitsAlphaBlending();
+    // Pictures may be turned with interpolation and pens are kept at the minimum display line weight: true
+    // on screen output without an export override layer by default.
+    virtual bool allowsSmoothRotation();
+    // An off-screen memory context with a device (isMemoryContext and a device by default).
+    virtual bool hasMemoryBitmap();
+    // Pens are put back by restoring a saved device state rather than by selecting the previous pen (saved-
+    // state output by default).
+    virtual bool restoresPensBySaveDC();
     // A stack of pens: stackPen pushes one and selects it (with xorPen, drawn with R2_NOTXORPEN until it is
     // unstacked), restorePen re-selects the top one, unstackPen pops it.
     virtual void stackPen(unsigned short style, const RGBColor& colour, unsigned short weight, bool xorPen) = 0;

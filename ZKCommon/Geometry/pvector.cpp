@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "ZKCommon/Error/MessagingSystem.h"
+#include "ZKCommon/Geometry/BoundingBox.h"
+#include "ZKCommon/Geometry/Clipping.h"
 #include "ZKCommon/IO/baseIOStream.h"
 
 namespace pvector_detail {
@@ -329,6 +331,23 @@ pvector pvector::circleInt(location const& center, double radius) const
         return pvector(pointAlongLine(along - halfChord), unitVector() * (2.0 * halfChord));
     }
     return pvector(pointAlongLine(along), unitVector() * 0.0);
+}
+
+void pvector::getBoundingBox(BoundingBox& box) const
+{
+    box.include(*this);
+    box.setZmin(0.0);
+    box.setZmax(0.0);
+}
+
+bool pvector::clip(tRect<double> const& rect, pvector& out) const
+{
+    const location end = endPoint();
+    tPoint<double> first{start.pGetx(), start.pGety()};
+    tPoint<double> second{end.pGetx(), end.pGety()};
+    const bool inside = clipTodRect(first, second, rect);
+    out.moveTo(location(first.x, first.y), location(second.x, second.y));
+    return inside;
 }
 
 baseIOStream& pvector::read(baseIOStream& stream)

@@ -13,6 +13,7 @@
 #include "ZKCommon/Geometry/location.h"
 #include "ZKCommon/Geometry/vector.h"
 
+class BoundingBox;
 class baseIOStream;
 class transform;
 
@@ -146,6 +147,12 @@ public:
     // The chord of the infinite line inside the circle, in this direction; when the line misses the circle,
     // the zero-length segment at the foot of the perpendicular from the center.
     pvector circleInt(location const& center, double radius) const;
+
+    // Includes the start and the end in the box, then sets its zmin and zmax to 0.
+    void getBoundingBox(BoundingBox& box) const;
+    // Clips the segment to the rectangle (device or plan orientation): `out` always receives the segment
+    // between the two clipped ends; true when some part lies in the rectangle.
+    bool clip(tRect<double> const& rect, pvector& out) const;
 
     baseIOStream& read(baseIOStream& stream);
     // Replaces the segment by its image under the transform.

@@ -50,11 +50,12 @@ void Streamable::writeObject(baseIOStream& stream, bool marker)
     bool const framed = marker && !stream.isForUndo();
     if (framed)
         stream << objectMarker;
-    if (!isPersistent()) {
+    std::int16_t const type = whichIO();
+    // A null record is the code alone: the reader reads no length and no data after it.
+    if (!isPersistent() || type == nullTypeCode) {
         stream << nullTypeCode;
         return;
     }
-    std::int16_t const type = whichIO();
     if (type == 0)
         StdRaiser<std::runtime_error>::Throw("type != 0", __FILE__, __LINE__);
     stream << type;

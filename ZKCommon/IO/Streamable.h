@@ -4,7 +4,8 @@
 // object record:
 //
 //   marker 0xABCD (2 bytes)   when asked for and the stream is not an undo snapshot
-//   type code (2 bytes)       whichIO(), or 0xFFFF for an object that is not persistent (the record ends here)
+//   type code (2 bytes)       whichIO(), or 0xFFFF for an object that is not persistent; a record of type
+//                             0xFFFF (a null object) ends here
 //   length (4 bytes)          with the marker, on streams with object lengths (files): the bytes from this
 //                             field to the end of the data, the field's own 4 bytes included
 //   data                      what write() writes

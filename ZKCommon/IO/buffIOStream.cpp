@@ -1,8 +1,12 @@
 #include "ZKCommon/IO/buffIOStream.h"
 
+#include "ZKCommon/Error/MessagingSystem.h"
+#include "platform/Blowfish/blowFish.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 buffIOStream::buffIOStream(void* data, unsigned size, int version, baseIOStream::direction streamDirection)
     : baseIOStream(version, streamDirection), mSize(size), mData(static_cast<unsigned char*>(data))
@@ -69,4 +73,27 @@ unsigned buffIOStream::writeBytes(const void* source, unsigned count)
         std::memcpy(mData + mPosition, source, count);
     mPosition += count;
     return count;
+}
+
+void buffIOStream::encryptBuffer(const std::string& key)
+{
+    const blowFish cipher(key);
+    const std::vector<unsigned char> written(mData, mData + mPosition);
+    std::vector<unsigned char> encryptedData;
+    cipher.encode(written, encryptedData);
+    if (encryptedData.size() > mSize) {
+        error::assertionFailed(__FILE__, __LINE__, "encryptedData.size() <= length");
+        return;
+    }
+    std::copy(encryptedData.begin(), encryptedData.end(), mData);
+    mPosition = static_cast<std::uint32_t>(encryptedData.size());
+}
+
+void buffIOStream::decryptBuffer(const std::string& key)
+{
+    const blowFish cipher(key);
+    const std::vector<unsigned char> block(mData, mData + mSize);
+    std::vector<unsigned char> plain;
+    cipher.decode(block, plain);
+    std::copy(plain.begin(), plain.end(), mData);
 }

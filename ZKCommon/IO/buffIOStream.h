@@ -6,6 +6,7 @@
 #include "ZKCommon/IO/baseIOStream.h"
 
 #include <cstdint>
+#include <string>
 
 class buffIOStream : public baseIOStream
 {
@@ -20,6 +21,14 @@ public:
     unsigned getPosition() override;
     unsigned readBytes(void* destination, unsigned count) override;
     unsigned writeBytes(const void* source, unsigned count) override;
+
+    // Enciphers what was written so far (the block up to the position) with the key, in place: the block then
+    // starts with the enciphered bytes and the position is their count. When they would not fit the block,
+    // the assertion "encryptedData.size() <= length" is reported and the block is left as it was.
+    void encryptBuffer(const std::string& key);
+    // Deciphers the whole block with the key and puts the plain bytes at its start; the rest of the block,
+    // the position and the length stay as they were, so a reader from position 0 reads the plain data.
+    void decryptBuffer(const std::string& key);
 
 protected:
     // Works on another block from now on, at position 0.

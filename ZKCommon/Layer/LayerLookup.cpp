@@ -22,6 +22,7 @@ const LayerLookup& LayerLookup::get()
 {
     const LayerLookup* lookup = layer_lookup_detail::installedLookup();
     if (!lookup)
-        throw std::logic_error("A layer was resolved before the layer types were installed");
+        throw std::logic_error(
+            "A layer was resolved before the layer types were installed (installStandardLayerLookup)");
     return *lookup;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // LayerLookup: the steps by which a LayerOwner reaches the layer types: the layer group of owners that belong
-// to no document, the active layer set of a group, the spec of a layer number in a set and the properties of
+// to no document, the active layer set of a group, the layer spec of a layer number in a set and the properties of
 // a spec that the owner's helpers read and change.
 //
 // The layer types implement it once and install it before any owner resolves a layer (at start-up, on the
@@ -31,7 +31,7 @@ public:
     virtual bool isLocked(const layerSpec& spec) const = 0;
     // The display state in force, the set's display override applied.
     virtual bool isDisplayed(const layerSpec& spec) const = 0;
-    // Sets the spec's own display flag.
+    // Sets the layer spec's own display flag.
     virtual void setDisplayed(layerSpec& spec, bool displayed) const = 0;
     virtual const LineAttributes& getLineAttributes(const layerSpec& spec) const = 0;
 

@@ -1,7 +1,7 @@
 #pragma once
 // LayerOwner: anything that resolves a layer number to the look of that layer in its current layer set:
 // documents, plans, views, drawing contexts and layer groups. A concrete owner supplies its layer group; the
-// main group, the active set and the spec of a number follow from it unless the owner answers them itself.
+// main group, the active set and the layer spec of a number follow from it unless the owner answers them itself.
 
 #include <set>
 #include <string>

@@ -12,6 +12,7 @@ enum prefs : std::uint32_t {
     prefFileLocking = 12,                      // long
     prefTempPath = 52,                         // fileString
     prefPatternPath = 53,                      // fileString
+    prefThickLines = 55,                       // bool, on by default
     prefMovingColor = 69,                      // RGBColor
     prefDefaultPlanTemplate = 118,             // fileString
     prefDefaultLayoutTemplate = 119,           // fileString
@@ -20,6 +21,8 @@ enum prefs : std::uint32_t {
     prefUndoPath = 123,                        // fileString
     prefUserSettingsFolder = 143,              // fileString
     prefSpellCheckLexiconPath = 154,           // fileString
+    prefLegacyPrependLayerNumbers = 158,       // bool
+    prefLegacyResetLayerNames = 159,           // bool
     prefAlwaysDisplayImagesInColor = 160,      // bool
     prefMinimumDisplayLineWeight = 162,        // unsigned short
     prefMinimumDisplaySizeForDimensions = 246, // int, device pixels

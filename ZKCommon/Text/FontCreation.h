@@ -14,7 +14,11 @@ namespace fonts {
 constexpr std::uint8_t ANSI_CHARSET = 0;
 constexpr std::uint8_t DEFAULT_CHARSET = 1;
 constexpr std::uint8_t OUT_DEFAULT_PRECIS = 0;
+constexpr std::uint8_t OUT_STROKE_PRECIS = 3;
 constexpr std::uint8_t OUT_TT_PRECIS = 4;
+constexpr std::uint8_t OUT_TT_ONLY_PRECIS = 7;
+// Clip precision of rotated text: clip each stroke.
+constexpr std::uint8_t CLIP_STROKE_PRECIS = 2;
 constexpr std::uint8_t NONANTIALIASED_QUALITY = 3;
 constexpr std::int32_t FW_NORMAL = 400;
 constexpr std::int32_t FW_BOLD = 700;

@@ -1,5 +1,6 @@
 #include "ZKCommon/Text/fontObjHelper.h"
 
+#include "ZKCommon/Geometry/BoundingBox.h"
 #include "ZKCommon/Geometry/devTrans.h"
 #include "ZKCommon/Preferences/PreferenceEngine.h"
 #include "ZKCommon/Text/FontCreation.h"
@@ -250,6 +251,14 @@ double fontObjHelper::getStringWidth(const std::string& text, double size) const
 
 // ---------------------------------------------------------------------------------------------------------
 // The box of a text
+
+void fontObjHelper::getBoundingBoxForString(const std::string& text, const pvector& base, double size,
+                                            text::HorizontalAlignment horizontal,
+                                            text::VerticalAlignment vertical, BoundingBox& box) const
+{
+    for (const pvector& edge : getStringEdges(text, base, size, horizontal, vertical))
+        box.include(edge);
+}
 
 std::array<pvector, 2> fontObjHelper::getStringEdges(const std::string& text, const pvector& base, double size,
                                                      text::HorizontalAlignment horizontal,

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+class BoundingBox;
 class FontMeasurer;
 class MeasuredFont;
 class devTrans;
@@ -72,16 +73,11 @@ public:
 
     // The width of the text at |size|: the first character without its A, the last without its C.
     double getStringWidth(const std::string& text, double size) const;
-    // Widens `box` (a BoundingBox) by the box of the text laid along `base` (its start and direction) at
-    // `size`, placed by the alignments.
-    template <class Box>
+    // Widens `box` by the box of the text laid along `base` (its start and direction) at `size`, placed by
+    // the alignments.
     void getBoundingBoxForString(const std::string& text, const pvector& base, double size,
                                  text::HorizontalAlignment horizontal, text::VerticalAlignment vertical,
-                                 Box& box) const
-    {
-        for (const pvector& edge : getStringEdges(text, base, size, horizontal, vertical))
-            box.include(edge);
-    }
+                                 BoundingBox& box) const;
     // The top and bottom edges of that box, as segments along the text.
     std::array<pvector, 2> getStringEdges(const std::string& text, const pvector& base, double size,
                                           text::HorizontalAlignment horizontal,

@@ -1,3 +1,4 @@
+#include "ZKCommon/Geometry/BoundingBox.h"
 #include "ZKCommon/Geometry/devTrans.h"
 #include "ZKCommon/Preferences/PreferenceEngine.h"
 #include "ZKCommon/Preferences/PreferenceIds.h"
@@ -219,16 +220,18 @@ TEST_F(FontHelperTest, TextEdgesFollowTheBaselineAndTheAlignments)
         EXPECT_NEAR(edges[1].start.pGety(), c.baselineY - below, 1e-12);
         EXPECT_NEAR(edges[1].eGetx(), c.startX + width, 1e-12);
     }
-    struct RecordingBox
-    {
-        void include(const pvector& segment) { segments.push_back(segment); }
-        std::vector<pvector> segments;
-    } box;
+    BoundingBox box;
+    box.include(location(0, 0));
     helper.getBoundingBoxForString("AB", base, 1.0, text::HorizontalAlignment::left, text::VerticalAlignment::top,
                                    box);
     const std::array<pvector, 2> topAligned =
         helper.getStringEdges("AB", base, 1.0, text::HorizontalAlignment::left, text::VerticalAlignment::top);
-    EXPECT_EQ(box.segments, std::vector<pvector>(topAligned.begin(), topAligned.end()));
+    BoundingBox expected;
+    expected.include(location(0, 0));
+    for (const pvector& edge : topAligned)
+        expected.include(edge);
+    EXPECT_EQ(box, expected); // the box grows by both edges and keeps what it held
+    EXPECT_DOUBLE_EQ(box.getXmax(), topAligned[0].eGetx());
 
     // Along a vertical baseline going up, the text's top lies to the left (negative x).
     const std::array<pvector, 2> up = helper.getStringEdges("AB", pvector(location(0, 0), vector(0.0, 1.0, 1.0)),

@@ -10,6 +10,7 @@
 #include "ZKCommon/IDManager/managedDocument.h"
 #include "ZKCommon/IO/Dyn_BuffIOStream.h"
 #include "ZKCommon/Interfaces/CommonDocumentInterface.h"
+#include "ZKCommon/tests/CommonDocumentTestSupport.h"
 
 #include <cstdint>
 #include <string>
@@ -20,19 +21,7 @@ namespace id_test_support {
 using Bytes = std::vector<std::uint8_t>;
 
 // The program's document as far as the identity code sees it.
-class TestDocument : public managedDocument, public CommonDocumentInterface
-{
-public:
-    bool isLayout() const override { return mLayout; }
-    void setLayout(bool layout) { mLayout = layout; }
-    fileString getFileName() const override { return fileString(); }
-    RelativeReferenceManager& getRelativeReferenceManager() override { return mReferences; }
-    const RelativeReferenceManager& getRelativeReferenceManager() const override { return mReferences; }
-
-private:
-    RelativeReferenceManager mReferences;
-    bool mLayout = false;
-};
+using TestDocument = document_test_support::StubDocument;
 
 // A managed object that counts its deletions in a counter its test owns.
 class CountedObject : public ManagedObject

@@ -50,6 +50,19 @@ TEST(InternationalData, TheProcessHasOneInstance)
     EXPECT_EQ(&getInternationalData(), &getInternationalData());
 }
 
+TEST(InternationalData, TestsCanReplaceTheProcessValues)
+{
+    const internationalData& data = getInternationalData();
+    const internationalData saved = data;
+    setInternationalData(LocaleTexts{"EUR", ",", " ", "0"});
+    EXPECT_EQ(&getInternationalData(), &data);
+    EXPECT_EQ(data.getDecimalSeparator(), ",");
+    EXPECT_EQ(data.getThousandsSeparator(), " ");
+    EXPECT_TRUE(data.isMetric());
+    setInternationalData(LocaleTexts{saved.getCurrencySymbol(), saved.getDecimalSeparator(),
+                                     saved.getThousandsSeparator(), saved.isMetric() ? "0" : "1"});
+}
+
 TEST(DataType, Descriptions)
 {
     EXPECT_EQ(DataType().getDescription(), "uninitialized");

@@ -181,6 +181,19 @@ TEST(Streamable, NonPersistentObjectWritesANullRecord)
     EXPECT_EQ(writtenToMemory(forUndo, true, true), (std::vector<std::uint8_t>{0xFF, 0xFF}));
 }
 
+// A persistent object whose type is the null code (the model's null object).
+class NullTypeRecord : public CountedRecord
+{
+public:
+    std::int16_t which() const override { return nullTypeCode; }
+};
+
+TEST(Streamable, ObjectOfTheNullTypeWritesANullRecordWithoutLength)
+{
+    NullTypeRecord onFile;
+    EXPECT_EQ(writtenToFile(onFile, true), (std::vector<std::uint8_t>{0xCD, 0xAB, 0xFF, 0xFF}));
+}
+
 TEST(Streamable, OnlyFileRecordsCarryALength)
 {
     DataRecord onFile(40, 10, 10);

@@ -1,0 +1,290 @@
+#pragma once
+// Face: one planar polygon of an object's 3-D surface.
+//
+// Objects build their surfaces as faces; the 3-D scene triangulates them into meshes, and the elevation and
+// hidden-line views project, sort, split and clip them. Besides its vertex loop a face carries its usage type,
+// its owner (the holder of the object's faces), the object's floor and number, its material and shade, which
+// edges are drawn as lines, which faces adjoin each edge, its texture and pattern coordinates, and two sets
+// of derived data: the model normal and extents, and the loop projected into device space.
+//
+// Edge i runs from vertex i to vertex i + 1, the last edge back to vertex 0. The vertex, device-vertex and
+// adjacency arrays always have one entry per vertex. The model normal is the opposite of the right-hand
+// normal of the loop: seen from the side the normal points to, the loop runs clockwise.
+//
+// Edge visibility is one 32-bit word, bit i for edge i. Edges from 32 on have no bit of their own: they
+// count as drawn unless the face is a platform floor.
+//
+// A face is a plain value type (no virtual operations). It is created with `new` by the code that builds an
+// object's surfaces and deleted by whatever collects it; it announces itself to its owner when it is linked,
+// copied with an owner, and destroyed.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ZKCommon/Face/FaceEnums.h"
+#include "ZKCommon/Geometry/Location3.h"
+#include "ZKCommon/Geometry/Vector3.h"
+#include "ZKCommon/Geometry/location.h"
+#include "ZKCommon/Geometry/vector3f.h"
+
+class BoundingBox;
+class FaceInterface;
+class LayerOwner;
+class adjacency_material_information;
+class pvector3f;
+
+class Face
+{
+public:
+    // A face of n vertices at the origin, no owner, every other field at its initial value.
+    explicit Face(unsigned n);
+    // Copies every field, the owner link (the copy is announced to the owner), the device data and a deep
+    // copy of the texture record.
+    Face(Face const& other);
+    // Takes the source's properties, edge bits, extents, normal, vertex loop, adjacency and texture record;
+    // the device vertices are reset to the origin.
+    Face& operator=(Face const& other);
+    // Announces the removal to the owner.
+    ~Face();
+
+    // Links the face to a new owner: the old owner is told the face left it, the new one that the face is
+    // linked to it. Linking to the present owner does nothing; null only unlinks.
+    void link(FaceInterface* newOwner);
+    FaceInterface* getOwner() const { return owner; }
+
+    // Property groups taken from another face.
+    // The eight usage flags, derivedCopy to alternatePart.
+    void copyUsageProperties(Face const& source);
+    // needsObjectBox, patternMirrored, the two view-kind flags and textureValid.
+    void copyRenderInfoProperties(Face const& source);
+    // The six surface-style flags, invisible to styleFlag5.
+    void copyssbitsProperties(Face const& source);
+    // What the face shows and belongs to: owner number and part, component layer, type, material and slot,
+    // shade, the surface-style flags, floor, the usage flags from usageFlag3 on, glazing, the view-kind flags
+    // and the owner link. derivedCopy, splitPiece and continuePattern are left alone.
+    void copyProperties(Face const& source);
+    // A copy of the source's texture record, or none when the source has none.
+    void copyAdjacencyMaterialInformation(Face const& source);
+    // Drops the texture record; the texture is no longer valid.
+    void clearAdjacencyMaterialInformation();
+
+    // The vertex loop.
+    // Inserts p after vertex `after` (a negative `after` counts as 0; at or past the last vertex it appends)
+    // with `adjacent` as the new edge's neighbour. Both halves of the split edge keep its visibility; the
+    // texture coordinates get an interpolated vertex.
+    void addVert(short after, Location3 const& p, std::int32_t adjacent);
+    static void addVert(Face& face, short after, Location3 const& p, std::int32_t adjacent);
+    // Appends p with adjacency 0.
+    void addVert(Location3 const& p);
+    // Removes vertex i; the edge that joins its neighbours keeps the data of the edge before it. A vertex
+    // the face does not have is reported and nothing changes.
+    void removeVertex(unsigned i);
+    void clearVerts();
+    // Replaces the loop with the source's vertices and adjacency (not its edge bits or texture record).
+    void copyVerts(Face const& source);
+    // Reverses the loop's direction, each edge keeping its own visibility and neighbour.
+    void reverseSurface();
+    // Reverses the loop and moves every vertex by the offset.
+    void revSurface(vector3f const& offset);
+    // Recomputes the model extents and normal from the vertices.
+    void logExtSurface();
+    // Widens the box by every vertex; the box is not reset first.
+    void getBoundingBox(BoundingBox& box) const;
+
+    unsigned getVertexCount() const { return static_cast<unsigned>(vertices.size()); }
+    // The first vertex; null when the face has none.
+    Location3* getVertices() { return vertices.empty() ? nullptr : vertices.data(); }
+    Location3 const* getVertices() const { return vertices.empty() ? nullptr : vertices.data(); }
+    std::vector<Location3> const& getVertexList() const { return vertices; }
+    Location3 const& getVertex(unsigned i) const { return vertices.at(i); }
+    // Sets one vertex; the caller runs logExtSurface once the loop is complete.
+    void setVertex(unsigned i, Location3 const& p) { vertices.at(i) = p; }
+    std::vector<Location3> const& getDeviceVertices() const { return deviceVertices; }
+    std::vector<std::int32_t> const& getAdjacentSurfaces() const { return adjacentSurfaces; }
+    void setAdjacentSurface(unsigned edge, std::int32_t surface) { adjacentSurfaces.at(edge) = surface; }
+
+    // Type and usage.
+    // "Face (<type name>)".
+    std::string getType() const;
+    bool isDoubleSurface() const;
+    bool isMoldingSurface() const;
+    static bool isWindowTreatmentSurfaceType(FaceEnums::Type type);
+    // Whether faces of these types and normals join into one continuous surface.
+    static bool getSurfaceMergeTypeHelper(int type1, int type2, vector3f const& normal1, vector3f const& normal2);
+    // Whether the two faces are pieces of one face, or one is a piece of the other.
+    bool isSameOriginalFace(Face const& other) const;
+    // The face of the list across the given edge, with otherEdge set to the edge by which it names this face
+    // (-1 when it does not); null with otherEdge -1 when there is none or the edge is not one of this face.
+    Face* getAdjacentSurface(std::int32_t edge, std::vector<Face*> const& faces, std::int32_t& otherEdge) const;
+    // Whether the owner is on a displayed layer; a face without owner is shown.
+    bool showSurfaceLayer(LayerOwner const& layers) const;
+
+    // Texture and pattern coordinates.
+    // Sets the pattern coordinates, then the texture coordinates, of every vertex from the list, then drops
+    // the texture coordinates if they cannot describe the face. A list shorter than the loop is reported and
+    // changes nothing; entries past the loop are ignored.
+    void setUVCoordinates(std::vector<location> const& uv);
+    // The same from a texture frame (origin and unit direction): v runs along the frame, u across it in the
+    // face's plane. The record is marked as set from a frame; no validation runs.
+    void setUVCoordinates(pvector3f const& frame);
+    // Clears the texture flags when two distinct consecutive vertices share one texture coordinate.
+    void validateMeaningfulUVCoordinates();
+    // Rescales the texture coordinates to run from 0 to 1 in the chosen directions.
+    void stretchTextureToFit(bool inU, bool inV);
+    adjacency_material_information* getAdjacencyMaterialInformation() { return adjacencyMaterialInformation.get(); }
+    adjacency_material_information const* getAdjacencyMaterialInformation() const
+    {
+        return adjacencyMaterialInformation.get();
+    }
+
+    // Fields.
+    FaceEnums::Type getFaceType() const { return type; }
+    void setFaceType(FaceEnums::Type value) { type = value; }
+    std::uint8_t getShadeIndex() const { return shadeIndex; }
+    void setShadeIndex(std::uint8_t value) { shadeIndex = value; }
+    std::uint8_t getCutEdge() const { return cutEdge; }
+    void setCutEdge(std::uint8_t value) { cutEdge = value; }
+    std::uint8_t getComponentLayer() const { return componentLayer; }
+    void setComponentLayer(std::uint8_t value) { componentLayer = value; }
+    std::uint8_t getDeviceStamp() const { return deviceStamp; }
+    void setDeviceStamp(std::uint8_t value) { deviceStamp = value; }
+
+    bool getInvisible() const { return invisible; }
+    void setInvisible(bool value) { invisible = value; }
+    bool getStyleFlag1() const { return styleFlag1; }
+    void setStyleFlag1(bool value) { styleFlag1 = value; }
+    bool getStyleFlag2() const { return styleFlag2; }
+    void setStyleFlag2(bool value) { styleFlag2 = value; }
+    bool getLayerGated() const { return layerGated; }
+    void setLayerGated(bool value) { layerGated = value; }
+    bool getOwnGlassMaterial() const { return ownGlassMaterial; }
+    void setOwnGlassMaterial(bool value) { ownGlassMaterial = value; }
+    bool getStyleFlag5() const { return styleFlag5; }
+    void setStyleFlag5(bool value) { styleFlag5 = value; }
+    bool getMaterialFromDescription() const { return materialFromDescription; }
+    void setMaterialFromDescription(bool value) { materialFromDescription = value; }
+
+    bool getDerivedCopy() const { return derivedCopy; }
+    void setDerivedCopy(bool value) { derivedCopy = value; }
+    bool getSplitPiece() const { return splitPiece; }
+    void setSplitPiece(bool value) { splitPiece = value; }
+    bool getContinuePattern() const { return continuePattern; }
+    void setContinuePattern(bool value) { continuePattern = value; }
+    bool getUsageFlag3() const { return usageFlag3; }
+    void setUsageFlag3(bool value) { usageFlag3 = value; }
+    bool getUsageFlag4() const { return usageFlag4; }
+    void setUsageFlag4(bool value) { usageFlag4 = value; }
+    bool getDoubleSided() const { return doubleSided; }
+    void setDoubleSided(bool value) { doubleSided = value; }
+    bool getUsageFlag6() const { return usageFlag6; }
+    void setUsageFlag6(bool value) { usageFlag6 = value; }
+    bool getAlternatePart() const { return alternatePart; }
+    void setAlternatePart(bool value) { alternatePart = value; }
+
+    bool getGlazing() const { return glazing; }
+    void setGlazing(bool value) { glazing = value; }
+    bool getNeedsObjectBox() const { return needsObjectBox; }
+    void setNeedsObjectBox(bool value) { needsObjectBox = value; }
+    bool getHasTextureCoordinates() const { return hasTextureCoordinates; }
+    void setHasTextureCoordinates(bool value) { hasTextureCoordinates = value; }
+    bool getTextureCoordinatesKept() const { return textureCoordinatesKept; }
+    void setTextureCoordinatesKept(bool value) { textureCoordinatesKept = value; }
+    bool getPatternCalculated() const { return patternCalculated; }
+    void setPatternCalculated(bool value) { patternCalculated = value; }
+    bool getPatternMirrored() const { return patternMirrored; }
+    void setPatternMirrored(bool value) { patternMirrored = value; }
+    bool getHideInViewKind1() const { return hideInViewKind1; }
+    void setHideInViewKind1(bool value) { hideInViewKind1 = value; }
+    bool getHideInViewKind2() const { return hideInViewKind2; }
+    void setHideInViewKind2(bool value) { hideInViewKind2 = value; }
+    // Whether the texture record's information is meaningful (never while the face has no record).
+    bool getTextureValid() const { return textureValid; }
+    void setTextureValid(bool value) { textureValid = value; }
+
+    std::int16_t getMaterialSlot() const { return materialSlot; }
+    void setMaterialSlot(std::int16_t value) { materialSlot = value; }
+    std::int16_t getMaterial() const { return material; }
+    void setMaterial(std::int16_t value) { material = value; }
+    std::int32_t getSurfaceId() const { return surfaceId; }
+    void setSurfaceId(std::int32_t value) { surfaceId = value; }
+    std::int32_t getOwnerNumber() const { return ownerNumber; }
+    void setOwnerNumber(std::int32_t value) { ownerNumber = value; }
+    std::int32_t getOwnerPart() const { return ownerPart; }
+    void setOwnerPart(std::int32_t value) { ownerPart = value; }
+    std::int32_t getFloor() const { return floor; }
+    void setFloor(std::int32_t value) { floor = value; }
+    std::uint32_t getVisibleEdges() const { return visibleEdges; }
+    void setVisibleEdges(std::uint32_t value) { visibleEdges = value; }
+    // Whether edge i is drawn as a line (edges from 32 on: unless the face is a platform floor).
+    bool isEdgeVisible(unsigned edge) const;
+
+    vector3f const& getNormal() const { return normal; }
+    void setNormal(vector3f const& value) { normal = value; }
+    Vector3 const& getDeviceNormal() const { return deviceNormal; }
+    Location3 const& getDeviceMax() const { return deviceMax; }
+    Location3 const& getDeviceMin() const { return deviceMin; }
+    // The model extents, each coordinate multiplied by 8.
+    Location3 const& getModelMax() const { return modelMax; }
+    Location3 const& getModelMin() const { return modelMin; }
+
+private:
+    friend class FaceInterface;
+
+    void insertVertex(unsigned position, Location3 const& p, std::int32_t adjacent);
+    void interpolateTextureVertex(unsigned position, Location3 const& p);
+    void reverseEdgeData();
+    adjacency_material_information& ensureAdjacencyMaterialInformation();
+    unsigned textureVertexCount() const;
+    void setPatternCoordinates(std::vector<location> const& uv);
+    void setTextureCoordinates(std::vector<location> const& uv);
+
+    std::vector<Location3> vertices;
+    FaceInterface* owner = nullptr;
+    FaceEnums::Type type = FaceEnums::UndefinedType;
+    std::uint8_t shadeIndex = 0;
+    std::uint8_t cutEdge = 255;
+    std::uint8_t componentLayer = 0;
+    std::uint8_t deviceStamp = 0;
+    bool invisible = false;
+    bool styleFlag1 = true;
+    bool styleFlag2 = false;
+    bool layerGated = false;
+    bool ownGlassMaterial = false;
+    bool styleFlag5 = false;
+    bool materialFromDescription = false;
+    bool derivedCopy = false;
+    bool splitPiece = false;
+    bool continuePattern = false;
+    bool usageFlag3 = false;
+    bool usageFlag4 = false;
+    bool doubleSided = false;
+    bool usageFlag6 = false;
+    bool alternatePart = false;
+    bool glazing = false;
+    bool needsObjectBox = true;
+    bool hasTextureCoordinates = false;
+    bool textureCoordinatesKept = false;
+    bool patternCalculated = false;
+    bool patternMirrored = false;
+    bool hideInViewKind1 = false;
+    bool hideInViewKind2 = false;
+    bool textureValid = false;
+    std::int16_t materialSlot = -1;
+    std::int16_t material = -32768;
+    std::int32_t surfaceId = -1;
+    std::int32_t ownerNumber = -1;
+    std::int32_t ownerPart = 0;
+    std::int32_t floor = 0;
+    std::uint32_t visibleEdges = 0;
+    vector3f normal;
+    Vector3 deviceNormal;
+    Location3 deviceMax;
+    Location3 deviceMin;
+    Location3 modelMax;
+    Location3 modelMin;
+    std::unique_ptr<adjacency_material_information> adjacencyMaterialInformation;
+    std::vector<Location3> deviceVertices;
+    std::vector<std::int32_t> adjacentSurfaces;
+};

@@ -1,0 +1,3 @@
+#include "ZKCommon/Interfaces/BaseObject.h"
+
+BaseObject::~BaseObject() = default;

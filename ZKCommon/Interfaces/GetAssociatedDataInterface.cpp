@@ -1,0 +1,3 @@
+#include "ZKCommon/Interfaces/GetAssociatedDataInterface.h"
+
+GetAssociatedDataInterface::~GetAssociatedDataInterface() = default;

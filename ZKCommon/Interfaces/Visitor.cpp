@@ -1,0 +1,8 @@
+#include "ZKCommon/Interfaces/Visitor.h"
+
+BaseVisitor::~BaseVisitor() = default;
+
+bool BaseVisitor::catchAll()
+{
+    return true;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// A stand-in for the program's document: the CommonDocumentInterface with neutral answers, for tests of code
+// that only needs a document to exist (its list, its identity registry, its layout flag). It has no layers:
+// asking it for its layer group throws std::logic_error.
+
+#include "ZKCommon/IDManager/RelativeReferenceManager.h"
+#include "ZKCommon/IDManager/managedDocument.h"
+#include "ZKCommon/Interfaces/CommonDocumentInterface.h"
+
+#include <functional>
+#include <stdexcept>
+
+namespace document_test_support {
+
+class StubDocument : public managedDocument, public CommonDocumentInterface
+{
+public:
+    const layerGroup& getLayerGroup() const override { throw std::logic_error("the test document has no layers"); }
+    layerGroup& getLayerGroup() override { throw std::logic_error("the test document has no layers"); }
+
+    bool isLayout() const override { return mLayout; }
+    void setLayout(bool layout) { mLayout = layout; }
+    void setLegacyFile(bool legacy) override { mLegacyFile = legacy; }
+    bool isLegacyFile() const { return mLegacyFile; }
+    fileString getFileName() const override { return mFileName; }
+    void setFileName(const fileString& name) { mFileName = name; }
+    const RelativeReferenceManager& getRelativeReferenceManager() const override { return mReferences; }
+    RelativeReferenceManager& getRelativeReferenceManager() override { return mReferences; }
+    void setupRelativeReference(RelativeReference&, RelativeReferenceable*) override {}
+    double getCrossSize() const override { return mLayout ? 0.05 : 2.5; }
+    plan* getFloorPlan(int) override { return nullptr; }
+    void forEachDocumentObject(std::function<void(cadPlan*)>) override {}
+    void updatePlanInfoStatus() override {}
+    void clearPlanInfoStatus() override {}
+    roofParms* getDefaultRoofParms() override { return nullptr; }
+    const roofParms* getDefaultRoofParms() const override { return nullptr; }
+
+private:
+    RelativeReferenceManager mReferences;
+    fileString mFileName;
+    bool mLayout = false;
+    bool mLegacyFile = true;
+};
+
+} // namespace document_test_support

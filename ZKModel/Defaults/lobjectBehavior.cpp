@@ -1,0 +1,509 @@
+// The bodies of lobject with logic of their own: display and label tests, extent, placement in plans,
+// materials of symbol parts, edit notifications, deletion and its confirmation, and the carrying of layers
+// between documents.
+
+#include "ZKModel/Defaults/lobject.h"
+
+#include "ZKCommon/DrawingContext/drawingContext.h"
+#include "ZKCommon/Error/MessagingSystem.h"
+#include "ZKCommon/Geometry/BoundingBox.h"
+#include "ZKCommon/Geometry/twoThreeTrans.h"
+#include "ZKCommon/IDManager/Manageable.h"
+#include "ZKCommon/Interfaces/CommonDocumentInterface.h"
+#include "ZKCommon/Layer/LayerOwner.h"
+#include "ZKModel/Interfaces/AssociatedData.h"
+#include "ZKModel/Interfaces/GenPropComparable.h"
+#include "ZKModel/Plan/basePlan.h"
+#include "ZKModel/Symbol/PartSymbol.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace lobject_behavior_detail {
+
+constexpr const char* kSourceName = "LObject";
+constexpr int kScheduleInfoLine = 446;
+constexpr int kSetLabelLocLine = 577;
+constexpr int kGetLabelLocLine = 582;
+constexpr int kSameObjectLine = 1313;
+constexpr int kVetoDeleteLine = 148;
+constexpr long kSameObjectUnsupported = 272002212;
+constexpr long kConfirmObjectDeletion = 272032340;
+// The plan option that asks for a confirmation before objects are deleted.
+constexpr int kConfirmDeletionOption = 52;
+
+// The part count of an object that may be no lobject (it has no parts then).
+int partCountOf(const MaterialInterface& object)
+{
+    const auto* asObject = dynamic_cast<const lobject*>(&object);
+    return asObject ? asObject->getNumberofParts() : 0;
+}
+
+const lobject* partOf(const MaterialInterface& object, int part)
+{
+    const auto* asObject = dynamic_cast<const lobject*>(&object);
+    return asObject ? asObject->getPartObject(part) : nullptr;
+}
+
+bool sameMaterialNames(const lobject* first, const lobject* second)
+{
+    if (first == nullptr || second == nullptr)
+        return first == second;
+    std::vector<std::string> firstNames;
+    std::vector<std::string> secondNames;
+    first->getMaterialNames(firstNames);
+    second->getMaterialNames(secondNames);
+    return firstNames == secondNames;
+}
+
+// Whether the point lies in the rectangle, whichever way round its edges are given.
+bool rectangleContains(const tRect<double>& rect, double x, double y)
+{
+    return x >= std::min(rect.left, rect.right) && x <= std::max(rect.left, rect.right) &&
+           y >= std::min(rect.top, rect.bottom) && y <= std::max(rect.top, rect.bottom);
+}
+
+bool rectangleContains(const tRect<double>& outer, const tRect<double>& inner)
+{
+    return rectangleContains(outer, inner.left, inner.top) && rectangleContains(outer, inner.right, inner.top) &&
+           rectangleContains(outer, inner.left, inner.bottom) && rectangleContains(outer, inner.right, inner.bottom);
+}
+
+const lobject::VetoDeleteFunction& neverVeto()
+{
+    static const lobject::VetoDeleteFunction veto = [](coreWindow*) { return false; };
+    return veto;
+}
+
+const lobject::VetoDeleteFunction& askBeforeDeleting()
+{
+    static const lobject::VetoDeleteFunction veto = [](coreWindow*) {
+        const error::ButtonType answer = error::MessagingSystem::control().notifyImmediately(
+            kSourceName, kVetoDeleteLine, error::questionTrait, kConfirmObjectDeletion,
+            error::ButtonLayout(error::ButtonNo, error::ButtonYes));
+        return answer != error::ButtonYes;
+    };
+    return veto;
+}
+
+} // namespace lobject_behavior_detail
+
+template <class Action>
+void lobject::forEachPartObject(int count, Action action) const
+{
+    for (int part = 0; part < count; ++part)
+        if (const lobject* partObject = getPartObject(part))
+            action(part, const_cast<lobject&>(*partObject));
+}
+
+// ---- Material slots
+
+bool lobject::isLockedMaterialIndex(int index) const
+{
+    return MaterialInterface::isLockedMaterialIndex(index);
+}
+
+bool lobject::compareMaterialNames(MaterialInterface& other)
+{
+    using namespace lobject_behavior_detail;
+    if (!MaterialInterface::compareMaterialNames(other))
+        return false;
+    const int count = getNumberofParts();
+    if (count != partCountOf(other))
+        return false;
+    for (int part = 0; part < count; ++part)
+        if (!sameMaterialNames(getPartObject(part), partOf(other, part)))
+            return false;
+    return true;
+}
+
+void lobject::compareMaterials(genPlanInfo* info, const MaterialInterface& other)
+{
+    using namespace lobject_behavior_detail;
+    MaterialInterface::compareMaterials(info, other);
+    const int otherCount = partCountOf(other);
+    forEachPartObject(getNumberofParts(), [&](int part, lobject& mine) {
+        if (part < otherCount)
+            if (const lobject* theirs = partOf(other, part))
+                mine.compareMaterials(info, *theirs);
+    });
+}
+
+void lobject::copyMaterials(genPlanInfo* info, const MaterialInterface& other)
+{
+    using namespace lobject_behavior_detail;
+    MaterialInterface::copyMaterials(info, other);
+    const int common = std::min(getNumberofParts(), partCountOf(other));
+    forEachPartObject(common, [&](int part, lobject& mine) {
+        if (const lobject* theirs = partOf(other, part))
+            mine.copyMaterials(info, *theirs);
+    });
+}
+
+void lobject::getCompositeMaterials(genPlanInfo* info, std::set<std::int16_t>& materials)
+{
+    MaterialInterface::getCompositeMaterials(info, materials);
+    forEachPartObject(getNumberofParts(), [&](int, lobject& part) { part.getAllMaterials(info, materials); });
+}
+
+void lobject::replaceMaterial(std::int16_t from, std::int16_t to)
+{
+    MaterialInterface::replaceMaterial(from, to);
+    forEachPartObject(getNumberofParts(), [&](int, lobject& part) { part.replaceMaterial(from, to); });
+}
+
+// ---- General
+
+void lobject::updatePlanData(Document& document)
+{
+    forEachPartSymbol([&document](PartSymbol& symbol) { symbol.updatePlanData(document); });
+}
+
+bool lobject::canEdit() const
+{
+    return dynamic_cast<const ManagedObject*>(this) != nullptr;
+}
+
+// ---- Drawing
+
+void lobject::adraw(drawingContext& dc)
+{
+    dc.setCachedLayerSelect(nullptr);
+    draw(dc);
+}
+
+void lobject::editDraw(EditDrawingContext&, Edit&)
+{
+}
+
+bool lobject::isDisplayed(const LayerOwner& owner) const
+{
+    if (alwaysDisplayed())
+        return true;
+    if (hidden())
+        return false;
+    return owner.isLayerDisplayed(getLayerIndex());
+}
+
+void lobject::setObjectRectImpl(const TrelmView& view, tRect<double>& rect, const twoThreeTrans& trans) const
+{
+    const bool planBox = trans.is2D() || canPutInCADBlock();
+    BoundingBox box(planBox ? BoundingBox::planOnly : BoundingBox::modelOnly, true);
+    getBoundingBox(&view, box);
+    if (box.isGood())
+        box.setRect(rect, trans);
+}
+
+double lobject::getAdjustRectThickness(const layerSet&, const lineStyle&, const sheetSetup&, const twoThreeTrans&,
+                                       LayerID) const
+{
+    return 0.0;
+}
+
+// ---- Extent and finding
+
+void lobject::getBox3D(Box3D&) const
+{
+}
+
+void lobject::includeInElevationViewBox3D(TrelmView*, Box3D&, bool) const
+{
+}
+
+bool lobject::isInView(const basePlan* plan, bool any3D) const
+{
+    if (has3D() && any3D)
+        return true;
+    return plan == getBasePlanPtr();
+}
+
+bool lobject::findObjectRect(TrelmView& view, BoundingBox& area, int mode) const
+{
+    using namespace lobject_behavior_detail;
+    BoundingBox box(BoundingBox::planAndModel, true);
+    getBoundingBox(&view, box);
+    switch (mode) {
+    case 1:
+        return rectangleContains(area.get2DRect(), box.get2DRect());
+    case 2: {
+        const location centre = getCenter();
+        return rectangleContains(area.get2DRect(), centre.pGetx(), centre.pGety());
+    }
+    default:
+        return box.intersects2D(area);
+    }
+}
+
+const pvector& lobject::getObjectPVector() const
+{
+    static const pvector zeroSegment;
+    return zeroSegment;
+}
+
+// ---- Edges and ends
+
+long lobject::numMoveEdges(EditSurfacePtr) const
+{
+    return numEdges();
+}
+
+void lobject::setEndPoints(EditSurfacePtr, const location&, const location&)
+{
+}
+
+lobject* lobject::moveArcEnd(std::unique_ptr<lobject>&, EditSurfacePtr, const Surface& surface, short end,
+                             const location& to, ArcEndMode)
+{
+    moveEnd(surface, end, to);
+    return this;
+}
+
+pvector lobject::getItemArcChord(Edit&, long) const
+{
+    return getObjectPVector();
+}
+
+// ---- Edit surfaces
+
+lobject::EditSurfacePtr lobject::getEditSurfaceIndex(const TrelmView&, const PVector3&) const
+{
+    return EditSurfacePtr();
+}
+
+lobject::EditSurfacePtr lobject::getEditSurfaceIndex(const TrelmView&, const Face&) const
+{
+    return EditSurfacePtr();
+}
+
+// ---- Copying and edit notifications
+
+void lobject::postEdit(EditBehavior& behavior, bool skip)
+{
+    if (skip)
+        return;
+    updateObject(2);
+    if (!isChildObject())
+        return;
+    if (auto* parent = dynamic_cast<lobject*>(getParentObject()))
+        parent->postEdit(behavior, false);
+}
+
+void lobject::invalidateObject()
+{
+    if (isFeedbackObject())
+        return;
+    setValid3D(false);
+    invalidateRelated3DObjects();
+}
+
+void lobject::setBasePlanPtrDoNotManage(basePlan* plan)
+{
+    if (hasBasePlanPtr())
+        setBasePlanPtrImpl(plan);
+}
+
+// ---- Schedules and labels
+
+scheduleInfo& lobject::getScheduleInfo()
+{
+    using namespace lobject_behavior_detail;
+    error::assertionFailed(kSourceName, kScheduleInfoLine, "false");
+    throw std::logic_error("lobject::getScheduleInfo: the object keeps no schedule data");
+}
+
+std::string lobject::schedText(const schedule&, short, std::map<short, double>&)
+{
+    return std::string();
+}
+
+bool lobject::isLabelDisplayed(const LayerOwner& owner) const
+{
+    return owner.isLayerDisplayed(getLabelLayerIndex());
+}
+
+void lobject::setLabelLoc(const location&)
+{
+    error::assertionFailed(lobject_behavior_detail::kSourceName, lobject_behavior_detail::kSetLabelLocLine, "false");
+}
+
+location lobject::getLabelLoc() const
+{
+    error::assertionFailed(lobject_behavior_detail::kSourceName, lobject_behavior_detail::kGetLabelLocLine, "false");
+    return location(0.0, 0.0);
+}
+
+// ---- Dimensions
+
+pvector lobject::dimensionArcPVector(sPtr&, bool& valid)
+{
+    valid = true;
+    return pvector(location(0.0, 0.0), vector(0.0, 1.0, 0.0));
+}
+
+lobject* lobject::dimensionRemap(const ObjectMap& remapped) const
+{
+    const auto found = remapped.find(this);
+    return found == remapped.end() ? nullptr : found->second;
+}
+
+// ---- Symbols
+
+bool lobject::isSameObject(const lobject*) const
+{
+    using namespace lobject_behavior_detail;
+    error::MessagingSystem::control().notifySafely(kSourceName, kSameObjectLine, error::errorTrait,
+                                                   kSameObjectUnsupported, std::string());
+    return false;
+}
+
+// ---- Library placement and deletion
+
+lobject* lobject::makePlanObjectFromLibrary(const AssociatedData&, basePlan&, location&, bool, bool) const
+{
+    return nullptr;
+}
+
+void lobject::doEditDelete()
+{
+    invalidateObject();
+    removeFromPlanList();
+    delete this;
+}
+
+void lobject::getMoldingsForMaterialPainter(std::vector<lobject*>&) const
+{
+}
+
+// ---- Parents, blocks and 3-D
+
+bool lobject::isChildObject() const
+{
+    return false;
+}
+
+void lobject::addToDeletedPolylines(std::vector<polyLine*>&)
+{
+}
+
+void lobject::setValid3D(bool)
+{
+}
+
+bool lobject::isFeedbackObject() const
+{
+    const auto* parent = dynamic_cast<const lobject*>(getParentObject());
+    return parent != nullptr && parent->isFeedbackObject();
+}
+
+// ---- Permissions
+
+bool lobject::canDelete() const
+{
+    return true;
+}
+
+const lobject::VetoDeleteFunction& lobject::getVetoDeleteFunction() const
+{
+    using namespace lobject_behavior_detail;
+    const basePlan* const plan = getBasePlanPtr();
+    if (plan != nullptr && plan->isPlanOptionSet(kConfirmDeletionOption))
+        return askBeforeDeleting();
+    return neverVeto();
+}
+
+bool lobject::canHaveComponents() const
+{
+    return false;
+}
+
+bool lobject::canBePushedBy(const lobject& other) const
+{
+    return which() == other.which();
+}
+
+bool lobject::canResize() const
+{
+    return true;
+}
+
+bool lobject::canSelectLoadSame() const
+{
+    return dynamic_cast<const GenPropComparable*>(this) != nullptr;
+}
+
+bool lobject::canPlaceInPlan(const basePlan& plan) const
+{
+    return !plan.getCommonDocumentInterface().isLayout();
+}
+
+bool lobject::canMoveBetweenFloors() const
+{
+    return false;
+}
+
+// ---- Snapping and outlines
+
+bool lobject::shouldSnapToObject(EditSurfacePtr, const lobject&) const
+{
+    return true;
+}
+
+long lobject::getRoomNumber(plan*) const
+{
+    return -1;
+}
+
+// ---- Replacement from the library
+
+bool lobject::isSimilarForReplacement(lobject* other) const
+{
+    if (other == this)
+        return true;
+    if (other == nullptr || other->which() != which())
+        return false;
+    return other->getLayerIndex() == getLayerIndex();
+}
+
+// ---- Other interface parts
+
+bool lobject::getIncludeInMaterialList(materialList&) const
+{
+    return true;
+}
+
+ParentObject* lobject::getParentObject() const
+{
+    return nullptr;
+}
+
+void lobject::setBasePlanPtr(basePlan* plan)
+{
+    setBasePlanPtrDoNotManage(plan);
+    if (plan == nullptr || !plan->isManaged())
+        return;
+    if (auto* managed = dynamic_cast<ManagedObject*>(this))
+        managed->setManager(plan->getManager());
+}
+
+void lobject::copyAssociatedData(const AssociatedData& source, AssociatedData& target)
+{
+    const LayerID raw = getRawLayerIndex();
+    const LayerID effective = getLayerIndex();
+    const LayerID defaultLayer = getDefaultLayerIndex();
+    if (raw != kDefaultLayer)
+        setRawLayerIndex(target.addLayer(source, raw));
+    if (getLayerIndex() == effective && effective != raw)
+        target.addLayer(source, effective);
+    if (getDefaultLayerIndex() == defaultLayer)
+        target.addLayer(source, defaultLayer);
+    copyAssociatedDataImpl(source, target);
+}
+
+// ---- Fixed operations
+
+void lobject::includeInBoundingBox(const TrelmView* view, BoundingBox& box) const
+{
+    BoundingBox own(box.getType(), box.getSloppy(), box.getParametric2D());
+    getBoundingBox(view, own);
+    box.include(own);
+}

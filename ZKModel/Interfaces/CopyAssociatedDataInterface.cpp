@@ -1,0 +1,3 @@
+#include "ZKModel/Interfaces/CopyAssociatedDataInterface.h"
+
+CopyAssociatedDataInterface::~CopyAssociatedDataInterface() = default;

@@ -1,0 +1,3 @@
+#include "ZKModel/Interfaces/ExternalFileInterface.h"
+
+ExternalFileInterface::~ExternalFileInterface() = default;

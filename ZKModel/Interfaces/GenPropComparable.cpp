@@ -1,0 +1,3 @@
+#include "ZKModel/Interfaces/GenPropComparable.h"
+
+GenPropComparable::~GenPropComparable() = default;

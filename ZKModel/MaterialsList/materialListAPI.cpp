@@ -1,0 +1,3 @@
+#include "ZKModel/MaterialsList/materialListAPI.h"
+
+materialListAPI::~materialListAPI() = default;

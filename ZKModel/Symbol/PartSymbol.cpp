@@ -1,0 +1,3 @@
+#include "ZKModel/Symbol/PartSymbol.h"
+
+PartSymbol::~PartSymbol() = default;

@@ -1,1 +1,0 @@
-// Anchors the ZKModel shared library; its object model lives in the folders beside this file.

@@ -6,11 +6,13 @@ PACKAGES=(
   g++ cmake ninja-build ccache pkg-config lld
   libwxgtk3.2-dev
   libboost-dev
-  libocct-foundation-dev libocct-modeling-data-dev libtbb-dev
+  libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev libtbb-dev
   libgl-dev libglu1-mesa-dev libglew-dev libgl1-mesa-dri
   uuid-dev
   libfreetype-dev libfontconfig-dev
   libssl-dev
+  libcurl4-openssl-dev
+  ruby-dev
   libgtest-dev libgmock-dev
   xvfb xauth
 )

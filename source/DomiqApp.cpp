@@ -1,8 +1,14 @@
 #include "source/DomiqApp.h"
 
+#include "ZKCommon/Cursor/WaitCursorEventFilter.h"
+#include "ZKCommon/GeneralUtils/KeyPressRecorder.h"
 #include "ZKCommon/Layer/StandardLayerLookup.h"
 
 #include <wx/frame.h>
+
+DomiqApp::DomiqApp() = default;
+
+DomiqApp::~DomiqApp() = default;
 
 wxFrame* DomiqApp::createMainFrame()
 {
@@ -16,8 +22,21 @@ bool DomiqApp::OnInit()
     if (!wxApp::OnInit())
         return false;
     installStandardLayerLookup();
+    // Every event of the user-interface thread keeps the wait cursor informed, and key presses are recorded
+    // so that long computations can notice Escape.
+    mWaitCursorFilter = std::make_unique<WaitCursorEventFilter>();
+    mKeyPressRecorder = std::make_unique<KeyPressRecorder>();
+    wxEvtHandler::AddFilter(mWaitCursorFilter.get());
+    wxEvtHandler::AddFilter(mKeyPressRecorder.get());
     wxFrame* frame = createMainFrame();
     frame->Show();
     SetTopWindow(frame);
     return true;
+}
+
+int DomiqApp::OnExit()
+{
+    wxEvtHandler::RemoveFilter(mKeyPressRecorder.get());
+    wxEvtHandler::RemoveFilter(mWaitCursorFilter.get());
+    return wxApp::OnExit();
 }

@@ -1,5 +1,7 @@
 #include "ZKCommon/Face/adjacency_material_information.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "ZKCommon/Geometry/location.h"
@@ -44,6 +46,35 @@ void adjacency_material_information::setTextureCoordinatePair(unsigned vertex, t
 {
     textureCoords.at(2 * vertex) = uv.x;
     textureCoords.at(2 * vertex + 1) = uv.y;
+}
+
+void adjacency_material_information::getCalculatedTextureCoordinates(int vertex, double width, double height,
+                                                                     double angle, double& u, double& v) const
+{
+    const tPoint<double> stored = getTextureCoordinatePair(static_cast<unsigned>(vertex));
+    double c = stored.x;
+    double d = stored.y;
+    if (angle != 0.0) {
+        const double cosine = std::cos(-angle);
+        const double sine = std::sin(-angle);
+        c = stored.x * cosine - stored.y * sine;
+        d = stored.x * sine + stored.y * cosine;
+    }
+    u = width > 0.0 ? c / width : c;
+    v = height > 0.0 ? d / height : d;
+}
+
+void adjacency_material_information::saveTextureCoordinates(int n, std::vector<double>& out) const
+{
+    const std::size_t values = 2 * static_cast<std::size_t>(std::max(n, 0));
+    out.insert(out.end(), textureCoords.begin(),
+               textureCoords.begin() + static_cast<std::ptrdiff_t>(std::min(values, textureCoords.size())));
+}
+
+void adjacency_material_information::restoreTextureCoordinates(std::vector<double> const& in)
+{
+    const std::size_t values = std::min(in.size(), textureCoords.size());
+    std::copy_n(in.begin(), values, textureCoords.begin());
 }
 
 tPoint<double> adjacency_material_information::getPatternCoordinate(unsigned vertex) const

@@ -35,6 +35,17 @@ public:
     tPoint<double> getTextureCoordinatePair(unsigned vertex) const;
     void setTextureCoordinatePair(unsigned vertex, tPoint<double> const& uv);
 
+    // Vertex k's texture coordinates as the 3-D drawing code wants them: turned by -angle radians, then u
+    // divided by width and v by height (each only when positive).
+    void getCalculatedTextureCoordinates(int vertex, double width, double height, double angle, double& u,
+                                         double& v) const;
+    // Appends u then v of vertices 0 to n - 1 to out (not cleared first), so that a drawing that changes
+    // the coordinates for a moment can put them back with restoreTextureCoordinates.
+    void saveTextureCoordinates(int n, std::vector<double>& out) const;
+    // Copies the saved values, in order, over the flat texture coordinates from the first one; values past
+    // the record's 2 * count coordinates are ignored.
+    void restoreTextureCoordinates(std::vector<double> const& in);
+
     // Pattern coordinates, one (u, v) pair per vertex.
     tPoint<double> getPatternCoordinate(unsigned vertex) const;
     void setPatternCoordinate(unsigned vertex, tPoint<double> const& uv);

@@ -9,6 +9,7 @@ enum prefs : std::uint32_t {
     prefTextFont = 2,                          // fontObj
     prefDimensionFont = 3,                     // fontObj
     prefMaterialsFont = 4,                     // fontObj
+    prefBackgroundColor = 8,                   // RGBColor
     prefFileLocking = 12,                      // long
     prefTempPath = 52,                         // fileString
     prefPatternPath = 53,                      // fileString
@@ -27,6 +28,8 @@ enum prefs : std::uint32_t {
     prefMinimumDisplayLineWeight = 162,        // unsigned short
     prefMinimumDisplaySizeForDimensions = 246, // int, device pixels
     prefMinimumDisplaySizeForLabels = 247,     // int, device pixels
+    prefRubyLoadPath = 241,                    // RubyLoadPathMgr
+    prefRubySafeLevel = 257,                   // int (long accepted), 2 by default
     prefSearchTheseDirectories = 255,          // set of fileString
     prefUserArchivePath = 260,                 // fileString
     prefUserUIPath = 261,                      // fileString

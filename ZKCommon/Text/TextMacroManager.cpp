@@ -1,5 +1,6 @@
 #include "ZKCommon/Text/TextMacroManager.h"
 
+#include "ZKCommon/Cursor/WaitCursorManager.h"
 #include "ZKCommon/GeneralUtils/DebugStream.h"
 #include "ZKCommon/GeneralUtils/EventPair.h"
 #include "ZKCommon/IO/JsonReader.h"
@@ -14,12 +15,6 @@ namespace text_macro_detail {
 
 // Version of the macro text that write() produces; version 1 texts lack "ShouldEval" and "Context".
 constexpr std::int32_t currentVersion = 2;
-
-TextMacroManager::IdleCheckAccess& idleCheckAccess()
-{
-    static TextMacroManager::IdleCheckAccess access;
-    return access;
-}
 
 const std::map<UserDefMacro::ContextType, std::string>& contextNames()
 {
@@ -95,11 +90,6 @@ json_writer::Object macroObject(const std::string& name, const UserDefMacro& mac
 
 } // namespace text_macro_detail
 
-void TextMacroManager::setIdleCheckAccess(IdleCheckAccess access)
-{
-    text_macro_detail::idleCheckAccess() = std::move(access);
-}
-
 void TextMacroManager::addUserDefMacro(const std::string& name, const UserDefMacro& macro)
 {
     mMacros.insert_or_assign(name, macro);
@@ -173,18 +163,10 @@ void TextMacroManager::readMacro(const std::any& macroValue, int version)
 
 std::string TextMacroManager::write() const
 {
-    const IdleCheckAccess access = text_macro_detail::idleCheckAccess();
-    const bool useIdleCheck = access.get && access.set;
-    const bool oldIdleCheck = useIdleCheck && access.get();
-    EventPair idleCheckOff(
-        [&] {
-            if (useIdleCheck)
-                access.set(false);
-        },
-        [&] {
-            if (useIdleCheck)
-                access.set(oldIdleCheck);
-        });
+    WaitCursorManager& waitCursor = WaitCursorManager::getWaitCursorManager();
+    const bool oldIdleCheck = waitCursor.getCheckForIdle();
+    EventPair idleCheckOff([&] { waitCursor.setCheckForIdle(false); },
+                           [&] { waitCursor.setCheckForIdle(oldIdleCheck); });
 
     json_writer::Object root;
     root.append("Version", text_macro_detail::currentVersion);

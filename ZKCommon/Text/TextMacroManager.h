@@ -24,16 +24,6 @@
 class TextMacroManager
 {
 public:
-    // How write() reaches the wait cursor's idle check, which it turns off while it runs and then restores.
-    // The application connects it to the wait-cursor manager; while either function is empty, write() leaves
-    // the idle check alone.
-    struct IdleCheckAccess
-    {
-        std::function<bool()> get;
-        std::function<void(bool)> set;
-    };
-    static void setIdleCheckAccess(IdleCheckAccess access);
-
     TextMacroManager() = default;
 
     // Stores the macro under name, replacing a macro of that name.

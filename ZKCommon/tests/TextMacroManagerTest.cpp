@@ -1,5 +1,6 @@
 #include "ZKCommon/Text/TextMacroManager.h"
 
+#include "ZKCommon/Cursor/WaitCursorManager.h"
 #include "ZKCommon/GeneralUtils/DebugStream.h"
 
 #include <gtest/gtest.h>
@@ -49,8 +50,6 @@ void writeFileText(const std::filesystem::path& path, const std::string& text)
 class TextMacroManagerTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { TextMacroManager::setIdleCheckAccess({}); }
-
     TextMacroManager mManager;
 };
 
@@ -268,22 +267,16 @@ TEST_F(TextMacroManagerTest, InvalidFilesAreNamedInTheDebugOutput)
                                "Text macros not read: not a JSON object at line 1, column 1.\n");
 }
 
-TEST_F(TextMacroManagerTest, WriteTurnsTheIdleCheckOffAndRestoresIt)
+TEST_F(TextMacroManagerTest, WriteRestoresTheIdleCheckOfTheWaitCursor)
 {
-    bool idleCheck = true;
-    std::vector<bool> settings;
-    TextMacroManager::setIdleCheckAccess({[&] { return idleCheck; },
-                                          [&](bool on) {
-                                              idleCheck = on;
-                                              settings.push_back(on);
-                                          }});
-    mManager.write();
-    EXPECT_EQ(settings, (std::vector<bool>{false, true}));
-
-    idleCheck = false;
-    settings.clear();
-    mManager.write();
-    EXPECT_EQ(settings, (std::vector<bool>{false, false}));
+    WaitCursorManager& waitCursor = WaitCursorManager::getWaitCursorManager();
+    for (const bool idleCheck : {true, false})
+    {
+        waitCursor.setCheckForIdle(idleCheck);
+        mManager.write();
+        EXPECT_EQ(waitCursor.getCheckForIdle(), idleCheck);
+    }
+    waitCursor.setCheckForIdle(true);
 }
 
 } // namespace text_macro_test

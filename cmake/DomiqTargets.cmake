@@ -10,16 +10,26 @@ function(domiq_common_settings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
 endfunction()
 
-# A test program of every *.cpp in the given folder, discovered by CTest when the tests run.
+# A test program of every *.cpp in the given folder, discovered by CTest when the tests run. Tests of the X
+# clipboard (files named *ClipboardTest.cpp) go into a program of their own whose tests run one at a time: the
+# clipboard is one per display, and two processes using it at once wait for each other.
 function(domiq_add_test_program name folder)
   file(GLOB test_sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-  if(NOT test_sources)
+  set(clipboard_sources ${test_sources})
+  list(FILTER clipboard_sources INCLUDE REGEX "ClipboardTest\\.cpp$")
+  list(FILTER test_sources EXCLUDE REGEX "ClipboardTest\\.cpp$")
+  domiq_make_test_program(${name} "${test_sources}" "" ${ARGN})
+  domiq_make_test_program(${name}Clipboard "${clipboard_sources}" "RESOURCE_LOCK;x11_clipboard" ${ARGN})
+endfunction()
+
+function(domiq_make_test_program name sources extra_properties)
+  if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${test_sources})
+  add_executable(${name} ${sources})
   domiq_common_settings(${name})
   target_link_libraries(${name} PRIVATE domiq_test_support ${ARGN})
   add_dependencies(${name} domiq_resources)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 120)
+                       PROPERTIES TIMEOUT 120 ${extra_properties})
 endfunction()

@@ -17,6 +17,10 @@ enum LayerDefault : std::int32_t {
     kDefaultLayer = -55,
 };
 
+// Layer numbers up to this one are the program's own layers; user layers start after it.
+inline constexpr std::int32_t kLastBuiltInLayer = 32;
+inline constexpr std::int32_t kFirstUserLayer = kLastBuiltInLayer + 1;
+
 class LayerID
 {
 public:

@@ -15,8 +15,6 @@
 namespace layer_set_detail {
 
 constexpr std::int32_t kFirstPlanLayer = -88;
-constexpr std::int32_t kLastBuiltInLayer = 32;
-constexpr std::int32_t kFirstUserLayer = 33;
 constexpr int kPlanLayerCount = 88;
 
 constexpr unsigned kDefaultSetNameString = 8516;
@@ -90,7 +88,7 @@ void checkStoredCount(baseIOStream& stream, std::int64_t count, std::uint64_t by
 
 layerSet::layerSet() : mName(getDefaultName()), mOriginalReadName(mName)
 {
-    for (std::int32_t number = layer_set_detail::kFirstPlanLayer; number <= layer_set_detail::kLastBuiltInLayer;
+    for (std::int32_t number = layer_set_detail::kFirstPlanLayer; number <= kLastBuiltInLayer;
          ++number)
         makeLayer(number);
     initLayers();
@@ -193,7 +191,7 @@ bool layerSet::isLayerNameUsed(const std::string& name, const layerSpec* except)
 
 LayerID layerSet::getUnusedLayerID() const
 {
-    std::int32_t candidate = layer_set_detail::kFirstUserLayer;
+    std::int32_t candidate = kFirstUserLayer;
     for (auto entry = mLayers.lower_bound(LayerID(candidate)); entry != mLayers.end(); ++entry) {
         if (entry->first.getValue() != candidate)
             break;
@@ -205,7 +203,7 @@ LayerID layerSet::getUnusedLayerID() const
 bool layerSet::canDeleteLayers(const std::vector<layerSpec*>& specs) const
 {
     return std::none_of(specs.begin(), specs.end(), [](const layerSpec* spec) {
-        return spec && (spec->getLayerNumber().getValue() < layer_set_detail::kFirstUserLayer || spec->getHasItems() ||
+        return spec && (spec->getLayerNumber().getValue() < kFirstUserLayer || spec->getHasItems() ||
                         spec->getHasDefaultItems());
     });
 }
@@ -297,7 +295,7 @@ void layerSet::forceUniqueLayerNames()
 void layerSet::resetNames()
 {
     for (const auto& [number, spec] : mLayers)
-        if (number.getValue() <= layer_set_detail::kLastBuiltInLayer)
+        if (number.getValue() <= kLastBuiltInLayer)
             spec->defaultName();
     forceUniqueLayerNames();
 }

@@ -21,8 +21,6 @@ constexpr unsigned kFirstDrawingLayerName = 8600;
 constexpr int kDrawingLayerNameCount = 33;
 constexpr char kOneNamePerString = '\n';
 
-constexpr std::int32_t kFirstUserLayer = 33;
-constexpr std::int32_t kLastBuiltInLayer = 32;
 
 // Stream versions of the older spec forms.
 constexpr int kCurrentFormVersion = 1718;

@@ -12,6 +12,8 @@ class RGBColor;
 class rgbColorF
 {
 public:
+    // Black.
+    rgbColorF() : mChannels{0.0f, 0.0f, 0.0f} {}
     explicit rgbColorF(float gray);
     rgbColorF(float red, float green, float blue);
     // Each channel divided by 255.

@@ -110,7 +110,8 @@ Face::Face(Face const& other)
       hasTextureCoordinates(other.hasTextureCoordinates), textureCoordinatesKept(other.textureCoordinatesKept),
       patternCalculated(other.patternCalculated), patternMirrored(other.patternMirrored),
       hideInViewKind1(other.hideInViewKind1), hideInViewKind2(other.hideInViewKind2),
-      textureValid(other.textureValid), materialSlot(other.materialSlot), material(other.material),
+      textureValid(other.textureValid), smooth(other.smooth), rotateTexture(other.rotateTexture),
+      moldingIndex(other.moldingIndex), materialSlot(other.materialSlot), material(other.material),
       surfaceId(other.surfaceId), ownerNumber(other.ownerNumber), ownerPart(other.ownerPart), floor(other.floor),
       visibleEdges(other.visibleEdges), normal(other.normal), deviceNormal(other.deviceNormal),
       deviceMax(other.deviceMax), deviceMin(other.deviceMin), modelMax(other.modelMax), modelMin(other.modelMin),
@@ -137,6 +138,9 @@ Face& Face::operator=(Face const& other)
     textureCoordinatesKept = other.textureCoordinatesKept;
     patternCalculated = other.patternCalculated;
     cutEdge = other.cutEdge;
+    smooth = other.smooth;
+    rotateTexture = other.rotateTexture;
+    moldingIndex = other.moldingIndex;
     modelMin = other.modelMin;
     modelMax = other.modelMax;
     normal = other.normal;

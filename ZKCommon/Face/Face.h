@@ -203,6 +203,17 @@ public:
     bool getTextureValid() const { return textureValid; }
     void setTextureValid(bool value) { textureValid = value; }
 
+    // The face is one facet of a smoothly curved surface: lighting and texturing run on across its
+    // neighbours (the adjacency entries).
+    bool getSmooth() const { return smooth; }
+    void setSmooth(bool value) { smooth = value; }
+    // The texture runs turned by a quarter turn on this face.
+    bool getRotateTexture() const { return rotateTexture; }
+    void setRotateTexture(bool value) { rotateTexture = value; }
+    // The molding profile the face belongs to; -1 none.
+    std::int8_t getMoldingIndex() const { return moldingIndex; }
+    void setMoldingIndex(std::int8_t value) { moldingIndex = value; }
+
     std::int16_t getMaterialSlot() const { return materialSlot; }
     void setMaterialSlot(std::int16_t value) { materialSlot = value; }
     std::int16_t getMaterial() const { return material; }
@@ -271,6 +282,9 @@ private:
     bool hideInViewKind1 = false;
     bool hideInViewKind2 = false;
     bool textureValid = false;
+    bool smooth = false;
+    bool rotateTexture = false;
+    std::int8_t moldingIndex = 0;
     std::int16_t materialSlot = -1;
     std::int16_t material = -32768;
     std::int32_t surfaceId = -1;

@@ -103,6 +103,8 @@ public:
     std::unique_ptr<genTrans> makeCopy() const override;
     void assign(genTrans const* other) override;
     virtual transform getToDevice() const;
+    // Replaces the logical-to-device mapping; toLogical becomes its inverse.
+    void setToDevice(transform const& mapping);
     // The ray looking straight down at the plan through the device point.
     PVector3 getViewVector(location const& devicePoint) const override;
     bool isValidLocation(Location3 const& point) const override;

@@ -507,6 +507,12 @@ transform devTrans::getToDevice() const
     return toDevice;
 }
 
+void devTrans::setToDevice(transform const& mapping)
+{
+    toDevice = mapping;
+    setMatrices();
+}
+
 PVector3 devTrans::getViewVector(location const& devicePoint) const
 {
     return PVector3(toLog(Location3(devicePoint, 0.0)), Vector3(0.0, 0.0, -1.0));

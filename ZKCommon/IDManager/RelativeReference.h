@@ -39,6 +39,8 @@ public:
     ~RelativeReference() override;
 
     void setManager(managedDocument& manager);
+    // The document the reference is registered in; null when unmanaged.
+    managedDocument* getManager() const { return mManager; }
     // Lets go of the referenced object and of the manager; the owner identifier stays.
     virtual void unManage();
 

@@ -12,6 +12,7 @@
 #include "ZKCommon/FileUtils/fileString.h"
 #include "ZKCommon/Layer/LayerOwner.h"
 
+class EditBehavior;
 class RelativeReference;
 class RelativeReferenceManager;
 class RelativeReferenceable;
@@ -46,6 +47,9 @@ public:
     virtual RelativeReferenceManager& getRelativeReferenceManager() = 0;
     // Binds a relative reference to an object that lives in a plan of the document.
     virtual void setupRelativeReference(RelativeReference& reference, RelativeReferenceable* object) = 0;
+    // After the edit of the behaviour changed the object, lets every owner of a relative reference to it
+    // that is not itself part of the edit follow it.
+    virtual void updateRelativeReferenceOwners(EditBehavior& behavior, RelativeReferenceable& object) = 0;
     // The arm length of the centre crosses of dimensions and arcs, in internal units: 0.05 inch for a
     // layout, 2.5 inches otherwise.
     virtual double getCrossSize() const = 0;

@@ -67,6 +67,11 @@ void MaterialInterface::setMaterial(unsigned, std::int16_t)
 {
 }
 
+std::int32_t MaterialInterface::getSurfaceIdOfFace(const Face&) const
+{
+    return -1;
+}
+
 std::int16_t MaterialInterface::getDefaultMaterial(const genPlanInfo*, unsigned) const
 {
     return kNoMaterial;

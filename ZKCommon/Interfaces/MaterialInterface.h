@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class Face;
 class genPlanInfo;
 class MaterialInterface;
 
@@ -51,6 +52,9 @@ public:
     virtual std::int16_t getMaterial(const genPlanInfo* info, unsigned index, bool resolveDefault,
                                      bool forDisplay) const;
     virtual void setMaterial(unsigned index, std::int16_t material);
+    // Which of the object's materials one of its 3-D faces shows, when the object has a rule of its own
+    // for it; -1: no rule (the face type decides).
+    virtual std::int32_t getSurfaceIdOfFace(const Face& face) const;
     // The material a slot takes by default; kNoMaterial.
     virtual std::int16_t getDefaultMaterial(const genPlanInfo* info, unsigned index) const;
     // Appends the names of the slots; nothing.

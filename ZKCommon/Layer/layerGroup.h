@@ -2,6 +2,11 @@
 // Layer groups connect a user of layers (a view, a drawing context, a plan, a document) with the document's
 // layer sets.
 //
+// Stream form: the set count (int32; always 0 for a plain group), the sets of a main group in name order
+// (layerSet form), then the active set name (int32 length, text, NUL). Streams before version 485 hold no
+// group; old record files keep the sets, layer blocks and the active set name in records of their own
+// (types 77, 231 and 232), read by readRelatedObjects.
+//
 // MainLayerGroup: owned by a document; holds all of its layer sets by name.
 // layerGroup: held by every other user of layers; names its active set and finds the sets through its
 // owner's main group, so each view can show a different set while all share the same set objects.
@@ -21,6 +26,7 @@
 #include "ZKCommon/IO/PictIOStreamable.h"
 #include "ZKCommon/IO/Streamable.h"
 #include "ZKCommon/Layer/LayerOwner.h"
+#include "ZKCommon/Layer/LayerSetDefaults.h"
 #include "ZKCommon/Layer/LayerSpecData.h"
 #include "ZKCommon/Layer/layerSet.h"
 
@@ -50,6 +56,27 @@ public:
     static MainLayerGroup& getDefaultLayerGroup();
 
     std::int16_t which() const override { return kTypeCode; }
+
+    // Writes the set count 0 and the active set name, repaired first when it names no set (a repair is
+    // reported as an internal error).
+    baseIOStream& write(baseIOStream& stream) override;
+    // Forgets everything, then reads the sets into storageLayerSets() and the active set name; a stream
+    // that ends before the name leaves it empty (reported). The name then falls back on the first set read
+    // when it names none of them. Set counts that cannot fit in the data left throw badFormat.
+    baseIOStream& read(baseIOStream& stream) override;
+    // Reads the set, layer-block and active-name records of record files before version 485; the first
+    // record of another type is pushed back for the caller.
+    void readRelatedObjects(pictIO& records) override;
+    // Merges the set read with a view into the document's sets: a set read under the name of a document set
+    // whose layers look the same is shared with it (unless `asNewSet`); otherwise the read set is added
+    // under a unique name, named after the view when it differs from a document set of its name. Layers of
+    // the read set that the document lacks are added to every document set.
+    void addLayerSetsFromRead(bool asNewSet);
+
+    // A copy of the active set, named `name`, added to the main group and set up as a set of the kind;
+    // nothing when the name is empty or already taken. `fromLegacy`: the document comes from an old file
+    // whose layers carry the old per-layer display flags.
+    void createDefaultLayerSet(defaultLayerSetType kind, const std::string& name, bool fromLegacy);
     // The set that the conversion of layer data from old plan files fills. A plain group first makes one (a
     // new set with default layers up to 199 marked as having read an empty name) when it has read none.
     virtual layerSet& getReadLayerSet();
@@ -134,8 +161,22 @@ public:
     // default objects.
     void setUsage();
 
+protected:
+    // Writes the active set name, repaired when it names no set.
+    void writeActiveSetName(baseIOStream& stream);
+
 private:
     friend class ActiveLayerSetSave;
+
+    void readLayerSets(baseIOStream& stream);
+    void readActiveSetName(baseIOStream& stream);
+    // The active set name falls back on the first stored set when it names none of them.
+    void checkReadActiveSetName();
+    // A record of a set in an old record file.
+    std::shared_ptr<layerSet> readSetRecord(pictIO& records);
+    void storeReadSet(const std::shared_ptr<layerSet>& set);
+    // Whether `read` looks like `set`; layers of `read` that `set` lacks are added to every set.
+    bool matchReadSet(const layerSet& read, const layerSet& set);
 
     // Sets the active set name and drops the cache.
     void changeActiveName(const std::string& name);
@@ -168,6 +209,16 @@ public:
     LayerSetMap& storageLayerSets() override;
     const MainLayerGroup& getMainLayerGroup() const override { return *this; }
     MainLayerGroup& getMainLayerGroup() override { return *this; }
+
+    // The set count, every set and the active set name.
+    baseIOStream& write(baseIOStream& stream) override;
+
+    // Deletes, from every set, the user layers that no object uses and whose names came from no file (their
+    // empty-name-read flag is set in every set). Needs an owner.
+    void purgeUnusedLayers();
+    // Purges for layouts from files before version 1031, and for plans from files before version 975 when
+    // the preference "Legacy Purge Unused Layers" is on.
+    void purgeUnusedLayersCheck(int version, bool isLayout);
 
     // The number of layer sets.
     std::size_t size() const { return mLayerSets.size(); }
@@ -212,6 +263,24 @@ private:
 
 using layerGroupIterator = LayerGroupWalker<layerGroup, layerSet>;
 using constLayerGroupIterator = LayerGroupWalker<const layerGroup, const layerSet>;
+
+// The record of the active set name in old record files (type 232). It reads into the name it refers to:
+// from version 300 a string, before that a NUL-terminated text in a field of 32 bytes. It is never written.
+class OldActiveLayer : public Streamable, public PictIOStreamable
+{
+public:
+    static constexpr std::int16_t kRecordType = 232;
+
+    explicit OldActiveLayer(std::string& activeSetName) : mActiveSetName(activeSetName) {}
+
+    std::int16_t which() const override { return kRecordType; }
+    baseIOStream& read(baseIOStream& stream) override;
+    // Reports an assertion and writes nothing.
+    baseIOStream& write(baseIOStream& stream) override;
+
+private:
+    std::string& mActiveSetName;
+};
 
 // Remembers a group's active set name and puts it back when it goes (without checking that the set still
 // exists), so that code can switch a group to another set for a while.

@@ -21,6 +21,7 @@
 
 #include "ZKCommon/IO/Streamable.h"
 #include "ZKCommon/Layer/LayerID.h"
+#include "ZKCommon/Layer/LayerSetDefaults.h"
 #include "ZKCommon/Layer/layerSpec.h"
 
 class pictIO;
@@ -131,6 +132,33 @@ public:
     // file of an older version up to date (initNewLayers; version 0 applies every step to a new set).
     void initLayers();
     void initNewLayers(long version);
+    // The further upgrade steps of sets read from files older than the given version.
+    void convertLayers(int version);
+
+    // The set-ups of the default layer-set kinds (LayerSetDefaults.h). Each walks every layer of the set.
+    // Every layer out of the materials list and locked; the annotation and detail layers hidden, the normal
+    // walls shown.
+    void initAerialViewLayers();
+    // Black, solid, thin layers; with `fromLegacy` each layer's display from its 3-D flag. A section view
+    // made from old display flags leaves the annotation layers as they are.
+    void initCameraLayers(bool fromLegacy, bool sectionView);
+    // Only the outline layers shown, every layer out of the materials list.
+    void initFootprintLayers();
+    // Black, solid, thin layers; the framing layers shown, the other built-in layers hidden except a few
+    // that keep their display.
+    void initFramingLayers();
+    // Red, solid, thin, locked layers out of the materials list; the display from the reference flag
+    // (`fromLegacy`) or only the outline layers shown.
+    void initReferenceLayers(bool fromLegacy);
+    void initWallDetailLayers();
+    void initTrussDetailLayers();
+    void initModelDetailLayers();
+    void initAllOnLayers();
+    void initAllOffLayers();
+    // The set-up of the kind (nothing for the CAD detail kind and unknown kinds).
+    void setUpAsKind(defaultLayerSetType kind, bool fromLegacy);
+    // The layers of notes, labels and markers that section views keep as they look in the plan.
+    static bool isAnnotationLayer(LayerID number);
 
     baseIOStream& write(baseIOStream& stream) override;
     // Reads into a set that already holds its layers (normally a new set) by the stream's version. Counts

@@ -71,6 +71,18 @@ public:
     // nothing is removed. Text pieces in the first or last place stay as they are. The context is not used.
     void acadConvert(const drawingContext& context);
 
+    // Parses one definition: a header line "*NAME,description" and a body line "A,<element>,..." whose
+    // elements are lengths or text elements ["text",font,S=height,R=rotation,X=x,Y=y]. The result has a new
+    // library identity. Throws std::invalid_argument with the text of the program string that names the
+    // fault: 8635 for the header, 8636 for a body not starting with A, 8637 for a body that does not parse.
+    static lineStyle processLine(const std::string& header, const std::string& body);
+    // Every definition of a definition file, in file order. Lines are trimmed; a "LINESTYLES" line starts
+    // the definitions afresh and the first empty line after it ends them; ";" lines are comments. A file
+    // that cannot be opened gives a warning and no styles; each bad definition is reported and skipped.
+    static std::vector<lineStyle> readFile(const std::string& path);
+    // The built-in CENTERLINE style.
+    static lineStyle centerlineStyle();
+
     // How far the text of a styled line may reach beyond the line: 0.55 x the largest text height x the
     // scale (lineScale x scaleDPI with the "Thick Lines" preference on, else 96).
     static double getAdjustmentForFontThickness(const lineStyle& style, double lineScale, double scaleDPI);

@@ -15,6 +15,7 @@ enum prefs : std::uint32_t {
     prefPatternPath = 53,                      // fileString
     prefThickLines = 55,                       // bool, on by default
     prefMovingColor = 69,                      // RGBColor
+    prefPrintInColor = 114,                    // bool, off by default
     prefDefaultPlanTemplate = 118,             // fileString
     prefDefaultLayoutTemplate = 119,           // fileString
     prefMetricTemplateFile = 121,              // fileString
@@ -22,6 +23,7 @@ enum prefs : std::uint32_t {
     prefUndoPath = 123,                        // fileString
     prefUserSettingsFolder = 143,              // fileString
     prefSpellCheckLexiconPath = 154,           // fileString
+    prefLegacyPurgeUnusedLayers = 157,         // bool
     prefLegacyPrependLayerNumbers = 158,       // bool
     prefLegacyResetLayerNames = 159,           // bool
     prefAlwaysDisplayImagesInColor = 160,      // bool

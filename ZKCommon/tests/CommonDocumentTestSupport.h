@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 namespace document_test_support {
 
@@ -27,6 +28,11 @@ public:
     const RelativeReferenceManager& getRelativeReferenceManager() const override { return mReferences; }
     RelativeReferenceManager& getRelativeReferenceManager() override { return mReferences; }
     void setupRelativeReference(RelativeReference&, RelativeReferenceable*) override {}
+    // Records the objects whose reference owners it was asked to update.
+    void updateRelativeReferenceOwners(EditBehavior&, RelativeReferenceable& object) override
+    {
+        referenceUpdates.push_back(&object);
+    }
     double getCrossSize() const override { return mLayout ? 0.05 : 2.5; }
     plan* getFloorPlan(int) override { return nullptr; }
     void forEachDocumentObject(std::function<void(cadPlan*)>) override {}
@@ -34,6 +40,8 @@ public:
     void clearPlanInfoStatus() override {}
     roofParms* getDefaultRoofParms() override { return nullptr; }
     const roofParms* getDefaultRoofParms() const override { return nullptr; }
+
+    std::vector<RelativeReferenceable*> referenceUpdates;
 
 private:
     RelativeReferenceManager mReferences;

@@ -201,10 +201,10 @@ TEST(LayerSetTest, The3DFlagBecomesTheDisplay)
 {
     layerSet set;
     set.getLayer(4).setLayerSpec3DLegacy(false);
-    set.getLayer(5).setLayerSpecDisplayed(false);
+    set.getLayer(6).setLayerSpecDisplayed(false);
     set.convert3DLegacyDisplay();
     EXPECT_FALSE(set.getLayer(4).getLayerSpecDisplayed());
-    EXPECT_TRUE(set.getLayer(5).getLayerSpecDisplayed());
+    EXPECT_TRUE(set.getLayer(6).getLayerSpecDisplayed());
 }
 
 TEST(LayerSetTest, CopiesAreEqualAndOwnTheirSpecs)

@@ -1,0 +1,3 @@
+#include "ZKModel/3D/Plan3DInterface.h"
+
+Plan3DInterface::~Plan3DInterface() = default;

@@ -1,0 +1,191 @@
+#pragma once
+// Line: the straight CAD line segment, and the edge item of every polyline. A polyline owns its edges in an
+// array; each edge knows its owner (polyLinePtr) and its index (the CAD object's sequence). Links between
+// edges (next, nextLine, isLinkedTo, nextSequence) walk that array: edge i's end meets edge i+1's start, and
+// in a closed polyline the last edge's end meets edge 0's start. A stand-alone line finds no neighbours.
+//
+// A stand-alone line can be one of the special CAD lines that the CAD-object flags select: an arrow, a
+// bearing line, a joist direction line or a gable/roof line.
+
+#include <cstdint>
+
+#include "ZKCommon/Geometry/pvector.h"
+#include "ZKCommon/Interfaces/ArrowInterface.h"
+#include "ZKModel/CAD/CADObject.h"
+
+class polyLine;
+
+class Line : public CADObject, public ArrowInterface
+{
+public:
+    static constexpr std::int16_t kLineType = 31;
+    static constexpr std::int16_t kArcType = 40;
+    // Joist spacing or depth that takes the floor's default.
+    static constexpr std::int16_t kDefaultJoistValue = 32766;
+
+    // lineMarks bits.
+    enum LineMark : std::uint8_t
+    {
+        kInvisible = 0x01,
+        kKeepShort = 0x02,
+        kZeroLengthBreak = 0x04,
+        kCeilingJoist = 0x08,
+        kNoCombine = 0x10,
+        kOwnerMarks = 0xE0
+    };
+    // lineMarks2 bits.
+    enum LineMark2 : std::uint8_t
+    {
+        kArrowBothEnds = 0x01,
+        kEdgeMark1 = 0x02,
+        kEdgeMark2 = 0x04
+    };
+
+    // Whether the line being read from a file before version 404 carried an owner-polyline pointer; each
+    // reading thread has its own.
+    static thread_local bool old_hadPolyPtr;
+
+    Line();
+    explicit Line(const pvector& segment);
+    Line(const pvector& segment, picture& owner);
+    // A stand-alone copy: the owner is not copied.
+    Line(const Line& source);
+    // Keeps the owner and the target's owner marks (lineMarks bits 6 and 7).
+    Line& operator=(const Line& source);
+    ~Line() override;
+
+    // zeroLengthBreak is not compared.
+    bool operator==(const Line& other) const;
+    bool operator!=(const Line& other) const { return !(*this == other); }
+
+    std::int16_t which() const override { return kLineType; }
+    lobject* makeCopy() const override;
+    void initln();
+
+    // ---- Segment
+    const pvector& getObjectPVector() const override { return pv; }
+    void setPvector(const pvector& segment) { pv = segment; }
+    const pvector& getPvector() const { return pv; }
+    // Moves the start (end 0) or the end (end 1), keeping the other end.
+    void setLoc(short end, const location& to);
+    location getLoc(short end) const { return pv.getLoc(end); }
+
+    // ---- Edge links
+    polyLine* getPolyLinePtr() const { return polyLinePtr; }
+    void setPolyLinePtr(polyLine* owner);
+    // The neighbouring edge in direction dir (non-zero: forward) and which of its ends touches this line.
+    Line* isLinkedTo(short dir, short& end) const;
+    Line* next(short dir) const;
+    Line* nextLine(short dir, short& end) const;
+    // The index of the neighbouring edge, wrapping at both ends; -1 without owner.
+    long nextSequence(short dir) const;
+    // The start of the next edge, or this line's end when there is none.
+    location getNextStartLoc() const;
+
+    // ---- Joists and marks
+    std::int16_t getJoistSpacing() const { return joistSpacing; }
+    void setJoistSpacing(std::int16_t spacing) { joistSpacing = spacing; }
+    std::int16_t getJoistDepth() const { return joistDepth; }
+    void setJoistDepth(std::int16_t depth) { joistDepth = depth; }
+    // The side offset of the joist label: -1.5 when the right-hand normal points down, else +1.5.
+    double getJoistTextOffset() const;
+    std::uint8_t getLineMarks() const { return lineMarks; }
+    void setLineMarks(std::uint8_t marks) { lineMarks = marks; }
+    std::uint8_t getLineMarks2() const { return lineMarks2; }
+    void setLineMarks2(std::uint8_t marks) { lineMarks2 = marks; }
+    bool hasLineMark(std::uint8_t bits) const { return (lineMarks & bits) != 0; }
+    void setLineMark(std::uint8_t bits, bool on);
+    void setKeepShort(bool keep) { setLineMark(kKeepShort, keep); }
+
+    // ---- Operations added by lines
+    virtual void assignGeom(const Line& other);
+    virtual Line* makeCopyLine() const;
+    virtual void adjustCenter();
+    virtual vector vgetVect(short end) const;
+    virtual short reverse();
+    virtual bool getKeepShort() const;
+    virtual bool okCombineCollinear(const Line& other) const;
+    virtual location getCentroidNoFill() const;
+    virtual bool isArcDirection() const;
+    virtual void setArcDirection(bool direction);
+    virtual bool isCurved() const;
+    virtual bool isConsistent() const;
+    virtual void setDirectionAngle(double degrees);
+
+    // ---- Model-object and CAD-object operations
+    void move2D(const vector& offset) override;
+    void rotate(transform& trans) override;
+    void vresize(const location& fixedPoint, double xFactor, double yFactor) override;
+    void vreflect(const pvector& axis) override;
+    void concentric(double distance) override;
+    bool reverseObject() override;
+    long numEdges() const override;
+    DisplayOrder getDisplayOrder() const override;
+    short getObjectNameIndex() const override;
+    void readCADObjectpvector(baseIOStream& stream) override;
+    pvector getSide(long index) const override;
+    void placeInPlanImpl(basePlan& plan, const AssociatedData& data, basePlan* from) override;
+    void removeFromPlanList() override;
+    bool isSplineLine() const override;
+    bool canMakeSpline() const override;
+    CADObject* makeSpline(std::unique_ptr<CADObject>& holder) override;
+    // 8 for a gable/roof line, 6 for a bearing or joist direction line, else 0.
+    LayerID getDefaultLayerIndex() const override;
+
+    // ---- ArrowInterface
+    bool canHaveArrow() const override;
+    bool hasArrowStyle() const override;
+    bool isArrowAlwaysPresent() const override;
+    bool getArrowPresent() const override;
+    void setArrowPresent(basePlan* plan, bool present) override;
+    std::uint8_t getArrowType(basePlan* plan) const override;
+    void setArrowType(basePlan* plan, std::uint8_t type) override;
+    std::uint8_t getArrowTypeDefault(basePlan* plan) const override;
+    const ColorInfo& getArrowFillColor(basePlan* plan) const override;
+    void setArrowFillColor(basePlan* plan, const ColorInfo& colour) override;
+    const ColorInfo& getArrowFillColorDefault(basePlan* plan) const override;
+    std::int16_t getArrowSize(basePlan* plan) const override;
+    std::int32_t getMaxArrowSize() const override;
+    void setArrowSize(basePlan* plan, std::int16_t size) override;
+    std::int16_t getArrowSizeDefault(basePlan* plan) const override;
+    bool hasArrowLineWeight() const override;
+    std::uint16_t getArrowLineWeight() const override;
+    void setArrowLineWeight(std::uint16_t weight) override;
+    std::uint16_t getArrowLineWeightDefault(basePlan* plan) const override;
+    bool canHaveArrowBothEnds() const override;
+    bool hasArrowDefaults() const override;
+    bool getArrowBothEnds() const override;
+    void setArrowBothEnds(bool bothEnds) override;
+    bool canReverseArrow() const override;
+    bool getArrowReversed() const override;
+    void setArrowReversed(bool reversed) override;
+    bool canHaveSpecialUseArrow() const override;
+    bool getSpecialUseArrow() const override;
+    void setSpecialUseArrow(bool special) override;
+    const RelativeReference& getHeadReference() const override;
+    void setHeadReference(const RelativeReference& reference) override;
+    location getHeadLocation() const override;
+    const RelativeReference& getTailReference() const override;
+    void setTailReference(const RelativeReference& reference) override;
+    location getTailLocation() const override;
+
+    // ---- Stream
+    baseIOStream& read(baseIOStream& stream) override;
+    baseIOStream& write(baseIOStream& stream) override;
+
+private:
+    std::uint8_t packMarksP() const;
+    std::uint8_t packMarksQ() const;
+    void readMarks(baseIOStream& stream);
+    void repairLegacyValues(int version);
+    Line* edgeAt(long index) const;
+    long ownerEdgeCount() const;
+    bool ownerIsClosed() const;
+
+    pvector pv{location(0.0, 0.0), vector(1.0, 0.0, 0.0)};
+    polyLine* polyLinePtr = nullptr;
+    std::int16_t joistSpacing = 0;
+    std::int16_t joistDepth = 0;
+    std::uint8_t lineMarks = 0;
+    std::uint8_t lineMarks2 = 0;
+};

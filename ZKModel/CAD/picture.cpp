@@ -1,0 +1,452 @@
+#include "ZKModel/CAD/picture.h"
+
+#include "ZKCommon/Error/MessagingSystem.h"
+#include "ZKCommon/IDManager/managedDocument.h"
+#include "ZKCommon/IO/StreamableFactory.h"
+#include "ZKCommon/IO/baseIOStream.h"
+#include "ZKModel/CAD/CADObject.h"
+#include "ZKModel/Containers/StreamReservation.h"
+#include "ZKModel/Interfaces/DocumentInterface.h"
+#include "ZKModel/Plan/basePlan.h"
+
+#include <memory>
+
+namespace picture_detail {
+
+constexpr const char* kSource = "ZKModel/CAD/Picture";
+constexpr int kNullObjectLine = 1179;
+constexpr int kVersionLine = 1530;
+constexpr int kItemCountLine = 1758;
+// The sheet frame's stream type; the old rectangle object's.
+constexpr std::int16_t kSheetFrameType = 38;
+constexpr short kOldRectangleType = 33;
+// Reading reserves this many slots beyond the announced count.
+constexpr long kExtraReadSlots = 8;
+// No list grows beyond this many slots to place one stored object; an object claiming a slot beyond it is
+// parked and placed after the others.
+constexpr long kMaxStoredSlot = 1L << 24;
+// The smallest stored object: marker and type code.
+constexpr std::size_t kMinObjectBytes = 4;
+
+void skip(baseIOStream& stream, unsigned count)
+{
+    stream.skip(count);
+}
+
+// The object that stands in the list for the given one: its library symbol, or itself.
+CADObject* symbolParentOf(CADObject* object)
+{
+    auto* const parent = dynamic_cast<CADObject*>(&object->getBaseSymbolParent());
+    return parent != nullptr ? parent : object;
+}
+
+} // namespace picture_detail
+
+picture::picture(basePlan& plan) : Manageable(plan.isManaged() ? &plan.getManager() : nullptr), mPlan(&plan)
+{
+    mCADList.reserve(kReservedSlots);
+    mCadDefaults.setDefaults();
+}
+
+picture::picture(const picture& other)
+    : Manageable(other), LayerOwner(other), Streamable(other), PictIOStreamable(other), mPlan(other.mPlan)
+{
+    assign(other);
+}
+
+picture& picture::operator=(const picture& other)
+{
+    if (this != &other) {
+        Manageable::operator=(other);
+        assign(other);
+    }
+    return *this;
+}
+
+picture::~picture()
+{
+    deleteAllObjects();
+    destroyDeferredObjects();
+}
+
+void picture::assign(const picture& other)
+{
+    deleteAllObjects();
+    long next = 0;
+    for (CADObject* object : other.mCADList) {
+        if (object == nullptr)
+            continue;
+        auto* const copy = dynamic_cast<CADObject*>(object->makeCopy());
+        if (copy == nullptr)
+            continue;
+        mCADList.setAt(next, copy);
+        copy->setSequence(next++);
+        copy->setPicture(this, true);
+    }
+    mNorthAngle = other.mNorthAngle;
+    mSheetFrame = other.mSheetFrame;
+    mCadDefaults = other.mCadDefaults;
+}
+
+picture* picture::makeCopy() const
+{
+    return new picture(*this);
+}
+
+void picture::clear(bool keepSettings)
+{
+    deleteAllObjects();
+    if (!keepSettings)
+        resetSettings();
+}
+
+void picture::setDefaults()
+{
+    resetSettings();
+}
+
+void picture::resetSettings()
+{
+    mNorthAngle = kDefaultNorthAngle;
+    mCadDefaults.setDefaults();
+}
+
+void picture::deleteAllObjects()
+{
+    for (long i = mCADList.getCount() - 1; i >= 0; --i) {
+        std::unique_ptr<CADObject> object(mCADList.at(i));
+        mCADList.removeAt(i);
+    }
+    mCADList.clear();
+}
+
+Document* picture::getDocPtr() const
+{
+    if (!mPlan->isManaged())
+        return nullptr;
+    DocumentInterface* const program = getDocumentInterface(mPlan->getManager());
+    return program != nullptr ? &program->getDocument() : nullptr;
+}
+
+const layerGroup& picture::getLayerGroup() const
+{
+    return mPlan->getLayerGroup();
+}
+
+layerGroup& picture::getLayerGroup()
+{
+    return mPlan->getLayerGroup();
+}
+
+// ---- The CAD list
+
+void picture::addA(CADObject* object, long index, bool manage)
+{
+    if (object == nullptr) {
+        error::MessagingSystem::control().notifyAssert(picture_detail::kSource, picture_detail::kNullObjectLine, -1,
+                                                       "obj != NULL");
+        return;
+    }
+    CADObject* const parent = picture_detail::symbolParentOf(object);
+    if (index >= 0) {
+        mCADList.insertObjectAt(parent, index);
+    } else if (parent->getSequence() == CADObject::kNoSequence) {
+        long const slot = mCADList.getFirstFree();
+        mCADList.setAt(slot, parent);
+        parent->setSequence(slot);
+    }
+    parent->addedToPicture(this, manage);
+}
+
+long picture::removeA(CADObject* object, bool manage)
+{
+    if (object == nullptr)
+        return -1;
+    CADObject* const parent = picture_detail::symbolParentOf(object);
+    long const index = mCADList.removeObject(parent);
+    parent->removedFromPicture(this, manage);
+    return index;
+}
+
+void picture::deleteFromCadList(long index)
+{
+    std::unique_ptr<CADObject> object(mCADList.at(index));
+    if (object)
+        mCADList.removeAt(index);
+}
+
+// ---- Deferred reading
+
+void picture::addToDeferredReadList(CADObject* object)
+{
+    if (object == nullptr)
+        return;
+    if (!mDeferred)
+        mDeferred.emplace();
+    object->setSequence(CADObject::kNoSequence);
+    object->setPicture(this, true);
+    mDeferred->push_back(object);
+}
+
+void picture::removeFromDeferredReadList(CADObject* object)
+{
+    if (!mDeferred)
+        return;
+    for (CADObject*& entry : *mDeferred)
+        if (entry == object)
+            entry = nullptr;
+}
+
+std::vector<CADObject*> picture::getDeferredReadList() const
+{
+    return mDeferred ? *mDeferred : std::vector<CADObject*>();
+}
+
+void picture::processDeferredReadList()
+{
+    if (!mDeferred)
+        return;
+    long next = mCADList.getCount();
+    for (CADObject*& entry : *mDeferred) {
+        CADObject* const object = entry;
+        if (object == nullptr)
+            continue;
+        if (object->getSequence() != CADObject::kNoSequence) {
+            if (mCADList.holds(object))
+                continue;
+            object->setSequence(CADObject::kNoSequence);
+        }
+        while (next >= 0 && mCADList.isOccupied(next))
+            ++next;
+        entry = nullptr;
+        addA(object, next, false);
+        ++next;
+    }
+    mDeferred.reset();
+}
+
+// The parked objects belong to the picture: the entry is taken out first, so that their destructors find
+// nothing to forget.
+void picture::destroyDeferredObjects()
+{
+    if (!mDeferred)
+        return;
+    std::vector<CADObject*> parked = std::move(*mDeferred);
+    mDeferred.reset();
+    for (CADObject* object : parked) {
+        if (object != nullptr && object->getPicture() == this)
+            object->setPicture(nullptr, true);
+        delete object;
+    }
+}
+
+// ---- Persistence
+
+baseIOStream& picture::write(baseIOStream& stream)
+{
+    stream << static_cast<std::int16_t>(currentStreamVersion);
+    stream << static_cast<std::int32_t>(mCADList.getCount());
+    stream << static_cast<std::int32_t>(-1);
+    stream << mSheetFrame << mNorthAngle;
+    mCadDefaults.write(stream);
+    writeObjects(stream);
+    stream << static_cast<std::int32_t>(0); // points
+    return stream;
+}
+
+void picture::writeObjects(baseIOStream& stream) const
+{
+    std::int32_t count = 0;
+    for (CADObject* object : mCADList)
+        count += object != nullptr ? 1 : 0;
+    stream << count;
+    for (CADObject* object : mCADList)
+        if (object != nullptr)
+            object->writeObject(stream, true);
+}
+
+void picture::parkObjectsBeforeRead()
+{
+    for (long i = mCADList.getCount() - 1; i >= 0; --i) {
+        CADObject* const object = mCADList.at(i);
+        if (object == nullptr)
+            continue;
+        mCADList.removeAt(i);
+        if (object->which() == picture_detail::kSheetFrameType)
+            delete object;
+        else
+            addToDeferredReadList(object);
+    }
+}
+
+void picture::readVersionField(baseIOStream& stream)
+{
+    std::int16_t version = 0;
+    stream >> version;
+    if (stream.getVersion() == -1)
+        stream.setVersion(version);
+    else if (stream.getVersion() != version)
+        error::MessagingSystem::control().notifyAssert(picture_detail::kSource, picture_detail::kVersionLine, -1,
+                                                       "s.getVersion() == version");
+}
+
+baseIOStream& picture::read(baseIOStream& stream)
+{
+    using picture_detail::skip;
+    parkObjectsBeforeRead();
+    mSheetFrame = -1;
+    int const started = stream.getVersion();
+    if (started == -1 || started > 234)
+        readVersionField(stream);
+    int const v = stream.getVersion();
+    long slotCount = 0;
+    if (v < 300) {
+        skip(stream, 4);
+        std::int16_t oldCount = 0;
+        stream >> oldCount;
+        slotCount = oldCount;
+        skip(stream, 142);
+    }
+    if (v < 1654) {
+        std::unique_ptr<Streamable> rectangle(
+            StreamableFactory::getFactory() != nullptr
+                ? StreamableFactory::getFactory()->createObject(picture_detail::kOldRectangleType, nullptr)
+                : nullptr);
+        if (!rectangle)
+            throw baseIOStream::badFormat;
+        rectangle->read(stream);
+    }
+    if (v >= 543) {
+        std::int32_t count = 0;
+        stream >> count;
+        slotCount = count;
+    } else if (v >= 300) {
+        std::int16_t count = 0;
+        stream >> count;
+        slotCount = count;
+    }
+    mCADList.clear();
+    mCADList.reserve(static_cast<long>(container_streams::reservationFor(
+        stream, std::int64_t(slotCount) + picture_detail::kExtraReadSlots, picture_detail::kMinObjectBytes)));
+    if (v < 420)
+        skip(stream, 8);
+    if (v < 300)
+        skip(stream, 50);
+    if (v >= 900)
+        skip(stream, 4);
+    else
+        skip(stream, 2);
+    stream >> mSheetFrame;
+    if (v < 999)
+        --mSheetFrame;
+    if (v < 300)
+        skip(stream, 98);
+    stream >> mNorthAngle;
+    if (v < 420)
+        skip(stream, 2);
+    readSettings(stream, v);
+    if (v < 1268)
+        skip(stream, 2);
+    if (v < 420)
+        skip(stream, 2);
+    if (v < 300)
+        skip(stream, 8);
+    if (v >= 160 && v < 300)
+        skip(stream, 4);
+    if (v > 484)
+        readObjects(stream, slotCount);
+    if (v > 1664)
+        readPoints(stream);
+    return stream;
+}
+
+void picture::readSettings(baseIOStream& stream, int v)
+{
+    if (v >= 1678) {
+        mCadDefaults.read(stream);
+        return;
+    }
+    std::int16_t numberSize = 0;
+    std::int16_t bits = 0;
+    stream >> numberSize >> bits;
+    mCadDefaults.setupValues(numberSize, bits);
+    if (v >= 1520) {
+        numberFormatter format;
+        format.read(stream);
+        if (v < 1535)
+            format.setHyphenate(true);
+        mCadDefaults.setLineLengthFormat(format);
+    } else {
+        mCadDefaults.setupCadLineLengthFormat(v);
+    }
+}
+
+void picture::readObjects(baseIOStream& stream, long slotCount)
+{
+    std::int32_t count = 0;
+    stream >> count;
+    if (count < 0)
+        throw baseIOStream::badFormat;
+    mCADList.reserve(static_cast<long>(
+        std::max<std::size_t>(static_cast<std::size_t>(mCADList.getCount()),
+                              container_streams::reservationFor(stream, count, picture_detail::kMinObjectBytes))));
+    StreamableFactory* const factory = StreamableFactory::getFactory();
+    if (factory == nullptr)
+        throw baseIOStream::badFormat;
+    for (std::int32_t i = 0; i < count; ++i) {
+        Streamable* const header = factory->readObjectHeader(stream, true);
+        if (header == nullptr)
+            throw baseIOStream::badFormat;
+        if (header->which() == Streamable::nullTypeCode)
+            continue;
+        auto* const object = dynamic_cast<CADObject*>(header);
+        if (object == nullptr) {
+            // A record this list does not keep: read past it.
+            std::unique_ptr<Streamable> other(header);
+            factory->readObjectBody(stream, other.get(), true);
+            continue;
+        }
+        if (readObjectBodyOrDrop(stream, *factory, object))
+            placeReadObject(object, slotCount);
+    }
+}
+
+// False when the body failed: the object is then detached and destroyed. An aborted read passes on.
+bool picture::readObjectBodyOrDrop(baseIOStream& stream, StreamableFactory& factory, CADObject* object)
+{
+    object->setPicture(this, true);
+    try {
+        factory.readObjectBody(stream, object, true);
+        return true;
+    } catch (baseIOStream::exception code) {
+        object->setPicture(nullptr, true);
+        delete object;
+        if (code == baseIOStream::aborted)
+            throw;
+        return false;
+    }
+}
+
+// Temporary points are not kept by this build of the picture: their records are read past and dropped.
+void picture::readPoints(baseIOStream& stream)
+{
+    std::int32_t count = 0;
+    stream >> count;
+    if (count < 0)
+        throw baseIOStream::badFormat;
+    for (std::int32_t i = 0; i < count; ++i)
+        delete StreamableFactory::readObjectAs<Streamable>(stream, true);
+}
+
+void picture::placeReadObject(CADObject* object, long slotCount)
+{
+    long const index = object->getSequence();
+    object->setSequence(CADObject::kNoSequence);
+    if (index < 0)
+        return;
+    bool const plausible = index < slotCount && index < picture_detail::kMaxStoredSlot;
+    if (plausible && !mCADList.isOccupied(index))
+        addA(object, index, true);
+    else
+        addToDeferredReadList(object);
+}

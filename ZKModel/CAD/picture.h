@@ -1,0 +1,128 @@
+#pragma once
+// picture: the container of the CAD objects of one plan. Every plan (each floor and each CAD detail) owns
+// one. Its list keeps the plan's CAD objects in slots, each object knowing its slot as its sequence; beside
+// it the picture keeps the plan's CAD settings, the north direction for bearings and the sequence of the
+// plan's sheet frame.
+//
+// While a plan file is read, an object that claims a slot that is already taken waits on the picture's
+// deferred read list; the document places all waiting objects after the whole file has been read
+// (processDeferredReadList), after every object that was read.
+//
+// Stream form (type 98):
+//   int16  version (1829)            int32 slot count          int32 reserved (-1)
+//   int32  sheet frame sequence      int32 north angle (seconds of arc)
+//   CadDefaults body                 int32 object count, then every object's record in slot order
+//   int32  point count, then every point's record
+//
+// Ownership: the picture owns every object of its list and of its deferred read list.
+
+#include "ZKCommon/IDManager/Manageable.h"
+#include "ZKCommon/IDManager/TrelmUUID.h"
+#include "ZKCommon/IO/PictIOStreamable.h"
+#include "ZKCommon/IO/Streamable.h"
+#include "ZKCommon/Layer/LayerOwner.h"
+#include "ZKModel/CAD/CadDefaults.h"
+#include "ZKModel/CAD/SequencedArray.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class CADObject;
+class StreamableFactory;
+class Document;
+class basePlan;
+class managedDocument;
+
+class __attribute__((visibility("default"))) picture : public Manageable<managedDocument, TrelmUUID>,
+                                                       public LayerOwner,
+                                                       public Streamable,
+                                                       public PictIOStreamable
+{
+public:
+    using CADList = SequencedArray<CADObject*>;
+
+    static constexpr std::int16_t kTypeCode = 98;
+    // 90 degrees: north points up.
+    static constexpr std::int32_t kDefaultNorthAngle = 324000;
+    static constexpr long kReservedSlots = 40;
+
+    // Registered in the plan's document when the plan is managed.
+    explicit picture(basePlan& plan);
+    // The plan of `other`, then assign(other).
+    picture(const picture& other);
+    // The identity stays; then assign(other).
+    picture& operator=(const picture& other);
+    // Destroys the objects of the list and of the deferred read list.
+    ~picture() override;
+
+    // Replaces the objects by copies of the other's, packed from slot 0 (points are never copied); takes its
+    // north angle, sheet frame sequence and CAD settings.
+    void assign(const picture& other);
+    virtual picture* makeCopy() const;
+    // Destroys every object; unless keepSettings, also resets the north angle and the CAD settings.
+    void clear(bool keepSettings);
+    void setDefaults();
+    void setShowArcCenters(bool show) { mCadDefaults.setShowArcCenters(show); }
+
+    basePlan* getBasePlanPtr() const { return mPlan; }
+    // The document of the plan; null when the plan belongs to none that the model library knows.
+    Document* getDocPtr() const;
+
+    const CADList& getCADList() const { return mCADList; }
+    const CadDefaults& getCadDefaults() const { return mCadDefaults; }
+    CadDefaults& getCadDefaults() { return mCadDefaults; }
+    std::int32_t getNorthAngle() const { return mNorthAngle; }
+    void setNorthAngle(std::int32_t angle) { mNorthAngle = angle; }
+    std::int32_t getSheetFrameSequence() const { return mSheetFrame; }
+
+    // ---- The CAD list
+    // Places the object's symbol parent: at the index (moving the later objects up and renumbering when it
+    // is taken), or with a negative index at the first free slot unless it already has a sequence. The parent
+    // is attached in every case.
+    void addA(CADObject* object, long index, bool manage);
+    // Takes the symbol parent out without destroying it and detaches it; the slot it had, or -1.
+    long removeA(CADObject* object, bool manage);
+    // Takes the object of the slot out and destroys it; nothing for an empty slot or a bad index.
+    void deleteFromCadList(long index);
+
+    // ---- Deferred reading
+    // Parks an object (sequence -1, attached to this picture); nothing for null.
+    void addToDeferredReadList(CADObject* object);
+    // Forgets every parked entry of the object.
+    void removeFromDeferredReadList(CADObject* object);
+    // Places the parked objects after every object of the list, in the order they were parked.
+    void processDeferredReadList();
+    // Parked objects, in order (empty entries included); empty while nothing waits.
+    std::vector<CADObject*> getDeferredReadList() const;
+
+    // ---- LayerOwner: the layers of the plan
+    const layerGroup& getLayerGroup() const override;
+    layerGroup& getLayerGroup() override;
+
+    // ---- Persistence
+    std::int16_t which() const override { return kTypeCode; }
+    baseIOStream& read(baseIOStream& stream) override;
+    baseIOStream& write(baseIOStream& stream) override;
+
+private:
+    void deleteAllObjects();
+    void resetSettings();
+    void destroyDeferredObjects();
+    void parkObjectsBeforeRead();
+    void readVersionField(baseIOStream& stream);
+    void readSettings(baseIOStream& stream, int version);
+    void readObjects(baseIOStream& stream, long slotCount);
+    bool readObjectBodyOrDrop(baseIOStream& stream, StreamableFactory& factory, CADObject* object);
+    void placeReadObject(CADObject* object, long slotCount);
+    void readPoints(baseIOStream& stream);
+    void writeObjects(baseIOStream& stream) const;
+
+    CADList mCADList;
+    std::int32_t mNorthAngle = kDefaultNorthAngle;
+    CadDefaults mCadDefaults;
+    basePlan* mPlan;
+    std::int32_t mSheetFrame = -1;
+    // Present while objects are parked during a read; entries may be null.
+    std::optional<std::vector<CADObject*>> mDeferred;
+};

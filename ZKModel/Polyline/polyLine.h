@@ -1,0 +1,317 @@
+#pragma once
+// polyLine: the outline type of the model, an open or closed chain of edges (Line objects, straight or arc)
+// kept in numbered slots, with an optional chain of holes. Every outlined object of the system derives from
+// it.
+//
+// Edge slots: _lines is a sparse array; the edge order is the slot order and a closed polyline continues from
+// the last occupied slot to the first. Every edge knows its polyline and its slot (its sequence). The plain
+// slot operations (pAdd, pRem, pRemNo) leave empty slots that later additions fill; the compacting ones
+// (pAddNo, pRemComp, pRemCompDel, pRemNoComp) close every empty slot and renumber the edges.
+//
+// Holes: a container C with holes H1..Hk links them as C._contained = H1, H1._contained = H2, ...,
+// Hk._contained = null, and every Hi._container = C; a polyline that is not a hole is its own container.
+// Holes do not nest. The polyline owns its edges and the holes of its chain.
+//
+// Caches: the signed area and the bounding box are cached; each is guarded by a mutex of its own, held only
+// for the single read or update, so that drawing threads may ask for them. Every change of the edges, the
+// closed state or the hole chain calls invalidatePolylineCache first.
+//
+// Orientation: a closed outline of positive area runs clockwise (y up); holes run the other way.
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "ZKCommon/Geometry/BoundingBox.h"
+#include "ZKCommon/Geometry/FillObject.h"
+#include "ZKCommon/Geometry/pvector.h"
+#include "ZKCommon/Interfaces/EqualityTraits.h"
+#include "ZKCommon/Interfaces/LibraryObject.h"
+#include "ZKModel/CAD/CADObject.h"
+#include "ZKModel/Containers/SparsePtrArray.h"
+
+class Line;
+class Location3;
+
+class __attribute__((visibility("default"))) polyLine : public CADObject,
+                                                        public LibraryObject,
+                                                        public traits::equality_comparable<polyLine>
+{
+public:
+    static constexpr std::int16_t kPolyLineType = 48;
+    static constexpr std::int16_t kSpecialPolyLineType = 49;
+    static constexpr std::int16_t kSplineType = 237;
+    // Assertion and internal-error numbers of the polyline.
+    static constexpr long kBadContainedTypeError = 314011606;
+    static constexpr long kHoleNotInPictureError = 314002620;
+    static constexpr long kBadOldEdgeWarning = 272011607;
+    static constexpr long kBrokenHoleChainWarning = 272003978;
+    static constexpr long kHoleIntersectWarning = 272004888;
+
+    using LineArray = SparsePtrArray<Line*>;
+
+    polyLine();
+    // Reserves room for n edge slots; no slot is created.
+    explicit polyLine(long n);
+    // Copies the attributes; the edges when copyEdges, the holes (as plain polylines) when copyContained.
+    polyLine(const polyLine& source, bool copyContained = true, bool copyEdges = true);
+    // Assigns attributes and edges; the hole chain is not touched.
+    polyLine& operator=(const polyLine& source);
+    ~polyLine() override;
+
+    // Same edge count, pairwise equal segments and the same closed state; holes, fill and layer are not
+    // compared.
+    bool operator==(const polyLine& other) const;
+    bool operator!=(const polyLine& other) const { return !(*this == other); }
+    // The same edges up to a cyclic shift of the slots, within the tolerance; the reversed order is not tried.
+    bool isCongruent(const polyLine& other, double tolerance) const;
+
+    std::int16_t which() const override { return kPolyLineType; }
+    // "Gable/Roof line", "Bearing polyline" or "Standard Polyline" by the CAD line kind.
+    short getObjectNameIndex() const override;
+
+    // ---- Library item
+    void displayInLibraryBrowser(drawingContext& context, const tRect<long>& rectangle, bool flag) override;
+    LibraryTypeBit getLibraryTypeBit() const override;
+    std::vector<libType> getLibraryTypes() const override;
+    libType getAddToLibraryType() const;
+    std::string getLibraryName() const override { return _libraryName; }
+    void setLibraryName(const std::string& name) override { _libraryName = name; }
+    bool canAddToLibrary() const override;
+    bool canEditInLibrary() const override { return canAddToLibrary(); }
+    bool accept(BaseVisitor& guest) override { return CADObject::accept(guest); }
+    bool accept(BaseVisitor& guest) const override { return CADObject::accept(guest); }
+    polyLine* makeCopy() const override;
+    virtual polyLine* makeCopyNoLines() const;
+    // A copy that is not registered in the document: made inside the unmanaged-copy scope of the document's
+    // identifier registry when the polyline is managed.
+    polyLine* makeUnmanagedCopy() const;
+    // A copy of source in this polyline's class (holes included for a container).
+    polyLine* makeCopyPoly(const polyLine* source) const;
+    // A full plain copy.
+    polyLine* toPolyLineS() const;
+    // Turns source into a polyline of model's class in source's place (picture list and hole chain).
+    static polyLine& convertToType(polyLine& source, const polyLine& model, bool deleteSource, bool convertHoles);
+
+    void setup();
+    void initialize(short resetReserved);
+
+    // ---- Edge slots
+    long numEdges() const override { return _lines.getCount(); }
+    const LineArray& getLines() const { return _lines; }
+    long getFirstFree() const { return _lines.getFirstFree(); }
+    // The edge of a slot; one shared, immutable empty edge for an empty slot or an index out of range.
+    const Line* getLineAt(long index) const;
+    // The edge of a slot, or null for an empty slot or an index out of range.
+    Line* getEdgePtr(long index) const { return _lines.getAt(index); }
+    bool isLineNULL(long index) const { return getEdgePtr(index) == nullptr; }
+    bool hasLine(const Line* edge) const;
+    virtual long pAdd(Line* line);
+    virtual long pAddNo(Line* line, long index);
+    long pRem(Line* line, bool notify);
+    long pRemNo(long index, bool notify);
+    long pRemComp(Line* line);
+    long pRemCompDel(Line* line);
+    long pRemNoComp(long index, bool notify);
+    virtual void makeLineConsistent(Line* line);
+    void clearLines();
+    void copyLines(const polyLine& source);
+    void transferLines(polyLine& source);
+    virtual void transferList(polyLine* source);
+    void clearPoly();
+    void addPoint(const location& at, short atEnd);
+    static polyLine* makeIndependentPolyFromPoints(const location* points, int n);
+
+    // ---- Slot order
+    virtual long incrementIndex(long index) const;
+    virtual long decrementIndex(long index) const;
+    void pSwapNo(long i, long j);
+    void swapLine(Line* newEdge, Line* oldEdge);
+    void reorder(long start);
+    location getEndPoint(short end) const;
+    bool hasArcs() const;
+
+    // ---- Closed state
+    virtual bool isClosed() const { return (_stateBits & kClosedBit) != 0; }
+    virtual void closePoly(bool closed);
+    void suspendPolyLineClosedValidation() const { _closedValidationSuspended = true; }
+    void validatePolyLineClosed() const { _closedValidationSuspended = false; }
+    bool isClosedValidationSuspended() const { return _closedValidationSuspended; }
+    void makeClosed();
+    bool canReverse() const override { return !isClosed(); }
+
+    // ---- Joining
+    virtual void connect(polyLine* other, Line* unused, Line* startEdge, short endA, short endB);
+    static void connectPolylines(polyLine& a, polyLine& b, short endA, short endB);
+    static void connectPolylines(std::vector<std::shared_ptr<polyLine>>& list);
+
+    // ---- Construction
+    void createFrom(const std::vector<location>& points, bool reverse, bool close);
+    void createFromLocationArray(const location* points, long n, bool close);
+    void createFrom(const Location3* points, long n, bool close);
+    virtual void createFromPVectorArray(const pvector* segments, long n);
+    void createFrom(const BoundingBox& box);
+    long addLine(Line* line, short& end, short where);
+    long addPvector(const pvector& segment, short where);
+
+    // ---- Holes
+    bool isContained() const { return _container != this; }
+    bool isNotContained() const { return _container == this; }
+    polyLine* getContained() const { return _contained; }
+    polyLine* getContainer() const { return _container; }
+    void setContained(polyLine* next, bool skipTypeCheck = false);
+    void setContainer(polyLine& container, bool skipTypeCheck = false);
+    short connectPoly(polyLine* hole, short atEnd);
+    short disconnectPoly();
+    void disconnectObject() override;
+    unsigned getNumHoles() const;
+    const polyLine* getMatchingHole(const polyLine& other) const;
+    polyLine* getPreviousContained();
+    void swapPolys(polyLine& other);
+    void deleteContained();
+    virtual void addToDeletedPolylines(std::vector<polyLine*>& deleted);
+    virtual bool canBreakPoly() const { return _contained == nullptr; }
+    virtual bool canEditObjectParts() const { return canBreakPoly(); }
+    virtual bool isExcludedHole() const { return false; }
+    bool isHole() const { return _isHole; }
+    void setIsHole(bool hole) { _isHole = hole; }
+    bool canPutInCADBlock() const override;
+
+    // ---- State passed along the edges and holes
+    void setPicture(picture* owner, bool manage) override;
+    void addedToPicture(picture* owner, bool flag) override;
+    void removedFromPicture(picture* owner, bool manage) override;
+    void setLayoutPage(short page, bool redraw) override;
+    void moveToFront() override;
+    // Stores the layer and gives every edge the same layer; holes are not changed.
+    void setRawLayerIndex(LayerID layer) override;
+
+    // ---- Caches
+    virtual void invalidatePolylineCache();
+    void setAreaValid(bool valid);
+    bool isAreaValid() const;
+    void invalidateObject() override;
+    virtual void setupRect();
+    virtual void setFRect(tRect<double>& rect);
+
+    // ---- Axis, frame and fill
+    const pvector& getObjectPVector() const override { return _objectPVector; }
+    double getFrameWidth() const { return _frameWidth; }
+    const FillObject& getFill() const { return _fill; }
+    void setFill(const FillObject& fill) { _fill = fill; }
+    float getReservedA() const { return _reservedA; }
+    float getReservedB() const { return _reservedB; }
+    std::int32_t getReservedInteger() const { return _reservedInteger; }
+    bool getReservedFlag() const { return (_stateBits & kReservedBit) != 0; }
+    void setReservedFlag(bool on);
+    bool getReadContainedSeparately() const { return _readContainedSeparately; }
+    void setReadContainedSeparately(bool separately) { _readContainedSeparately = separately; }
+
+    // ---- Measures
+    virtual double calcArea() const;
+    double getArea() const;
+    double getTotalArea() const;
+    void makeClockWise();
+    void makeCounterClockWise();
+    virtual double perimeter() const;
+    virtual double visibleLength() const;
+    virtual double getHeight() const { return 0.0; }
+    virtual double getThickness() const { return 0.0; }
+    virtual void setHeight(double) {}
+    virtual void setThickness(double) {}
+    void calcBoundingBox(const TrelmView* view, BoundingBox& box) const;
+    void getBoundingBox(const TrelmView* view, BoundingBox& box) const override;
+    location avgCenter() const;
+    location getCentroidNoFill(bool byChord) const;
+    location getCenter() const override { return getCentroidNoFill(false); }
+    virtual location polyAlong(double distance, Line** edge) const;
+    location getClosestLocation(const location& p, double& along, Line*& edge, bool extendEnds) const;
+    location closestCornerTo(const pvector& line, double& dist, Line** edge) const;
+    pvector getSide(long index) const override;
+    bool hasShortLines(double minLength) const;
+    void getCornerLocs(std::vector<location>& corners) const;
+    void getEdgesUnderLoc(const location& p, std::vector<pvector>& edges) const;
+
+    // ---- Reversal
+    virtual void reversePoly(bool keepFirst);
+
+    // ---- Stream
+    baseIOStream& write(baseIOStream& stream) override;
+    baseIOStream& read(baseIOStream& stream) override;
+    // The polyline's own fields without its holes.
+    baseIOStream& simpleread(baseIOStream& stream);
+    void readCADObjectpvector(baseIOStream& stream) override;
+    // Reads one edge record of a stream older than version 943.
+    virtual Line* readLine(baseIOStream& stream) const;
+    bool isPersistent() const override { return isNotContained(); }
+    void postWriteObject() override;
+    void postReadObject() override;
+    // A new polyline of the type code through the installed object factory; null (reported) otherwise.
+    polyLine* makeNewPolyLineS(std::int16_t type) const;
+
+private:
+    static constexpr std::uint8_t kClosedBit = 0x01;
+    static constexpr std::uint8_t kReservedBit = 0x02;
+
+    void attachEdge(Line& line);
+    void detachEdge(Line& line, bool notify);
+    void compactSlots();
+    void takeHoleCopiesOf(const polyLine& source);
+    void deleteHoleChain();
+    void relinkFollowersTo(polyLine& container);
+    void swapHolesOfOneChain(polyLine& other);
+    polyLine* findPredecessorInChain() const;
+    void clearContainedLink();
+    void copyAttributesFrom(const polyLine& source);
+    void appendEdgesOf(polyLine& source, bool notify);
+    long occupiedSlotCount() const;
+    std::vector<Line*> occupiedEdges() const;
+    Line* lastEdge() const;
+    Line* firstEdge() const;
+    void readEdges(baseIOStream& stream);
+    void readOldFields(baseIOStream& stream, int version);
+    void applyOldFlagWord(std::int16_t word);
+    void readOldFill(baseIOStream& stream, int version);
+    void readRecordFileEdgeCount(baseIOStream& stream, int version);
+    struct StoredArea
+    {
+        double value;
+        bool valid;
+    };
+    StoredArea readAreaAndState(baseIOStream& stream, int version);
+    polyLine* readNextHole(baseIOStream& stream);
+    polyLine* createReadHole(baseIOStream& stream, int version);
+    void writeContained(baseIOStream& stream);
+    polyLine* firstSavedHoleAfterThis() const;
+    void checkAreaAfterRead();
+
+    LineArray _lines;
+    polyLine* _contained = nullptr;
+    polyLine* _container = this;
+    mutable std::mutex _areaLock;
+    mutable double _area = 0.0;
+    mutable bool _areaValid = false;
+    std::uint8_t _stateBits = 0;
+    mutable bool _closedValidationSuspended = false;
+    float _reservedA = -1.0f;
+    float _reservedB = -1.0f;
+    std::int32_t _reservedInteger = 0;
+    std::vector<std::unique_ptr<polyLine>> _fillPieces;
+    double _fillPieceTolerance = 0.0;
+    mutable std::mutex _boundsLock;
+    mutable BoundingBox _bounds;
+    bool _isHole = false;
+    bool _readContainedSeparately = false;
+    pvector _objectPVector;
+    double _frameWidth = 1.0;
+    FillObject _fill;
+    std::string _libraryName;
+    // Read from record files before version 404: the number of edge records that follow the polyline's own
+    // record, and whether the polyline was a container (else a hole).
+    std::int16_t _legacyEdgeCount = 0;
+    bool _legacyIsContainer = true;
+};
+
+// Whether the closed outline through the points runs clockwise (has a positive area).
+bool isClockwise(const std::vector<location>& points);

@@ -1,0 +1,316 @@
+#include "ZKModel/CAD/CADObject.h"
+#include "ZKModel/CAD/picture.h"
+#include "ZKModel/tests/ContainerTestSupport.h"
+#include "ZKModel/tests/ModelTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using container_test_support::Bytes;
+using container_test_support::Reader;
+using container_test_support::written;
+using model_test_support::ShownMessages;
+using model_test_support::TestDocument;
+using model_test_support::TestPlan;
+using testsupport::ByteBuilder;
+
+// A CAD object whose record is its stored sequence and a value; it counts its deletions.
+class Mark : public CADObject
+{
+public:
+    static constexpr std::int16_t kType = 650;
+    // A stored value that makes the body fail to read.
+    static constexpr std::int32_t kUnreadable = -99;
+
+    explicit Mark(std::int32_t markValue = 0) : value(markValue) {}
+    Mark(const Mark&) = default;
+    ~Mark() override { ++deletions; }
+
+    lobject* makeCopy() const override { return new Mark(*this); }
+    std::int16_t which() const override { return kType; }
+    baseIOStream& write(baseIOStream& stream) override { return stream << getSequence() << value; }
+    baseIOStream& read(baseIOStream& stream) override
+    {
+        std::int32_t sequence = 0;
+        stream >> sequence >> value;
+        if (value == kUnreadable)
+            throw baseIOStream::badFormat;
+        setSequence(sequence);
+        return stream;
+    }
+
+    std::int32_t value;
+    inline static int deletions = 0;
+};
+
+// The old rectangle record of streams before 1654; its body is empty here.
+class OldRectangle : public Streamable
+{
+public:
+    std::int16_t which() const override { return 33; }
+    baseIOStream& read(baseIOStream& stream) override { return stream; }
+};
+
+class MarkFactory : public StreamableFactory
+{
+public:
+    MarkFactory() { setFactory(this); }
+    ~MarkFactory() override { setFactory(nullptr); }
+
+    Streamable* createObject(short type, Document*) override
+    {
+        if (type == Mark::kType)
+            return new Mark;
+        if (type == 33)
+            return new OldRectangle;
+        return nullptr;
+    }
+    Streamable* readObjectHeader(baseIOStream& stream, bool marker) override
+    {
+        std::int16_t const type = readTypeCode(stream, marker);
+        if (type == Streamable::nullTypeCode)
+            return getNullObject();
+        return createObject(type, nullptr);
+    }
+};
+
+ByteBuilder& markRecord(ByteBuilder& bytes, std::int32_t sequence, std::int32_t value)
+{
+    return bytes.u16(Streamable::objectMarker).i16(Mark::kType).i32(sequence).i32(value);
+}
+
+Bytes defaultSettingsBody()
+{
+    CadDefaults settings;
+    settings.setDefaults();
+    return written([&](baseIOStream& stream) { settings.write(stream); });
+}
+
+// (slot, value) of every occupied slot, checking that each object's sequence is its slot.
+std::vector<std::pair<long, int>> contents(const picture& pict)
+{
+    std::vector<std::pair<long, int>> found;
+    for (long i = 0; i < pict.getCADList().getCount(); ++i) {
+        auto* const mark = dynamic_cast<Mark*>(pict.getCADList().at(i));
+        if (mark == nullptr)
+            continue;
+        EXPECT_EQ(mark->getSequence(), i);
+        EXPECT_EQ(mark->getPicture(), &pict);
+        found.emplace_back(i, mark->value);
+    }
+    return found;
+}
+
+using Contents = std::vector<std::pair<long, int>>;
+
+class PictureTest : public ::testing::Test
+{
+protected:
+    TestDocument document;
+    TestPlan plan{document};
+    std::unique_ptr<picture> pict = std::make_unique<picture>(plan);
+
+    Mark* add(std::int32_t value, long index = -1)
+    {
+        auto* const mark = new Mark(value);
+        pict->addA(mark, index, true);
+        return mark;
+    }
+};
+
+TEST_F(PictureTest, NewPictureHasItsDefaults)
+{
+    EXPECT_EQ(pict->which(), 98);
+    EXPECT_EQ(pict->getNorthAngle(), 324000);
+    EXPECT_EQ(pict->getSheetFrameSequence(), -1);
+    EXPECT_TRUE(pict->getCADList().empty());
+    EXPECT_EQ(pict->getBasePlanPtr(), &plan);
+}
+
+TEST_F(PictureTest, AddingAtATakenIndexShiftsAndCompacts)
+{
+    add(1);
+    add(2, 3);
+    add(3, 5);
+    ASSERT_EQ(contents(*pict), (Contents{{0, 1}, {3, 2}, {5, 3}}));
+    add(4, 3);
+    EXPECT_EQ(contents(*pict), (Contents{{0, 1}, {1, 4}, {2, 2}, {3, 3}}));
+    EXPECT_EQ(pict->getCADList().getCount(), 4);
+}
+
+TEST_F(PictureTest, AddingAnObjectThatHasASequenceDoesNotStoreItAgain)
+{
+    Mark* const first = add(1);
+    add(2);
+    pict->addA(first, -1, true);
+    EXPECT_EQ(contents(*pict), (Contents{{0, 1}, {1, 2}}));
+}
+
+TEST_F(PictureTest, RemovingTakesOutWithoutDestroying)
+{
+    add(1);
+    Mark* const second = add(2);
+    int const deletions = Mark::deletions;
+    EXPECT_EQ(pict->removeA(second, true), 1);
+    EXPECT_EQ(second->getSequence(), -1);
+    EXPECT_EQ(second->getPicture(), nullptr);
+    EXPECT_EQ(pict->removeA(second, true), -1);
+    EXPECT_EQ(pict->removeA(nullptr, true), -1);
+    EXPECT_EQ(Mark::deletions, deletions);
+    delete second;
+}
+
+TEST_F(PictureTest, AddingNullIsReported)
+{
+    ShownMessages shown;
+    pict->addA(nullptr, -1, true);
+    ASSERT_EQ(shown.all().size(), 1u);
+    EXPECT_NE(shown.all()[0].mMessage.find("obj != NULL"), std::string::npos);
+}
+
+TEST_F(PictureTest, CopyPacksTheObjectsAndKeepsTheSettings)
+{
+    add(1);
+    add(2, 4);
+    pict->setNorthAngle(1000);
+    picture copy(*pict);
+    EXPECT_EQ(contents(copy), (Contents{{0, 1}, {1, 2}}));
+    EXPECT_EQ(copy.getNorthAngle(), 1000);
+    EXPECT_EQ(contents(*pict), (Contents{{0, 1}, {4, 2}}));
+}
+
+TEST_F(PictureTest, ClearKeepingSettingsKeepsTheNorthAngle)
+{
+    add(1);
+    pict->setNorthAngle(1000);
+    pict->clear(true);
+    EXPECT_TRUE(pict->getCADList().empty());
+    EXPECT_EQ(pict->getNorthAngle(), 1000);
+    pict->clear(false);
+    EXPECT_EQ(pict->getNorthAngle(), 324000);
+}
+
+TEST_F(PictureTest, WritesHeaderSettingsObjectsAndPoints)
+{
+    add(1);
+    add(2, 2);
+    ByteBuilder expected;
+    expected.i16(1829).i32(3).i32(-1).i32(-1).i32(324000).raw(defaultSettingsBody()).i32(2);
+    markRecord(markRecord(expected, 0, 1), 2, 2).i32(0);
+    EXPECT_EQ(written([&](baseIOStream& stream) { pict->write(stream); }), expected.bytes());
+}
+
+// A stream of today with the objects given as (stored sequence, value).
+Bytes currentStream(std::int32_t slotCount, const std::vector<std::pair<std::int32_t, std::int32_t>>& objects)
+{
+    ByteBuilder bytes;
+    bytes.i16(1829).i32(slotCount).i32(-1).i32(-1).i32(324000).raw(defaultSettingsBody());
+    bytes.i32(static_cast<std::int32_t>(objects.size()));
+    for (const auto& [sequence, value] : objects)
+        markRecord(bytes, sequence, value);
+    return bytes.i32(0).bytes();
+}
+
+TEST_F(PictureTest, DuplicateIndicesWaitAndLandAfterTheHighestSlotInReadOrder)
+{
+    MarkFactory factory;
+    Reader reader(currentStream(4, {{1, 10}, {3, 11}, {1, 12}, {3, 13}, {1, 14}}));
+    pict->read(reader.stream);
+    EXPECT_TRUE(reader.atEnd());
+    EXPECT_EQ(contents(*pict), (Contents{{1, 10}, {3, 11}}));
+    EXPECT_EQ(pict->getDeferredReadList().size(), 3u);
+
+    pict->processDeferredReadList();
+    EXPECT_EQ(contents(*pict), (Contents{{1, 10}, {3, 11}, {4, 12}, {5, 13}, {6, 14}}));
+    EXPECT_TRUE(pict->getDeferredReadList().empty());
+}
+
+TEST_F(PictureTest, ObjectsPresentBeforeReadingLandAfterTheReadOnes)
+{
+    MarkFactory factory;
+    add(7);
+    Reader reader(currentStream(2, {{0, 10}, {1, 11}}));
+    pict->read(reader.stream);
+    pict->processDeferredReadList();
+    EXPECT_EQ(contents(*pict), (Contents{{0, 10}, {1, 11}, {2, 7}}));
+}
+
+TEST_F(PictureTest, ImplausibleStoredSequencesWaitInsteadOfGrowingTheList)
+{
+    MarkFactory factory;
+    Reader reader(currentStream(2, {{0x7FFFFFFE, 10}, {2, 11}, {0, 12}}));
+    pict->read(reader.stream);
+    EXPECT_EQ(pict->getCADList().getCount(), 1);
+    pict->processDeferredReadList();
+    EXPECT_EQ(contents(*pict), (Contents{{0, 12}, {1, 10}, {2, 11}}));
+}
+
+TEST_F(PictureTest, HugeAnnouncedCountsFailOnTheMissingData)
+{
+    MarkFactory factory;
+    ByteBuilder bytes;
+    bytes.i16(1829).i32(0x7FFFFFFF).i32(-1).i32(-1).i32(324000).raw(defaultSettingsBody()).i32(0x7FFFFFFF);
+    Reader reader(bytes.bytes());
+    EXPECT_THROW(pict->read(reader.stream), baseIOStream::exception);
+}
+
+TEST_F(PictureTest, AnObjectWhoseBodyFailsIsDestroyedAndReadingGoesOn)
+{
+    MarkFactory factory;
+    int const deletions = Mark::deletions;
+    ByteBuilder bytes;
+    bytes.i16(1829).i32(2).i32(-1).i32(-1).i32(324000).raw(defaultSettingsBody()).i32(2);
+    markRecord(markRecord(bytes, 0, Mark::kUnreadable), 1, 11).i32(0);
+    Reader reader(bytes.bytes());
+    pict->read(reader.stream);
+    EXPECT_EQ(Mark::deletions, deletions + 1);
+    EXPECT_EQ(contents(*pict), (Contents{{1, 11}}));
+}
+
+TEST_F(PictureTest, DestroyingThePictureDestroysTheWaitingObjects)
+{
+    MarkFactory factory;
+    Reader reader(currentStream(1, {{0, 10}, {0, 11}}));
+    pict->read(reader.stream);
+    int const deletions = Mark::deletions;
+    pict.reset();
+    EXPECT_EQ(Mark::deletions, deletions + 2);
+}
+
+TEST_F(PictureTest, OldStreamsStoreTheSheetFrameOneHigher)
+{
+    struct Case
+    {
+        int version;
+        std::int32_t expectedSheetFrame;
+    };
+    for (const Case& c : {Case{998, 4}, Case{999, 5}}) {
+        MarkFactory factory;
+        ByteBuilder bytes;
+        // version, slot count, reserved value, sheet frame, north angle, number size and bits, two
+        // bytes no longer used, no objects
+        bytes.i16(static_cast<std::int16_t>(c.version)).i32(0).i32(-1).i32(5).i32(1000).i16(96).i16(0x13);
+        bytes.i16(0).i32(0);
+        Reader reader(bytes.bytes(), c.version);
+        picture old(plan);
+        old.read(reader.stream);
+        EXPECT_TRUE(reader.atEnd()) << c.version;
+        EXPECT_EQ(old.getSheetFrameSequence(), c.expectedSheetFrame) << c.version;
+        EXPECT_EQ(old.getNorthAngle(), 1000) << c.version;
+        EXPECT_EQ(old.getCadDefaults().getNumberSize(), 96) << c.version;
+    }
+}
+
+TEST_F(PictureTest, AStreamWithoutVersionTakesThePicturesOwn)
+{
+    MarkFactory factory;
+    Reader reader(currentStream(0, {}), -1);
+    pict->read(reader.stream);
+    EXPECT_EQ(reader.stream.getVersion(), 1829);
+    EXPECT_TRUE(reader.atEnd());
+}
+
+} // namespace

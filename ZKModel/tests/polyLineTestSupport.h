@@ -1,0 +1,72 @@
+#pragma once
+// Shared pieces of the polyline tests: outlines from points, the corner list of an outline, and a factory
+// that creates lines and polylines by type code.
+
+#include <cstdint>
+#include <vector>
+
+#include "ZKCommon/IO/StreamableFactory.h"
+#include "ZKModel/CAD/Line.h"
+#include "ZKModel/Polyline/polyLine.h"
+
+namespace polyline_test_support {
+
+// A closed (or open) outline through the points, one straight edge per pair of neighbours.
+inline std::unique_ptr<polyLine> outline(const std::vector<location>& points, bool close = true)
+{
+    auto result = std::make_unique<polyLine>();
+    result->createFrom(points, false, close);
+    return result;
+}
+
+inline std::unique_ptr<polyLine> square(double x, double y, double side)
+{
+    return outline({{x, y}, {x, y + side}, {x + side, y + side}, {x + side, y}});
+}
+
+// The start point of every occupied slot, in slot order.
+inline std::vector<location> starts(const polyLine& p)
+{
+    std::vector<location> points;
+    for (Line* edge : p.getLines())
+        if (edge != nullptr)
+            points.push_back(edge->getLoc(0));
+    return points;
+}
+
+// The holes of a container in chain order.
+inline std::vector<const polyLine*> holes(const polyLine& container)
+{
+    std::vector<const polyLine*> chain;
+    for (const polyLine* hole = container.getContained(); hole != nullptr; hole = hole->getContained())
+        chain.push_back(hole);
+    return chain;
+}
+
+class PolylineFactory : public StreamableFactory
+{
+public:
+    PolylineFactory() { setFactory(this); }
+    ~PolylineFactory() override { setFactory(nullptr); }
+
+    Streamable* createObject(short type, Document*) override
+    {
+        if (type == Line::kLineType)
+            return new Line;
+        if (type == polyLine::kPolyLineType)
+            return new polyLine;
+        return nullptr;
+    }
+    Streamable* readObjectHeader(baseIOStream& stream, bool marker) override
+    {
+        const std::int16_t type = readTypeCode(stream, marker);
+        if (type == Streamable::nullTypeCode)
+            return getNullObject();
+        Streamable* const object = createObject(type, nullptr);
+        if (object == nullptr)
+            throw baseIOStream::badFormat;
+        return object;
+    }
+};
+
+} // namespace polyline_test_support

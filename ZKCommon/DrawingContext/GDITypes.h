@@ -116,6 +116,12 @@ constexpr int R2_WHITE = 16;      // all ones
 constexpr unsigned TA_NOUPDATECP = 0;
 constexpr unsigned TA_UPDATECP = 1;
 
+// Stretch modes: how a picture is resized onto a device.
+constexpr int BLACKONWHITE = 1;
+constexpr int WHITEONBLACK = 2;
+constexpr int COLORONCOLOR = 3; // the nearest source pixel
+constexpr int HALFTONE = 4;     // the average of the source pixels that fall together
+
 // The colour on the device after drawing `pen` over `destination` with raster operation `rop2`; both
 // colours packed as red | green << 8 | blue << 16. An unknown operation draws the pen as it is. Devices
 // without raster operations draw feedback into a scratch picture and combine it with this, pixel by pixel.

@@ -125,6 +125,8 @@ int LegacyDeviceContext::getDeviceCaps(int index) const
         return pixelsPerInch().x;
     if (index == LOGPIXELSY)
         return pixelsPerInch().y;
+    if (index == SHADEBLENDCAPS)
+        return hasPixelAlpha() ? SB_PIXEL_ALPHA : SB_NONE;
     return 0;
 }
 
@@ -143,6 +145,53 @@ unsigned LegacyDeviceContext::setTextAlign(unsigned flags)
     return previous;
 }
 
+int LegacyDeviceContext::setStretchBltMode(int mode)
+{
+    if (mode < gdi::BLACKONWHITE || mode > gdi::HALFTONE)
+        return 0;
+    const int previous = mState.stretchMode;
+    mState.stretchMode = mode;
+    return previous;
+}
+
+std::uint32_t LegacyDeviceContext::setBkColor(std::uint32_t colour)
+{
+    const std::uint32_t previous = mState.backgroundColor;
+    mState.backgroundColor = colour;
+    applyBackgroundColor(colour);
+    return previous;
+}
+
+bool LegacyDeviceContext::fillRect(const RECT& area, HBRUSH brush)
+{
+    if (brush == nullptr || brush->description().lbStyle != gdi::BS_SOLID)
+        return false;
+    const POINT topLeft = logicalToDevice(POINT{area.left, area.top});
+    const POINT bottomRight = logicalToDevice(POINT{area.right, area.bottom});
+    if (bottomRight.x > topLeft.x && bottomRight.y > topLeft.y)
+        fillDeviceArea(RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}, brush->description().lbColor);
+    return true;
+}
+
+std::uint32_t LegacyDeviceContext::setPixel(std::int32_t x, std::int32_t y, std::uint32_t colour)
+{
+    const POINT at = logicalToDevice(POINT{x, y});
+    fillDeviceArea(RECT{at.x, at.y, at.x + 1, at.y + 1}, colour);
+    return colour;
+}
+
+bool LegacyDeviceContext::readPixels(const RECT&, PixelBlock&) const
+{
+    return false;
+}
+
+void LegacyDeviceContext::drawPixels(const POINT&, const PixelBlock&, bool) {}
+
+bool LegacyDeviceContext::hasPixelAlpha() const
+{
+    return false;
+}
+
 void LegacyDeviceContext::applyCurrentState()
 {
     applyPen(mState.penDescription);
@@ -151,6 +200,7 @@ void LegacyDeviceContext::applyCurrentState()
     applyClipRegion(mState.clip ? &*mState.clip : nullptr);
     applyRasterOperation(mState.rasterOperation);
     applyTextColor(mState.textColor);
+    applyBackgroundColor(mState.backgroundColor);
 }
 
 void LegacyDeviceContext::applyPen(const LOGPEN&) {}
@@ -159,6 +209,8 @@ void LegacyDeviceContext::applyFont(const LOGFONTA&) {}
 void LegacyDeviceContext::applyClipRegion(const gdi::RegionShapes*) {}
 void LegacyDeviceContext::applyRasterOperation(int) {}
 void LegacyDeviceContext::applyTextColor(std::uint32_t) {}
+void LegacyDeviceContext::applyBackgroundColor(std::uint32_t) {}
+void LegacyDeviceContext::fillDeviceArea(const RECT&, std::uint32_t) {}
 
 POINT LegacyDeviceContext::logicalToDevice(const POINT& point) const
 {

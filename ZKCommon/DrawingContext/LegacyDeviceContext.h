@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "ZKCommon/DrawingContext/DeviceBitmap.h"
 #include "ZKCommon/DrawingContext/GDIObjects.h"
 #include "ZKCommon/Geometry/tRect.h"
 
@@ -19,6 +20,10 @@ class LegacyDeviceContext
 public:
     static constexpr int LOGPIXELSX = 88;
     static constexpr int LOGPIXELSY = 90;
+    // getDeviceCaps(SHADEBLENDCAPS) has SB_PIXEL_ALPHA when the device blends pictures pixel by pixel.
+    static constexpr int SHADEBLENDCAPS = 120;
+    static constexpr int SB_NONE = 0;
+    static constexpr int SB_PIXEL_ALPHA = 2;
 
     // The black stock pen, the white stock brush, the system font, no clip region and R2_COPYPEN.
     LegacyDeviceContext();
@@ -56,7 +61,8 @@ public:
     int getROP2() const { return mState.rasterOperation; }
     int setROP2(int rop2);
 
-    // LOGPIXELSX or LOGPIXELSY: the device's pixels per inch; 0 for any other index.
+    // LOGPIXELSX or LOGPIXELSY: the device's pixels per inch; SHADEBLENDCAPS: SB_PIXEL_ALPHA or SB_NONE; 0 for
+    // any other index.
     int getDeviceCaps(int index) const;
 
     // The colour text is drawn in, packed like a pen's colour (black at first); setTextColor answers the
@@ -67,6 +73,29 @@ public:
     // ones. Saved and restored with the rest of the state.
     unsigned getTextAlign() const { return mState.textAlign; }
     unsigned setTextAlign(unsigned flags);
+
+    // How pictures are resized when they are stretched onto this device (gdi::COLORONCOLOR: nearest pixel,
+    // gdi::HALFTONE: averaged; gdi::BLACKONWHITE at first). setStretchBltMode answers the previous mode, or 0
+    // (changing nothing) for an unknown one.
+    int getStretchBltMode() const { return mState.stretchMode; }
+    int setStretchBltMode(int mode);
+    // The background colour (white at first), packed like a pen's; setBkColor answers the previous one.
+    std::uint32_t getBkColor() const { return mState.backgroundColor; }
+    std::uint32_t setBkColor(std::uint32_t colour);
+
+    // Fills the rectangle (logical coordinates, right and bottom edges excluded) with a solid brush's colour;
+    // false, drawing nothing, for a null brush or one that is not solid.
+    bool fillRect(const RECT& area, HBRUSH brush);
+    // Sets one pixel (logical coordinates); answers the colour set.
+    std::uint32_t setPixel(std::int32_t x, std::int32_t y, std::uint32_t colour);
+
+    // The pixels of a device rectangle (device pixels); false when the device cannot be read.
+    virtual bool readPixels(const RECT& deviceArea, PixelBlock& pixels) const;
+    // Puts a block of pixels with its top left corner at the device point: copied, or with `blend` laid over
+    // what is there (premultiplied source over). Devices that show no pixels draw nothing.
+    virtual void drawPixels(const POINT& deviceCorner, const PixelBlock& pixels, bool blend);
+    // Whether the device blends pictures pixel by pixel.
+    virtual bool hasPixelAlpha() const;
 
 protected:
     // Hands the whole current state to the device again (a device calls it once it is ready to draw).
@@ -79,6 +108,9 @@ protected:
     virtual void applyClipRegion(const gdi::RegionShapes* clip);
     virtual void applyRasterOperation(int rop2);
     virtual void applyTextColor(std::uint32_t colour);
+    virtual void applyBackgroundColor(std::uint32_t colour);
+    // Fills a device rectangle (right and bottom edges excluded) with a colour.
+    virtual void fillDeviceArea(const RECT& deviceArea, std::uint32_t colour);
     virtual POINT logicalToDevice(const POINT& point) const;
     virtual tPoint<int> pixelsPerInch() const;
 
@@ -97,6 +129,8 @@ private:
         int rasterOperation = gdi::R2_COPYPEN;
         std::uint32_t textColor = 0;
         unsigned textAlign = gdi::TA_NOUPDATECP;
+        int stretchMode = gdi::BLACKONWHITE;
+        std::uint32_t backgroundColor = 0xFFFFFF;
     };
 
     State mState;

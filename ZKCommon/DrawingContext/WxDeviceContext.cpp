@@ -6,7 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#include <wx/bitmap.h>
 #include <wx/dc.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
 #include <wx/font.h>
 #include <wx/region.h>
 
@@ -92,6 +95,34 @@ wxRegion regionOf(const gdi::RegionShape& shape)
     return wxRegion(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
+// The block as a picture: straight colours, with its alpha when `withAlpha`.
+wxImage imageOf(const PixelBlock& pixels, bool withAlpha)
+{
+    const std::vector<std::uint8_t> rgba = pixel_blocks::toStraightRGBA(pixels);
+    wxImage image(pixels.width, pixels.height, false);
+    if (withAlpha)
+        image.InitAlpha();
+    unsigned char* rgb = image.GetData();
+    for (std::size_t pixel = 0; pixel < rgba.size() / 4; ++pixel) {
+        std::copy_n(&rgba[pixel * 4], 3, rgb + pixel * 3);
+        if (withAlpha)
+            image.GetAlpha()[pixel] = rgba[pixel * 4 + 3];
+    }
+    return image;
+}
+
+PixelBlock blockOf(const wxImage& image)
+{
+    PixelBlock pixels(image.GetWidth(), image.GetHeight());
+    const unsigned char* rgb = image.GetData();
+    for (std::size_t pixel = 0; pixel < pixels.bytes.size() / 4; ++pixel) {
+        for (int channel = 0; channel < 3; ++channel)
+            pixels.bytes[pixel * 4 + channel] = rgb[pixel * 3 + 2 - channel];
+        pixels.bytes[pixel * 4 + 3] = 255;
+    }
+    return pixels;
+}
+
 } // namespace wx_device_context_detail
 
 WxDeviceContext::WxDeviceContext(wxDC& dc) : mDC(dc)
@@ -161,4 +192,43 @@ tPoint<int> WxDeviceContext::pixelsPerInch() const
 {
     const wxSize ppi = mDC.GetPPI();
     return tPoint<int>{ppi.x, ppi.y};
+}
+
+void WxDeviceContext::applyBackgroundColor(std::uint32_t colour)
+{
+    mDC.SetTextBackground(wx_device_context_detail::colourOf(colour));
+}
+
+void WxDeviceContext::fillDeviceArea(const RECT& deviceArea, std::uint32_t colour)
+{
+    wxDCPenChanger noOutline(mDC, *wxTRANSPARENT_PEN);
+    wxDCBrushChanger fill(mDC, wxBrush(wx_device_context_detail::colourOf(colour)));
+    mDC.DrawRectangle(mDC.DeviceToLogicalX(deviceArea.left), mDC.DeviceToLogicalY(deviceArea.top),
+                      mDC.DeviceToLogicalXRel(deviceArea.right - deviceArea.left),
+                      mDC.DeviceToLogicalYRel(deviceArea.bottom - deviceArea.top));
+}
+
+bool WxDeviceContext::readPixels(const RECT& deviceArea, PixelBlock& pixels) const
+{
+    const int width = deviceArea.right - deviceArea.left;
+    const int height = deviceArea.bottom - deviceArea.top;
+    if (width <= 0 || height <= 0 || !mDC.IsOk())
+        return false;
+    wxBitmap copy(width, height, 24);
+    {
+        wxMemoryDC target(copy);
+        if (!target.Blit(0, 0, width, height, &mDC, mDC.DeviceToLogicalX(deviceArea.left),
+                         mDC.DeviceToLogicalY(deviceArea.top)))
+            return false;
+    }
+    pixels = wx_device_context_detail::blockOf(copy.ConvertToImage());
+    return true;
+}
+
+void WxDeviceContext::drawPixels(const POINT& deviceCorner, const PixelBlock& pixels, bool blend)
+{
+    if (pixels.empty())
+        return;
+    const wxBitmap bitmap(wx_device_context_detail::imageOf(pixels, blend));
+    mDC.DrawBitmap(bitmap, mDC.DeviceToLogicalX(deviceCorner.x), mDC.DeviceToLogicalY(deviceCorner.y), false);
 }

@@ -20,12 +20,20 @@ public:
 
     wxDC& getWxDC() const { return mDC; }
 
+    // Pixels are read by copying from the wxDC and drawn as bitmaps, blended through the drawing library's
+    // alpha (device points are taken as the wxDC's own device coordinates).
+    bool readPixels(const RECT& deviceArea, PixelBlock& pixels) const override;
+    void drawPixels(const POINT& deviceCorner, const PixelBlock& pixels, bool blend) override;
+    bool hasPixelAlpha() const override { return true; }
+
 protected:
     void applyPen(const LOGPEN& pen) override;
     void applyBrush(const LOGBRUSH& brush) override;
     void applyFont(const LOGFONTA& font) override;
     void applyClipRegion(const gdi::RegionShapes* clip) override;
     void applyTextColor(std::uint32_t colour) override;
+    void applyBackgroundColor(std::uint32_t colour) override;
+    void fillDeviceArea(const RECT& deviceArea, std::uint32_t colour) override;
     POINT logicalToDevice(const POINT& point) const override;
     tPoint<int> pixelsPerInch() const override;
 

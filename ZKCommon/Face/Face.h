@@ -24,16 +24,24 @@
 #include <vector>
 
 #include "ZKCommon/Face/FaceEnums.h"
+#include "ZKCommon/Face/splitLocs.h"
 #include "ZKCommon/Geometry/Location3.h"
 #include "ZKCommon/Geometry/Vector3.h"
 #include "ZKCommon/Geometry/location.h"
+#include "ZKCommon/Geometry/tRect.h"
 #include "ZKCommon/Geometry/vector3f.h"
 
 class BoundingBox;
 class FaceInterface;
 class LayerOwner;
+class Plane;
+class SurfaceIdSource;
 class adjacency_material_information;
+class devTrans3;
+struct FacePieceLoop;
+class pvector;
 class pvector3f;
+class transform3;
 
 class Face
 {
@@ -133,6 +141,8 @@ public:
     void validateMeaningfulUVCoordinates();
     // Rescales the texture coordinates to run from 0 to 1 in the chosen directions.
     void stretchTextureToFit(bool inU, bool inV);
+    // The record, made when missing, with room for every vertex of the loop.
+    adjacency_material_information& ensureAdjacencyMaterialInformation();
     adjacency_material_information* getAdjacencyMaterialInformation() { return adjacencyMaterialInformation.get(); }
     adjacency_material_information const* getAdjacencyMaterialInformation() const
     {
@@ -231,6 +241,78 @@ public:
     // Whether edge i is drawn as a line (edges from 32 on: unless the face is a platform floor).
     bool isEdgeVisible(unsigned edge) const;
 
+    // Model-space questions (geometry of the vertex loop and the model normal).
+    // Whether p lies on the side the normal points away from.
+    bool isBehind(Location3 const& p) const;
+    // Whether the line runs parallel to the face's plane.
+    bool isParallel(pvector3f const& line) const;
+    bool areNormalsSignificantlyDifferent(Face const& other) const;
+    // The length of the closed loop.
+    double perimeter() const;
+    // How far the loop leaves the plane through vertex 0 (spread of the distances along the normal).
+    double checkTwist() const;
+    // Whether some three vertices are not collinear.
+    bool isFaceSignificant() const;
+    // False when the longest edge is more than ten times the shortest.
+    bool isFaceWellConditionedForSplitting() const;
+    // Whether another version of this face (its loop possibly starting elsewhere) has moved.
+    bool isSplitSignificantlyDifferent(Face const& other) const;
+    // A horizontal vector along the face: the plan difference of the first two vertices more than 0.001 apart.
+    vector3f makePlanVect() const;
+    // Whether the ray hits the face; distance along the ray and hit point are written when not null. The
+    // inside test counts crossings of the projected loop and so answers for convex faces only: a line that
+    // crosses the boundary more than once on one side of the hit is taken as a miss.
+    bool rayIntersect(pvector3f const& ray, double* distance, Location3* hit) const;
+    // The two points where the plane (point and normal) cuts the boundary.
+    bool planeIntersect(pvector3f const& plane, Location3* first, Location3* second) const;
+
+    // Transforms. move3, moveUp and concentricResize3D leave the extents and normal to logExtSurface.
+    void move3(vector3f const& offset);
+    void moveUp(double distance);
+    void transformVertices(transform3 const& t);
+    void rotateSurf(pvector3f const& axis, double degrees);
+    // Turns the face about the vertical through its plan centre to face along the view direction. Mode 2
+    // turns this face and returns it; any other mode returns a turned copy (owned by the caller) without
+    // device data, id, texture record or adjacency.
+    Face* rotateSurface(pvector const& viewDirection, short mode);
+    Face* rotateSurface(short mode, devTrans3 const& view);
+    // Moves every vertex outward along its corner's bisector (a positive distance grows a convex face).
+    void concentricResize3D(double distance);
+
+    // Device space: the loop projected by a view, with its normal, extents and the view's stamp.
+    void transSurface(devTrans3 const& view, transform3 const& t);
+    void surfaceSetup();
+    void computeDeviceNormal();
+    // Projects through the view's matrix unless the stamp says the device data is current. Vertices at or
+    // behind the eye of a perspective view make the box unbounded (some in front) or empty (none in front).
+    void computeDeviceExtents(devTrans3 const& view);
+    Location3 devPointOnFace(location const& p) const;
+    bool trivialRejectDevLocation(Location3 const& p) const;
+    // Whether the device point lies strictly inside the projected loop.
+    bool isLoc3In(Location3 const& p) const;
+    bool isHiddenByRect(tRect<double> const& r) const;
+    bool isClippedByRect(tRect<double> const& r) const;
+    bool isFaceInDeviceRect(tRect<double> const& r, double margin) const;
+    // A rectangle inside the projected face; answers its area (negative when the corners enclose none).
+    double getContainedRect(tRect<double>& out) const;
+    double projectedArea() const;
+    // Whether the other face hides this one completely.
+    bool isHiddenBySurface(Face const& other) const;
+
+    // Splitting and clipping by the plane of another face.
+    // The points where other's plane crosses this face's boundary, in pairs; 0 when there is no cut or more
+    // points than capacity.
+    short getSplitLocs(Face const& other, splitLocs* out, short capacity) const;
+    // The piece bounded by this face's loop from startLoc (on edge start) to endLoc and closed along the cut;
+    // null when degenerate. extra, when given, points at two locations along the cut.
+    Face* halfSurface(short start, short end, Location3 const& startLoc, Location3 const& endLoc, short startKind,
+                      short endKind, Location3 const* extra, short mode, SurfaceIdSource const* scene) const;
+    // Splits this face in two by other's plane; flags bit 0: first piece only, bit 1: pieces keep adjacency.
+    Face* clipSurfacePart(Face const& other, Face** second, short& side, short flags) const;
+    // Keeps the part on the positive side of the plane; false when nothing is left.
+    bool clipSurfaceAgainstPlane(Plane const& plane);
+    bool clipSurfaceAgainstPlanes(std::vector<Plane> const& planes);
+
     vector3f const& getNormal() const { return normal; }
     void setNormal(vector3f const& value) { normal = value; }
     Vector3 const& getDeviceNormal() const { return deviceNormal; }
@@ -243,10 +325,16 @@ public:
 private:
     friend class FaceInterface;
 
+    void clearDeviceData();
+    void markRotated();
+    double signedDistance(Location3 const& p) const;
+    void collectPiecePoint(FacePieceLoop& piece, unsigned edge, Location3 const& p) const;
+    Face* makePiece(FacePieceLoop const& piece, short mode, SurfaceIdSource const* scene) const;
+    void takeCutPieceProperties(Face& piece) const;
+
     void insertVertex(unsigned position, Location3 const& p, std::int32_t adjacent);
     void interpolateTextureVertex(unsigned position, Location3 const& p);
     void reverseEdgeData();
-    adjacency_material_information& ensureAdjacencyMaterialInformation();
     unsigned textureVertexCount() const;
     void setPatternCoordinates(std::vector<location> const& uv);
     void setTextureCoordinates(std::vector<location> const& uv);
@@ -302,3 +390,6 @@ private:
     std::vector<Location3> deviceVertices;
     std::vector<std::int32_t> adjacentSurfaces;
 };
+
+// Warns (once per call) that a piece cut from a wall face has more edges than the visibility word holds.
+void surfaceEdgeOverFlow(Face const* face);

@@ -17,6 +17,7 @@
 #include "ZKCommon/Geometry/Location3.h"
 #include "ZKCommon/Geometry/tRect.h"
 
+class drawingContext;
 class pvector;
 class transform3;
 class twoThreeTrans;
@@ -110,6 +111,8 @@ public:
     // (xmax, ymin), (xmax, ymax), (xmin, ymax) and back; when zmax differs, the same at zmax and the four
     // vertical edges.
     std::vector<std::pair<Location3, Location3>> getDebugEdges() const;
+    // Draws those edges on the context through its view's projection.
+    void debugDraw(drawingContext& context) const;
 
 private:
     // The device rectangle spanned by the mapped corners; none for a box empty on an axis it needs.

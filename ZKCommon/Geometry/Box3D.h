@@ -72,8 +72,11 @@ public:
 
     // The twelve edges, less those the view sees end-on.
     void draw(LineDrawer3D& drawer) const;
+    // The same, projected through the context's view.
+    void draw(drawingContext& context) const;
     // The box, then, unless the surface is the default one, the dimension feedback of that face.
     void editDraw(drawingContext& context, LineDrawer3D& drawer, const EditSurfacePtr& surface, Edit& edit) const;
+    void editDraw(drawingContext& context, const EditSurfacePtr& surface, Edit& edit) const;
     FaceFrame getFaceFrame(const EditSurfacePtr& surface) const;
 
     void calculateAngles(double& azimuth, double& tilt, double& roll) const;

@@ -13,3 +13,18 @@ double normalizeDegrees(double degrees)
         degrees -= 360.0;
     return degrees;
 }
+
+double normalizeRadians(double radians)
+{
+    constexpr double fullTurn = 6.283185307179586;
+    if (!std::isfinite(radians))
+        return std::nan("");
+    // Angles far outside the range are first reduced in one exact step, so the loops stay short.
+    if (std::fabs(radians) > 64.0 * fullTurn)
+        radians = std::fmod(radians, fullTurn);
+    while (radians < 0.0)
+        radians += fullTurn;
+    while (radians >= fullTurn)
+        radians -= fullTurn;
+    return radians;
+}

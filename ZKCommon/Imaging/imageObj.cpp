@@ -78,6 +78,7 @@ imageObj& imageObj::operator=(const imageObj& other)
     {
         wxImage::operator=(other);
         copyMembers(other);
+        cachedDIB.reset();
     }
     return *this;
 }
@@ -100,6 +101,7 @@ void imageObj::copyMembers(const imageObj& other)
     ioType = other.ioType;
     alpha = other.alpha;
     quietLoad = other.quietLoad;
+    cacheRGBA = other.cacheRGBA;
 }
 
 void imageObj::registerImageHandlers()

@@ -16,6 +16,7 @@
 
 #include <wx/image.h>
 
+#include "ZKCommon/DrawingContext/DeviceBitmap.h"
 #include "ZKCommon/FileUtils/fileString.h"
 #include "ZKCommon/Geometry/location.h"
 #include "ZKCommon/Imaging/ImageTransColor.h"
@@ -29,6 +30,8 @@ class imageObj : public wxImage
 public:
     imageObj();
     explicit imageObj(const wxBitmap& bitmap);
+    // The colours of a bitmap in memory (alpha dropped), other members as imageObj().
+    explicit imageObj(const DeviceBitmap& bitmap);
     // Loads the file; a failure is reported unless `quiet`.
     imageObj(const fileString& name, bool quiet);
     // A deep copy of the pixels and every member.
@@ -99,6 +102,15 @@ public:
     // margins: half the extra columns (rounded down) on the left, half the extra rows (rounded up) below.
     unsigned char* copyRGBA(unsigned char* buffer, bool rgbaOrder, bool padToEight) const;
 
+    // Bitmaps for drawing (any device can draw them). Opaque: 24 bits, rows from the top down; a new bitmap
+    // each time. Alpha: 32 bits of premultiplied blue-green-red-alpha (copyRGBA), rows from the bottom up; with
+    // caching on, the bitmap is kept and handed out again until caching is set anew. Null for an empty picture.
+    DeviceBitmapPtr makeOpaqueDIB() const;
+    DeviceBitmapPtr makeAlphaDIB();
+    bool getCacheRGBA() const { return cacheRGBA; }
+    // Sets the flag and drops the kept bitmap, so that the next makeAlphaDIB builds a fresh one.
+    void setCacheRGBA(bool cache);
+
     // Rescales the pixels (and a full alpha) at normal quality; nothing when the size is unchanged.
     wxImage& Rescale(int width, int height);
     // Turns by `angle` radians counter-clockwise (exact quarter and half turns near their angles); other
@@ -164,6 +176,9 @@ private:
     std::int32_t ioType = 50;
     std::vector<unsigned char> alpha;
     bool quietLoad = false;
+    bool cacheRGBA = false;
+    // Never copied: a copy or an assignment target starts without one.
+    DeviceBitmapPtr cachedDIB;
 };
 
 // Copies a picture file. An archive member is decoded and saved (JPEG for a ".thm" target, else by the

@@ -23,6 +23,7 @@
 #include "ZKCommon/Geometry/devTrans.h"
 
 class MainLayerGroup;
+class basePlan;
 
 class DrawingContextCommon : public drawingContext
 {
@@ -55,8 +56,8 @@ public:
     tRect<double> getDeviceClipRect() override { return mDeviceClipRect; }
     void setDeviceClipRect(const tRect<double>& deviceRect) override { mDeviceClipRect = deviceRect; }
     bool isRectInClipRegion(const tRect<double>&) const override { return true; }
-    // Pictures of the device are not made here: null.
-    imageObj* getImage(const wxRect&) const override { return nullptr; }
+    // A copy of the device rectangle; null without a device.
+    imageObj* getImage(const wxRect& deviceRect) const override;
 
     int drawArcSquash(location centre, double radius, location start, location end, location* points) override;
     void drawLine2D(const location& from, const location& to) override { drawLine(from, to); }
@@ -130,10 +131,13 @@ public:
     const RGBColor& getColor() override { return getLineColor(); }
     void setBackgroundColor(const RGBColor& colour) override;
     RGBColor getBackgroundColor() override;
-    // Device background and area fills are drawn by the contexts that have a device.
-    void initBackgroundSystem(const tRect<double>&, int) override {}
-    void initBackground(const tRect<double>&, const RGBColor&) override {}
-    void setPixel(const location&, const RGBColor&) override {}
+    // Set the device's background colour (to getBackgroundColor(), or to the colour) and fill the device
+    // rectangle, rounded to whole pixels, with the system colour of the index or with the colour. Nothing
+    // without a device.
+    void initBackgroundSystem(const tRect<double>& deviceArea, int systemColorIndex) override;
+    void initBackground(const tRect<double>& deviceArea, const RGBColor& colour) override;
+    // Sets the device pixel at the rounded device point.
+    void setPixel(const location& at, const RGBColor& colour) override;
     void rotateTransform(const location& pivot, double radians) override;
     void setColorOutput(bool) override {}
     bool isColorOutput() override { return true; }

@@ -33,6 +33,8 @@
 
 class Line;
 class Location3;
+class Vector3;
+class transform;
 
 class __attribute__((visibility("default"))) polyLine : public CADObject,
                                                         public LibraryObject,
@@ -233,8 +235,48 @@ public:
     void getCornerLocs(std::vector<location>& corners) const;
     void getEdgesUnderLoc(const location& p, std::vector<pvector>& edges) const;
 
+    // ---- Whole-polyline transforms. The simple forms act on this polyline only; the full forms also carry
+    // the holes along when this polyline is a container.
+    void move2D(const vector& offset) override;
+    void simplemove3(const Vector3& offset);
+    void move3(const Vector3& offset) override;
+    void simplerotate(transform& trans);
+    void rotate(transform& trans) override;
+    // A yFactor of 0 scales uniformly by xFactor.
+    void simplevresize(const location& fixedPoint, double xFactor, double yFactor);
+    void vresize(const location& fixedPoint, double xFactor, double yFactor) override;
+    void vreflectNoReverse(const pvector& axis);
+    // Mirrors the edges and, for a closed outline, reverses their order so that the orientation is kept.
+    void vreflect(const pvector& axis) override;
+    // Holes are mirrored with their container.
+    void reversePlan(const pvector& axis) override;
+    // Rebuilds every straight edge from its ends mapped by ((x - origin.x) sx, (y - origin.y) sy); an outline
+    // with an arc edge is reported as an internal error and left unchanged.
+    void rescaleLines(location origin, double xFactor, double yFactor);
+    // Scales by (xFactor, yFactor) about the origin, then turns by trans and moves by offset; holes follow.
+    virtual void transform2D(double xFactor, double yFactor, transform& trans, const vector& offset);
+
     // ---- Reversal
     virtual void reversePoly(bool keepFirst);
+    // Reverses every edge and the slot order.
+    bool reverseObject() override;
+
+    // ---- Point containment and crossings
+    // p inside this outline alone (holes ignored); an even-odd count along a ray going up from p.
+    virtual bool isInPoly(const location& p) const;
+    // isInPoly and not inside a hole.
+    virtual bool isInPolyC(const location& p) const;
+    // 1.0 when other lies inside this outline (touching allowed), else -1.0.
+    double isInPolyP(const polyLine* other) const;
+    // 1 when this outline lies inside other (edge midpoints moved slightly inwards), else 0.
+    short isCompletelyInPoly(const polyLine* other) const;
+    // 1 when some edge passes within tolerance of p.
+    short isOnPoly(const location& p, double tolerance) const;
+    // 1 when the frames of this polyline (grown by margin) and of the line overlap by a positive amount.
+    short lineInPoly(const Line* line, double margin);
+    // 1 when the segment crosses the outline or a hole or leaves the area between them, else 0.
+    short checkCross(const pvector& segment) const;
+    static constexpr long kInternalArcRescaleError = 314008002;
 
     // ---- Stream
     baseIOStream& write(baseIOStream& stream) override;

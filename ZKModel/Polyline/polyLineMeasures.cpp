@@ -9,6 +9,7 @@
 
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKModel/CAD/Line.h"
+#include "ZKModel/CAD/cirArc.h"
 
 namespace polyline_measures_detail {
 
@@ -115,6 +116,14 @@ void polyLine::calcBoundingBox(const TrelmView* view, BoundingBox& box) const
     for (const Line* edge : occupiedEdges()) {
         if (!edge->isCurved()) {
             box.include(edge->getPvector());
+            continue;
+        }
+        if (edge->which() == Line::kArcType) {
+            // The curve's extent, not only its chord.
+            const CircularArc& arc = static_cast<const cirArc*>(edge)->getArc();
+            const auto [low, high] = std::minmax(arc.angles[0], arc.angles[1]);
+            box.include(edge->getPvector());
+            box.includeArc(low, high, arc.center, arc.radius);
             continue;
         }
         BoundingBox edgeBox;

@@ -193,6 +193,110 @@ TEST(CADObjectStream, OlderVersions)
     }
 }
 
+// The fields of an object record before the segment left the common fields (1413), hand-built for one
+// stream version: each field in the width that version stores.
+struct LegacyRecord
+{
+    int version;
+    std::uint16_t storedLineType;
+    std::uint16_t storedWidth;
+    std::int32_t oldBits;
+    std::uint8_t colourByLayer;
+    std::uint8_t packed1;
+    std::uint8_t packed2;
+};
+
+Bytes legacyRecordBytes(const LegacyRecord& record)
+{
+    const int version = record.version;
+    ByteBuilder bytes;
+    bytes.f64(1).f64(2).f64(0.6).f64(0.8).f64(5);
+    if (version < 916)
+        bytes.u16(0);
+    if (version >= 1229)
+        bytes.u32(0xFFFFFFFF);
+    bytes.i32(9);
+    if (version >= 900)
+        bytes.u16(record.storedLineType);
+    else
+        bytes.u8(static_cast<std::uint8_t>(record.storedLineType));
+    if (version >= 1028)
+        bytes.u8(10).u8(20).u8(30);
+    else
+        bytes.u8(record.colourByLayer).u8(10).u8(20).u8(30).u8(0);
+    if (version < 945)
+        bytes.i32(record.oldBits);
+    if (version >= 900)
+        bytes.u16(record.storedWidth);
+    else
+        bytes.u8(static_cast<std::uint8_t>(record.storedWidth));
+    if (version < 900)
+        bytes.u8(3);
+    else if (version < 965)
+        bytes.i16(3);
+    else
+        bytes.i32(3);
+    if (version >= 1031)
+        bytes.i16(1);
+    bytes.u8(record.packed1);
+    if (version >= 945)
+        bytes.u8(record.packed2);
+    if (version < 913)
+        bytes.u8(0);
+    if (version < 1028)
+        bytes.u8(0).i32(0);
+    return bytes.bytes();
+}
+
+// Old streams: line type and width conversions, the old bit word, and the identifier of objects written
+// before identifiers were stored.
+TEST(CADObjectStream, OldVersionTable)
+{
+    struct Case
+    {
+        LegacyRecord record;
+        std::int16_t lineType;
+        std::int16_t width;
+        std::uint8_t flagsA;
+        std::uint8_t flagsB;
+        std::int16_t page;
+    };
+    const Case cases[] = {
+        // Show-length, show-angle, always-show-angle, reverse-angle and in-back from old bits 7 to 11, the
+        // three further flags A bits from old bits 0 to 2.
+        {{944, 2, 3, 0x0F87, 1, 0x00, 0}, 2, 3, 0xF0, 0x8F, 0},
+        {{944, 2, 3, 0x0000, 0, 0x00, 0}, 2, 3, 0x00, 0x00, 0},
+        {{944, 2, 3, 0x0200, 0, 0x00, 0}, 2, 3, 0x00, 0x02, 0},
+        // One-byte line type and width: 255 and 0 take the layer's; the old extra byte gives flags A 1-3.
+        {{899, 255, 0, 0x0000, 1, 0x54, 0}, -1, -1, 0x0E, 0x80, 0},
+        {{899, 4, 2, 0x0080, 0, 0x00, 0}, 4, 2, 0x80, 0x00, 0},
+        {{1030, 255, 0, 0, 0, 0x20, 0x10}, -1, -1, 0x00, 0x81, 0},
+        {{1031, 255, 0, 0, 0, 0x20, 0x10}, 255, 0, 0x00, 0x81, 1},
+        {{1228, 6, 0, 0, 0, 0x00, 0x31}, 6, 0, 0x01 << 4, 0x03, 1},
+        {{1229, 6, 0, 0, 0, 0x03 << 5, 0x00}, 6, 0, 0x00, 0x90, 1},
+    };
+    for (const Case& item : cases) {
+        const int version = item.record.version;
+        managedDocument document;
+        Reader reader(legacyRecordBytes(item.record), version);
+        reader.stream.setManagedDocumentPtr(&document, false);
+        PlainCADObject object;
+        object.read(reader.stream);
+        EXPECT_TRUE(reader.atEnd()) << version;
+        EXPECT_EQ(object.getSequence(), 9) << version;
+        EXPECT_EQ(object.getRawLineType(), item.lineType) << version;
+        EXPECT_EQ(object.getRawLineWeight(), item.width) << version;
+        EXPECT_EQ(object.getFlagsA(), item.flagsA) << version;
+        EXPECT_EQ(object.getFlagsB(), item.flagsB) << version;
+        EXPECT_EQ(object.getLayoutPage(), item.page) << version;
+        EXPECT_EQ(object.getColor(), RGBColor(10, 20, 30)) << version;
+        // Before 1229 no identifier is stored: the stream's document hands out a fresh one.
+        EXPECT_EQ(object.isManaged(), version < 1229) << version;
+        EXPECT_EQ(object.getID().isNoID(), version >= 1229) << version;
+        object.unManage();
+    }
+}
+
 TEST(CADObject, KeepingInFrontAndInBackExcludeEachOther)
 {
     PlainCADObject object;

@@ -59,6 +59,63 @@ TEST(ArrowInfo, DefaultsAndStreamLayout)
     EXPECT_TRUE(back.getSpecialUseArrow());
 }
 
+// An empty reference as streams between 1069 and 1235 store it: four unused bytes, a 4-byte identifier
+// (none), the attach index, offset and direction, and the auto-position flag.
+void appendOldEmptyReference(ByteBuilder& bytes)
+{
+    bytes.u32(0).u32(0xFFFFFFFF).i32(-1);
+    bytes.f64(1).f64(0).f64(0);
+    bytes.f64(1).f64(0).f64(0);
+    bytes.u8(1);
+}
+
+// An arrow record of an old stream, hand-built: kind, size, the colour with its use-default flag (before
+// 1028 with a padding byte), the line weight and, from 1062, the references and the flag byte.
+Bytes oldArrowRecord(int version, std::int16_t kind, std::uint16_t weight)
+{
+    ByteBuilder bytes;
+    bytes.i16(kind).i16(40).u8(0).u8(1).u8(2).u8(3);
+    if (version < 1028)
+        bytes.u8(0);
+    if (version >= 354)
+        bytes.u16(weight);
+    if (version >= 1062) {
+        appendOldEmptyReference(bytes);
+        appendOldEmptyReference(bytes);
+        bytes.u8(1);
+    }
+    return bytes.bytes();
+}
+
+TEST(ArrowInfo, ReadsOldVersions)
+{
+    struct Case
+    {
+        int version;
+        std::int16_t storedKind;
+        std::uint16_t storedWeight;
+        std::int16_t kind;
+        std::uint16_t weight;
+        bool specialUse;
+    };
+    const Case cases[] = {
+        {300, 4, 0, 5, 0xFFFF, false},   {300, 5, 0, 7, 0xFFFF, false},   {300, 255, 0, 255, 0xFFFF, false},
+        {1000, 4, 0, 4, 0xFFFF, false},  {1000, 4, 2, 4, 2, false},       {1030, 4, 0, 4, 0xFFFF, false},
+        {1100, 4, 0, 4, 0, true},        {1100, 6, 3, 6, 3, true},
+    };
+    for (const Case& item : cases) {
+        Reader reader(oldArrowRecord(item.version, item.storedKind, item.storedWeight), item.version);
+        arrowInfo arrow;
+        arrow.read(reader.stream);
+        EXPECT_TRUE(reader.atEnd()) << item.version;
+        EXPECT_EQ(arrow.getArrowType(), item.kind) << item.version << " kind " << item.storedKind;
+        EXPECT_EQ(arrow.getArrowSize(), 40) << item.version;
+        EXPECT_EQ(arrow.getLineWeight(), item.weight) << item.version << " weight " << item.storedWeight;
+        EXPECT_EQ(arrow.getFillColor(), ColorInfo(RGBColor(1, 2, 3), false)) << item.version;
+        EXPECT_EQ(arrow.getSpecialUseArrow(), item.specialUse) << item.version;
+    }
+}
+
 TEST(ArrowInfo, ConvertsBothKindWidths)
 {
     struct Case

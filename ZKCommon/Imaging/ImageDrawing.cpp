@@ -165,10 +165,10 @@ private:
 
 bool wantsGreyDisplay(drawingContext& dc)
 {
-    return greyDisplays == 0 &&
+    // The preference is read last: colour output never needs it.
+    return greyDisplays == 0 && !dc.isColorOutput() &&
            PreferenceEngine::getThePrefs().getAllPreferencesDeprecated().getValue<bool>(
-               prefAlwaysDisplayImagesInColor) &&
-           !dc.isColorOutput();
+               prefAlwaysDisplayImagesInColor);
 }
 
 // A colour the picture does not use becomes its mask colour, so that the corners a turn uncovers are

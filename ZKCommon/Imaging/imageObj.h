@@ -103,8 +103,9 @@ public:
     unsigned char* copyRGBA(unsigned char* buffer, bool rgbaOrder, bool padToEight) const;
 
     // Bitmaps for drawing (any device can draw them). Opaque: 24 bits, rows from the top down; a new bitmap
-    // each time. Alpha: 32 bits of premultiplied blue-green-red-alpha (copyRGBA), rows from the bottom up; with
-    // caching on, the bitmap is kept and handed out again until caching is set anew. Null for an empty picture.
+    // each time. Alpha: 32 bits of blue-green-red-alpha premultiplied exactly (colour x alpha / 255, rounded,
+    // so that opaque pixels keep their colour), rows from the bottom up; with caching on, the bitmap is kept
+    // and handed out again until caching is set anew. Null for an empty picture.
     DeviceBitmapPtr makeOpaqueDIB() const;
     DeviceBitmapPtr makeAlphaDIB();
     bool getCacheRGBA() const { return cacheRGBA; }

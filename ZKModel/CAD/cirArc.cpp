@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "ZKCommon/Geometry/AngleX.h"
+#include "ZKCommon/Geometry/BoundingBox.h"
 #include "ZKCommon/Geometry/Vector3.h"
 #include "ZKCommon/Geometry/transform.h"
 #include "ZKCommon/IO/baseIOStream.h"
@@ -153,9 +154,16 @@ lobject* cirArc::makeCopy() const
     return new cirArc(*this);
 }
 
-Line* cirArc::makeCopyLine() const
+Line* cirArc::makeStraightCopy() const
 {
     return new Line(static_cast<const Line&>(*this));
+}
+
+void cirArc::getBoundingBox(const TrelmView*, BoundingBox& box) const
+{
+    const auto [low, high] = std::minmax(arc.angles[STARTV], arc.angles[ENDV]);
+    box.include(getPvector());
+    box.includeArc(low, high, arc.center, arc.radius);
 }
 
 // ---- Setting the arc up
@@ -633,7 +641,7 @@ void cirArc::extendToLocCPositive(short end, const location& point)
 
 lobject* cirArc::makeStraight(std::unique_ptr<lobject>& holder, short)
 {
-    Line* straight = makeCopyLine();
+    Line* straight = makeStraightCopy();
     holder.reset(straight);
     return straight;
 }

@@ -33,9 +33,12 @@ public:
     bool operator!=(const cirArc& other) const { return !(*this == other); }
 
     std::int16_t which() const override { return kArcType; }
+    // Copies stay arcs, also through Line::makeCopyLine (polylines copy their edges that way).
     lobject* makeCopy() const override;
     // A straight Line with this arc's chord and Line properties.
-    Line* makeCopyLine() const override;
+    Line* makeStraightCopy() const;
+    // The extent of the curve, not only of its chord.
+    void getBoundingBox(const TrelmView* view, BoundingBox& box) const override;
 
     // ---- The arc
     const CircularArc& getArc() const { return arc; }

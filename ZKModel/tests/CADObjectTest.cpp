@@ -4,6 +4,7 @@
 #include "ZKCommon/Interfaces/ApplicationStates.h"
 #include "ZKModel/Arrow/arrowInfo.h"
 #include "ZKModel/tests/CadObjectTestSupport.h"
+#include "ZKModel/tests/LegacyCadRecordBytes.h"
 
 #include "tests/support/ByteBuilder.h"
 
@@ -19,6 +20,8 @@ using cad_object_test_support::modelObjectHead;
 using cad_object_test_support::modernFields;
 using cad_object_test_support::written;
 using container_test_support::Reader;
+using legacy_cad_record::LegacyRecord;
+using legacy_cad_record::legacyRecordBytes;
 using testsupport::ByteBuilder;
 
 TEST(CADObject, NewObjectDefaults)
@@ -191,61 +194,6 @@ TEST(CADObjectStream, OlderVersions)
         EXPECT_FALSE(object.getID().isNoID());
         object.unManage();
     }
-}
-
-// The fields of an object record before the segment left the common fields (1413), hand-built for one
-// stream version: each field in the width that version stores.
-struct LegacyRecord
-{
-    int version;
-    std::uint16_t storedLineType;
-    std::uint16_t storedWidth;
-    std::int32_t oldBits;
-    std::uint8_t colourByLayer;
-    std::uint8_t packed1;
-    std::uint8_t packed2;
-};
-
-Bytes legacyRecordBytes(const LegacyRecord& record)
-{
-    const int version = record.version;
-    ByteBuilder bytes;
-    bytes.f64(1).f64(2).f64(0.6).f64(0.8).f64(5);
-    if (version < 916)
-        bytes.u16(0);
-    if (version >= 1229)
-        bytes.u32(0xFFFFFFFF);
-    bytes.i32(9);
-    if (version >= 900)
-        bytes.u16(record.storedLineType);
-    else
-        bytes.u8(static_cast<std::uint8_t>(record.storedLineType));
-    if (version >= 1028)
-        bytes.u8(10).u8(20).u8(30);
-    else
-        bytes.u8(record.colourByLayer).u8(10).u8(20).u8(30).u8(0);
-    if (version < 945)
-        bytes.i32(record.oldBits);
-    if (version >= 900)
-        bytes.u16(record.storedWidth);
-    else
-        bytes.u8(static_cast<std::uint8_t>(record.storedWidth));
-    if (version < 900)
-        bytes.u8(3);
-    else if (version < 965)
-        bytes.i16(3);
-    else
-        bytes.i32(3);
-    if (version >= 1031)
-        bytes.i16(1);
-    bytes.u8(record.packed1);
-    if (version >= 945)
-        bytes.u8(record.packed2);
-    if (version < 913)
-        bytes.u8(0);
-    if (version < 1028)
-        bytes.u8(0).i32(0);
-    return bytes.bytes();
 }
 
 // Old streams: line type and width conversions, the old bit word, and the identifier of objects written

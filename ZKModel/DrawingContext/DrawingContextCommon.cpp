@@ -20,6 +20,7 @@
 #include "ZKCommon/Views/TrelmView.h"
 #include "ZKModel/Interfaces/AssociatedData.h"
 #include "ZKModel/Plan/basePlan.h"
+#include "ZKModel/Printing/sheetSetup.h"
 
 namespace drawing_context_common_detail {
 
@@ -347,9 +348,19 @@ bool DrawingContextCommon::getUseAutoLineWeightScale() const
 
 // ---- Scales
 
-void DrawingContextCommon::setThickLines(bool on, double)
+void DrawingContextCommon::setThickLines(bool on, double widthFactor)
 {
     mThickLines = on;
+    basePlan* plan = viewPlan();
+    if (!on || plan == nullptr)
+        return;
+    // On paper, line weights follow the sheet: the resolution of the plan's line scale, and the view's scale
+    // against the drawing scale (or the caller's factor in its place).
+    const sheetSetup& sheet = plan->getSheetSetupInfo();
+    mScaleDPI = sheet.getLineScale().getScaleDPI();
+    mLineScale = sheet.calculateLineScale(mDevTrans.getScaleX(), widthFactor);
+    calcPatternScale();
+    setLineWeight(0);
 }
 
 void DrawingContextCommon::calcPatternScale()

@@ -9,6 +9,9 @@
 #include "ZKModel/DrawingContext/DrawingContextCommon.h"
 #include "ZKModel/DrawingContext/PenStack.h"
 #include "ZKModel/tests/ModelTestSupport.h"
+#include "ZKModel/tests/PrintingTestSupport.h"
+#include "ZKModel/Printing/sheetSetup.h"
+#include "ZKCommon/Views/TrelmViewBase.h"
 
 namespace dc_common_test {
 
@@ -226,6 +229,58 @@ TEST(PenStackTest, EntriesAboveTheXorEntryReleaseTheirPens)
     stack.unstackPen();
     EXPECT_EQ(dc.device->getCurrentObject(gdi::ObjectKind::pen), original);
     EXPECT_EQ(dc.getROP2C(), gdi::R2_COPYPEN);
+}
+
+} // namespace dc_common_test
+
+namespace dc_common_test {
+
+// A view with no layers of its own.
+class PlainView : public TrelmViewBase
+{
+public:
+    const layerGroup& getLayerGroup() const override { throw std::logic_error("no layers"); }
+    layerGroup& getLayerGroup() override { throw std::logic_error("no layers"); }
+};
+
+// With a plan in view, thick lines take their resolution from the plan's line scale and their scale from the view
+// against the drawing scale (or the caller's factor); without a plan only the flag changes.
+TEST(DrawingContextCommonTest, ThickLinesFollowThePlansSheet)
+{
+    printing_test_support::loadBuiltInUnits();
+    registerContextPreferences(0, false, RGBColor(255, 255, 255));
+    model_test_support::TestDocument document;
+    model_test_support::TestPlan plan{document};
+    plan.sheet.setLineScale(lineScaleInfo(300, "in"));
+    plan.sheet.setDrawingScale(scaleInfo(1 / 48.0));
+    PlainView view;
+    view.setBasePlanShared(std::shared_ptr<basePlan>(&plan, [](basePlan*) {}));
+
+    struct Case
+    {
+        bool withPlan;
+        bool on;
+        double factor;
+        double lineScale;
+        double dpi;
+    };
+    const Case cases[] = {
+        {true, true, 0.0, 96.0, 300.0},         // 600 / (1/48 x 300)
+        {true, true, 1 / 96.0, 192.0, 300.0},   // the factor stands for the drawing scale
+        {true, false, 0.0, 1.0, 96.0},          // off: the scales stay
+        {false, true, 0.0, 1.0, 96.0},          // no plan: the scales stay
+    };
+    for (const Case& c : cases) {
+        Context dc(false);
+        PlainView planless;
+        dc.setViewPtr(c.withPlan ? &view : &planless);
+        dc.setDevTrans(devTrans(600, 600, 1, 1));
+        dc.setThickLines(c.on, c.factor);
+        EXPECT_EQ(dc.getUseLineWeights(), c.on);
+        EXPECT_DOUBLE_EQ(dc.getLineWeightScale(), c.lineScale) << c.withPlan << c.on << c.factor;
+        EXPECT_DOUBLE_EQ(dc.getLineStyleDPI(), c.dpi);
+        EXPECT_DOUBLE_EQ(dc.getPatternScale(), c.lineScale);
+    }
 }
 
 } // namespace dc_common_test

@@ -14,6 +14,7 @@
 #include "ZKCommon/Imaging/imageObj.h"
 #include "ZKCommon/tests/DrawingContextTestSupport.h"
 #include "ZKModel/DrawingContext/DrawingContextCommon.h"
+#include "ZKModel/tests/DrawingContextCommonTestSupport.h"
 #include "tests/support/WxTestApp.h"
 
 namespace dc_common_device_test {
@@ -21,10 +22,10 @@ namespace dc_common_device_test {
 using Rgb = std::array<int, 3>;
 
 // A context drawing on a 32-bit memory bitmap of 8 x 6 pixels, first filled with black.
-class MemoryContext : public DrawingContextCommon
+class MemoryContext : public dc_common_test_support::QuietContext
 {
 public:
-    explicit MemoryContext(bool withDevice = true) : DrawingContextCommon(static_cast<layerGroup*>(nullptr))
+    explicit MemoryContext(bool withDevice = true)
     {
         if (!withDevice)
             return;
@@ -43,15 +44,6 @@ public:
     DeviceBitmapPtr bitmap;
 
     void drawLine(const location&, const location&) override {}
-    void drawArc(const location&, double, const location&, const location&, bool) override {}
-    void drawCircle(const location&, double, short, RGBColor, short, short, short, unsigned short) override {}
-    void drawEllipse(const EllipseC&) override {}
-    void drawText(const location&, const std::string&, double, double, bool, text::HorizontalAlignment,
-                  boost::optional<const textObj&>) override
-    {
-    }
-    void drawTextBox(TextBox&, RichTextRenderer&) override {}
-    void insertBlock(cadBlockInst&) override {}
     bool hasDevice() override { return device != nullptr; }
     HDC getLegacyDC() const override { return device.get(); }
     int setROP2C(int rop2) override { return device ? device->setROP2(rop2) : 0; }

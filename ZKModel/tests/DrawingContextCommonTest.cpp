@@ -7,6 +7,7 @@
 #include "ZKCommon/tests/DrawingContextTestSupport.h"
 #include "ZKCommon/tests/StreamTestSupport.h"
 #include "ZKModel/DrawingContext/DrawingContextCommon.h"
+#include "ZKModel/tests/DrawingContextCommonTestSupport.h"
 #include "ZKModel/DrawingContext/PenStack.h"
 #include "ZKModel/tests/ModelTestSupport.h"
 #include "ZKModel/tests/PrintingTestSupport.h"
@@ -25,10 +26,10 @@ void registerContextPreferences(unsigned short minimumLineWeight, bool thickLine
 }
 
 // A concrete context over a recording device whose raster operation it sets.
-class Context : public DrawingContextCommon
+class Context : public dc_common_test_support::QuietContext
 {
 public:
-    explicit Context(bool withDevice = true) : DrawingContextCommon(static_cast<layerGroup*>(nullptr))
+    explicit Context(bool withDevice = true)
     {
         if (withDevice)
             device = std::make_shared<drawing_context_test::RecordingDevice>();
@@ -38,15 +39,6 @@ public:
     std::vector<std::pair<location, location>> lines;
 
     void drawLine(const location& from, const location& to) override { lines.emplace_back(from, to); }
-    void drawArc(const location&, double, const location&, const location&, bool) override {}
-    void drawCircle(const location&, double, short, RGBColor, short, short, short, unsigned short) override {}
-    void drawEllipse(const EllipseC&) override {}
-    void drawText(const location&, const std::string&, double, double, bool, text::HorizontalAlignment,
-                  boost::optional<const textObj&>) override
-    {
-    }
-    void drawTextBox(TextBox&, RichTextRenderer&) override {}
-    void insertBlock(cadBlockInst&) override {}
     bool hasDevice() override { return device != nullptr; }
     HDC getLegacyDC() const override { return device.get(); }
     int setROP2C(int rop2) override { return device ? device->setROP2(rop2) : 0; }

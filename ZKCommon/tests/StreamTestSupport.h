@@ -5,6 +5,7 @@
 #include "ZKCommon/Error/MessagingHooks.h"
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/IO/baseIOStream.h"
+#include "ZKCommon/IO/StreamableFactory.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -137,5 +138,22 @@ inline std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& path
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+// A factory that the test gives its record types through createObject; a null record reads as the shared null
+// object and an unknown type code is bad data.
+class StrictTestFactory : public StreamableFactory
+{
+public:
+    Streamable* readObjectHeader(baseIOStream& stream, bool marker) override
+    {
+        const std::int16_t type = readTypeCode(stream, marker);
+        if (type == Streamable::nullTypeCode)
+            return getNullObject();
+        Streamable* const object = createObject(type, nullptr);
+        if (object == nullptr)
+            throw baseIOStream::badFormat;
+        return object;
+    }
+};
 
 } // namespace stream_test_support

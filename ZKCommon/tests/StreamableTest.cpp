@@ -103,7 +103,7 @@ public:
 };
 
 // The program's side of the reading contract, as the concrete factory builds it: type codes to objects.
-class TestFactory : public StreamableFactory
+class TestFactory : public stream_test_support::StrictTestFactory
 {
 public:
     TestFactory() { setFactory(this); }
@@ -129,16 +129,6 @@ public:
         }
     }
 
-    Streamable* readObjectHeader(baseIOStream& stream, bool marker) override
-    {
-        std::int16_t const type = readTypeCode(stream, marker);
-        if (type == Streamable::nullTypeCode)
-            return getNullObject();
-        Streamable* const object = createObject(type, nullptr);
-        if (object == nullptr)
-            throw baseIOStream::badFormat;
-        return object;
-    }
 };
 
 std::vector<std::uint8_t> tenDataBytes()

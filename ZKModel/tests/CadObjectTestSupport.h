@@ -2,6 +2,7 @@
 // Shared pieces of the CAD object tests: a minimal concrete CAD object over one stored segment, and a builder
 // of the common CAD-object fields as each stream version stores them.
 
+#include "ZKCommon/tests/StreamTestSupport.h"
 #include "ZKCommon/Colors/RGBColor.h"
 #include "ZKCommon/Geometry/pvector.h"
 #include "ZKCommon/Layer/LayerID.h"
@@ -41,7 +42,7 @@ private:
 };
 
 // Creates the arrow settings that optional data carries.
-class ArrowFactory : public StreamableFactory
+class ArrowFactory : public stream_test_support::StrictTestFactory
 {
 public:
     ArrowFactory() { setFactory(this); }
@@ -50,16 +51,6 @@ public:
     Streamable* createObject(short type, Document*) override
     {
         return type == arrowInfo::kTypeCode ? new arrowInfo : nullptr;
-    }
-    Streamable* readObjectHeader(baseIOStream& stream, bool marker) override
-    {
-        const std::int16_t type = readTypeCode(stream, marker);
-        if (type == Streamable::nullTypeCode)
-            return getNullObject();
-        Streamable* const object = createObject(type, nullptr);
-        if (object == nullptr)
-            throw baseIOStream::badFormat;
-        return object;
     }
 };
 

@@ -2,6 +2,7 @@
 // Shared pieces of the container and model-object stream tests: small persistent records with their slot
 // numbers, an optional-data block, a factory that makes them by type code, and streams over bytes.
 
+#include "ZKCommon/tests/StreamTestSupport.h"
 #include "ZKCommon/IO/Dyn_BuffIOStream.h"
 #include "ZKCommon/IO/Streamable.h"
 #include "ZKCommon/IO/StreamableFactory.h"
@@ -65,7 +66,7 @@ public:
     std::int16_t which() const override { return 603; }
 };
 
-class TestFactory : public StreamableFactory
+class TestFactory : public stream_test_support::StrictTestFactory
 {
 public:
     TestFactory() { setFactory(this); }
@@ -83,16 +84,6 @@ public:
         default:
             return nullptr;
         }
-    }
-    Streamable* readObjectHeader(baseIOStream& stream, bool marker) override
-    {
-        std::int16_t const type = readTypeCode(stream, marker);
-        if (type == Streamable::nullTypeCode)
-            return getNullObject();
-        Streamable* const object = createObject(type, nullptr);
-        if (object == nullptr)
-            throw baseIOStream::badFormat;
-        return object;
     }
 };
 

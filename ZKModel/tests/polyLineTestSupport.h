@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ZKCommon/tests/StreamTestSupport.h"
 #include "ZKCommon/IO/StreamableFactory.h"
 #include "ZKModel/CAD/Line.h"
 #include "ZKModel/Polyline/polyLine.h"
@@ -43,7 +44,7 @@ inline std::vector<const polyLine*> holes(const polyLine& container)
     return chain;
 }
 
-class PolylineFactory : public StreamableFactory
+class PolylineFactory : public stream_test_support::StrictTestFactory
 {
 public:
     PolylineFactory() { setFactory(this); }
@@ -56,16 +57,6 @@ public:
         if (type == polyLine::kPolyLineType)
             return new polyLine;
         return nullptr;
-    }
-    Streamable* readObjectHeader(baseIOStream& stream, bool marker) override
-    {
-        const std::int16_t type = readTypeCode(stream, marker);
-        if (type == Streamable::nullTypeCode)
-            return getNullObject();
-        Streamable* const object = createObject(type, nullptr);
-        if (object == nullptr)
-            throw baseIOStream::badFormat;
-        return object;
     }
 };
 

@@ -12,6 +12,7 @@ PACKAGES=(
   libfreetype-dev libfontconfig-dev
   libssl-dev
   libcurl4-openssl-dev
+  libhunspell-dev hunspell-en-us
   ruby-dev
   libgtest-dev libgmock-dev
   xvfb xauth

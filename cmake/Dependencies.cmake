@@ -25,6 +25,8 @@ pkg_check_modules(RUBY REQUIRED IMPORTED_TARGET ruby-3.1)
 set(OpenGL_GL_PREFERENCE GLVND)
 find_package(OpenGL REQUIRED COMPONENTS OpenGL GLX)
 find_package(GLEW REQUIRED)
+# Xlib: the OpenGL driver probe opens a display connection of its own.
+find_package(X11 REQUIRED)
 
 # CMake 3.25's FindwxWidgets has no imported target: wrap its variables in one.
 find_package(wxWidgets 3.2 REQUIRED COMPONENTS gl core base)
@@ -48,4 +50,7 @@ endif()
 add_library(occt_foundation INTERFACE)
 target_include_directories(occt_foundation SYSTEM INTERFACE ${OpenCASCADE_INCLUDE_DIR})
 # Shapes and their curve and surface queries (edges cut at canonical angles, compounds of shapes).
-target_link_libraries(occt_foundation INTERFACE TKTopAlgo TKGeomAlgo TKBRep TKGeomBase TKG3d TKG2d TKMath TKernel)
+target_link_libraries(occt_foundation INTERFACE TKMesh TKPrim TKTopAlgo TKGeomAlgo TKBRep TKGeomBase TKG3d TKG2d TKMath TKernel)
+
+# Spelling: the project's spelling layer (platform/Spelling) over Hunspell.
+pkg_check_modules(HUNSPELL REQUIRED IMPORTED_TARGET hunspell)

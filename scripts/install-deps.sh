@@ -13,6 +13,7 @@ PACKAGES=(
   libssl-dev
   libcurl4-openssl-dev
   libhunspell-dev hunspell-en-us
+  libxerces-c-dev xsdcxx
   ruby-dev
   libgtest-dev libgmock-dev
   xvfb xauth

@@ -1,6 +1,56 @@
 #include "ZKCommon/DrawingContext/LegacyDeviceContext.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 namespace legacy_dc_detail {
+
+// The x positions where the polygon's edges cross the horizontal line at y, sorted. An edge counts from its
+// lower end up to (not including) its upper end, so a vertex on the line is counted once.
+std::vector<double> crossingsAt(const std::vector<POINT>& points, double y)
+{
+    std::vector<double> crossings;
+    for (std::size_t index = 0; index < points.size(); ++index) {
+        const POINT& a = points[index];
+        const POINT& b = points[(index + 1) % points.size()];
+        if ((a.y <= y && y < b.y) || (b.y <= y && y < a.y))
+            crossings.push_back(a.x + (y - a.y) * (b.x - a.x) / static_cast<double>(b.y - a.y));
+    }
+    std::sort(crossings.begin(), crossings.end());
+    return crossings;
+}
+
+// The first pixel whose centre lies at or right of x.
+std::int32_t firstPixelFrom(double x)
+{
+    return static_cast<std::int32_t>(std::ceil(x - 0.5));
+}
+
+// The pixels of the straight line from a to b, both ends included.
+std::vector<POINT> linePixels(POINT a, const POINT& b)
+{
+    std::vector<POINT> pixels;
+    const std::int32_t dx = std::abs(b.x - a.x);
+    const std::int32_t dy = -std::abs(b.y - a.y);
+    const std::int32_t stepX = a.x < b.x ? 1 : -1;
+    const std::int32_t stepY = a.y < b.y ? 1 : -1;
+    std::int32_t error = dx + dy;
+    for (;;) {
+        pixels.push_back(a);
+        if (a.x == b.x && a.y == b.y)
+            return pixels;
+        const std::int32_t doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            a.x += stepX;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            a.y += stepY;
+        }
+    }
+}
 
 template <class Object>
 const Object* objectOfKind(HGDIOBJ object)
@@ -171,6 +221,61 @@ bool LegacyDeviceContext::fillRect(const RECT& area, HBRUSH brush)
     if (bottomRight.x > topLeft.x && bottomRight.y > topLeft.y)
         fillDeviceArea(RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}, brush->description().lbColor);
     return true;
+}
+
+bool LegacyDeviceContext::polygon(const POINT* points, int count)
+{
+    if (points == nullptr || count < 2)
+        return false;
+    std::vector<POINT> devicePoints(points, points + count);
+    lpToDp(devicePoints.data(), count);
+    drawDevicePolygon(devicePoints);
+    return true;
+}
+
+bool LegacyDeviceContext::getTextExtentPoint32(const char* text, int length, SIZE* size) const
+{
+    if (text == nullptr || size == nullptr || length < 0)
+        return false;
+    const std::optional<SIZE> extent = measureText(std::string(text, static_cast<std::size_t>(length)));
+    if (!extent)
+        return false;
+    *size = *extent;
+    return true;
+}
+
+void LegacyDeviceContext::drawDevicePolygon(const std::vector<POINT>& devicePoints)
+{
+    const LOGBRUSH& brush = currentBrush();
+    if (brush.lbStyle == gdi::BS_SOLID) {
+        const auto [lowest, highest] = std::minmax_element(
+            devicePoints.begin(), devicePoints.end(), [](const POINT& a, const POINT& b) { return a.y < b.y; });
+        for (std::int32_t row = lowest->y; row < highest->y; ++row) {
+            const std::vector<double> crossings = legacy_dc_detail::crossingsAt(devicePoints, row + 0.5);
+            for (std::size_t index = 0; index + 1 < crossings.size(); index += 2) {
+                const std::int32_t left = legacy_dc_detail::firstPixelFrom(crossings[index]);
+                const std::int32_t right = legacy_dc_detail::firstPixelFrom(crossings[index + 1]);
+                if (right > left)
+                    fillDeviceArea(RECT{left, row, right, row + 1}, brush.lbColor);
+            }
+        }
+    }
+    const LOGPEN& pen = currentPen();
+    if (pen.lopnStyle == gdi::PS_NULL)
+        return;
+    const std::int32_t width = std::max<std::int32_t>(1, pen.lopnWidth.x);
+    const std::int32_t before = (width - 1) / 2;
+    for (std::size_t index = 0; index < devicePoints.size(); ++index) {
+        const POINT& to = devicePoints[(index + 1) % devicePoints.size()];
+        for (const POINT& pixel : legacy_dc_detail::linePixels(devicePoints[index], to))
+            fillDeviceArea(RECT{pixel.x - before, pixel.y - before, pixel.x - before + width, pixel.y - before + width},
+                           pen.lopnColor);
+    }
+}
+
+std::optional<SIZE> LegacyDeviceContext::measureText(const std::string&) const
+{
+    return std::nullopt;
 }
 
 std::uint32_t LegacyDeviceContext::setPixel(std::int32_t x, std::int32_t y, std::uint32_t colour)

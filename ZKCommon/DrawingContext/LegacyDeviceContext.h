@@ -9,11 +9,20 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ZKCommon/DrawingContext/DeviceBitmap.h"
 #include "ZKCommon/DrawingContext/GDIObjects.h"
 #include "ZKCommon/Geometry/tRect.h"
+
+// The size of a text in device units.
+struct tagSIZE
+{
+    std::int32_t cx = 0;
+    std::int32_t cy = 0;
+};
+using SIZE = tagSIZE;
 
 class LegacyDeviceContext
 {
@@ -86,6 +95,12 @@ public:
     // Fills the rectangle (logical coordinates, right and bottom edges excluded) with a solid brush's colour;
     // false, drawing nothing, for a null brush or one that is not solid.
     bool fillRect(const RECT& area, HBRUSH brush);
+    // Fills the closed polygon (logical points) with the current brush, alternate rule, and outlines it with
+    // the current pen. False, drawing nothing, for a null array or fewer than 2 points.
+    bool polygon(const POINT* points, int count);
+    // The width and height in device units of the first `length` characters of the text in the current font.
+    // False (size untouched) for a null text or size, a negative length, or a device that cannot measure.
+    bool getTextExtentPoint32(const char* text, int length, SIZE* size) const;
     // Sets one pixel (logical coordinates); answers the colour set.
     std::uint32_t setPixel(std::int32_t x, std::int32_t y, std::uint32_t colour);
 
@@ -111,6 +126,15 @@ protected:
     virtual void applyBackgroundColor(std::uint32_t colour);
     // Fills a device rectangle (right and bottom edges excluded) with a colour.
     virtual void fillDeviceArea(const RECT& deviceArea, std::uint32_t colour);
+    // Draws a polygon given in device points (at least 2) with the current pen and brush. By default the
+    // inside is filled span by span and the outline pixel by pixel through fillDeviceArea.
+    virtual void drawDevicePolygon(const std::vector<POINT>& devicePoints);
+    // The extent of a text in the current font; none when the device cannot measure text (the default).
+    virtual std::optional<SIZE> measureText(const std::string& text) const;
+    const LOGPEN& currentPen() const { return mState.penDescription; }
+    const LOGBRUSH& currentBrush() const { return mState.brushDescription; }
+    const LOGFONTA& currentFont() const { return mState.fontDescription; }
+
     virtual POINT logicalToDevice(const POINT& point) const;
     virtual tPoint<int> pixelsPerInch() const;
 

@@ -1,5 +1,7 @@
 #include "ZKCommon/DrawingContext/MemoryDeviceContext.h"
 
+#include "ZKCommon/DrawingContext/WxDeviceContext.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -27,6 +29,11 @@ void MemoryDeviceContext::drawPixels(const POINT& deviceCorner, const PixelBlock
 {
     if (mBitmap)
         mBitmap->write(deviceCorner.x, deviceCorner.y, pixels, blend);
+}
+
+std::optional<SIZE> MemoryDeviceContext::measureText(const std::string& text) const
+{
+    return measureTextInFont(currentFont(), text);
 }
 
 void MemoryDeviceContext::fillDeviceArea(const RECT& deviceArea, std::uint32_t colour)

@@ -2,7 +2,7 @@
 // MemoryDeviceContext: a device context that draws on a bitmap in memory (DeviceBitmap). Pictures are
 // composed on it off screen and then copied or blended onto another device (PixelTransfer.h). It has the
 // pixels per inch of the device it was made compatible with, blends pixel by pixel, and fills, sets, reads
-// and writes the pixels of its selected bitmap; without a bitmap it draws nothing and reads nothing. Clip
+// and writes the pixels of its selected bitmap (polygons included); without a bitmap it draws nothing and reads nothing. Clip
 // regions do not limit what it draws.
 
 #include <memory>
@@ -24,6 +24,8 @@ public:
     bool hasPixelAlpha() const override { return true; }
 
 protected:
+    // Text is measured in the selected font as the screen would draw it.
+    std::optional<SIZE> measureText(const std::string& text) const override;
     void fillDeviceArea(const RECT& deviceArea, std::uint32_t colour) override;
     tPoint<int> pixelsPerInch() const override { return mPixelsPerInch; }
 

@@ -12,6 +12,7 @@
 #include <wx/image.h>
 #include <wx/font.h>
 #include <wx/region.h>
+#include <wx/strconv.h>
 
 namespace wx_device_context_detail {
 
@@ -123,7 +124,36 @@ PixelBlock blockOf(const wxImage& image)
     return pixels;
 }
 
+wxFont fontOf(const LOGFONTA& font)
+{
+    wxFontInfo info = font.lfHeight == 0 ? wxFontInfo() : wxFontInfo(wxSize(0, std::abs(font.lfHeight)));
+    info.FaceName(wxString::FromUTF8(font.lfFaceName, strnlen(font.lfFaceName, LOGFONTA::kFaceSize)))
+        .Weight(font.lfWeight == 0 ? wxFONTWEIGHT_NORMAL : font.lfWeight)
+        .Italic(font.lfItalic != 0)
+        .Underlined(font.lfUnderline != 0)
+        .Strikethrough(font.lfStrikeOut != 0);
+    return wxFont(info);
+}
+
+wxString textOf(const std::string& text)
+{
+    return wxString(text.c_str(), wxCSConv(wxFONTENCODING_CP1252), text.size());
+}
+
 } // namespace wx_device_context_detail
+
+std::optional<SIZE> measureTextInFont(const LOGFONTA& font, const std::string& text)
+{
+    wxBitmap scratch(1, 1, 24);
+    wxMemoryDC dc(scratch);
+    if (!dc.IsOk())
+        return std::nullopt;
+    dc.SetFont(wx_device_context_detail::fontOf(font));
+    wxCoord width = 0;
+    wxCoord height = 0;
+    dc.GetTextExtent(wx_device_context_detail::textOf(text), &width, &height);
+    return SIZE{width, height};
+}
 
 WxDeviceContext::WxDeviceContext(wxDC& dc) : mDC(dc)
 {
@@ -158,13 +188,26 @@ void WxDeviceContext::applyBrush(const LOGBRUSH& brush)
 
 void WxDeviceContext::applyFont(const LOGFONTA& font)
 {
-    wxFontInfo info = font.lfHeight == 0 ? wxFontInfo() : wxFontInfo(wxSize(0, std::abs(font.lfHeight)));
-    info.FaceName(wxString::FromUTF8(font.lfFaceName, strnlen(font.lfFaceName, LOGFONTA::kFaceSize)))
-        .Weight(font.lfWeight == 0 ? wxFONTWEIGHT_NORMAL : font.lfWeight)
-        .Italic(font.lfItalic != 0)
-        .Underlined(font.lfUnderline != 0)
-        .Strikethrough(font.lfStrikeOut != 0);
-    mDC.SetFont(wxFont(info));
+    mDC.SetFont(wx_device_context_detail::fontOf(font));
+}
+
+void WxDeviceContext::drawDevicePolygon(const std::vector<POINT>& devicePoints)
+{
+    std::vector<wxPoint> logical;
+    logical.reserve(devicePoints.size());
+    for (const POINT& point : devicePoints)
+        logical.emplace_back(mDC.DeviceToLogicalX(point.x), mDC.DeviceToLogicalY(point.y));
+    mDC.DrawPolygon(static_cast<int>(logical.size()), logical.data(), 0, 0, wxODDEVEN_RULE);
+}
+
+std::optional<SIZE> WxDeviceContext::measureText(const std::string& text) const
+{
+    if (!mDC.IsOk())
+        return std::nullopt;
+    wxCoord width = 0;
+    wxCoord height = 0;
+    mDC.GetTextExtent(wx_device_context_detail::textOf(text), &width, &height);
+    return SIZE{mDC.LogicalToDeviceXRel(width), mDC.LogicalToDeviceYRel(height)};
 }
 
 void WxDeviceContext::applyClipRegion(const gdi::RegionShapes* clip)

@@ -11,6 +11,9 @@
 
 class wxDC;
 
+// The extent in pixels of a text (Windows-1252) in the font, measured on a scratch wxMemoryDC.
+std::optional<SIZE> measureTextInFont(const LOGFONTA& font, const std::string& text);
+
 class WxDeviceContext : public LegacyDeviceContext
 {
 public:
@@ -27,6 +30,9 @@ public:
     bool hasPixelAlpha() const override { return true; }
 
 protected:
+    // The polygon with the wxDC's own polygon call (alternate rule), the text measured by the wxDC.
+    void drawDevicePolygon(const std::vector<POINT>& devicePoints) override;
+    std::optional<SIZE> measureText(const std::string& text) const override;
     void applyPen(const LOGPEN& pen) override;
     void applyBrush(const LOGBRUSH& brush) override;
     void applyFont(const LOGFONTA& font) override;

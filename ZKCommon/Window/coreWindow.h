@@ -6,17 +6,24 @@
 // The operations that need the native window (the GTK widget) do nothing, or answer the empty value, while
 // it does not exist yet (a wxWindow that was constructed but not created).
 
+#include "ZKCommon/Geometry/DeviceRect.h"
 #include "ZKCommon/Geometry/tRect.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class wxDC;
 class wxEventTable;
 class wxFont;
 class wxMenu;
 class wxPoint;
+class wxRect;
 class wxWindow;
+class imageObj;
+namespace gdi {
+class Brush;
+}
 
 class coreWindow
 {
@@ -60,6 +67,10 @@ public:
     virtual void invalidateRect(const tRect<std::int32_t>& rect, bool erase);
     virtual void _clientToScreen(wxPoint& point) const;
     virtual void _screenToClient(wxPoint& point) const;
+    // The pixels of a rectangle of the client area (client coordinates), after pending repaints.
+    virtual std::unique_ptr<imageObj> getClientImage(const wxRect& rect);
+    // The whole client area; `update` first paints what is pending.
+    virtual std::unique_ptr<imageObj> getClientImage(bool update);
     // Both answer whether a context menu was shown; this base shows none.
     virtual bool contextualMenu(wxMenu* menu, const tPoint<std::int32_t>& where, bool fromKeyboard);
     virtual bool contextualMenu(const tPoint<std::int32_t>& where, bool fromKeyboard);
@@ -119,6 +130,53 @@ public:
     // Through the virtual conversions, so that a window class can change them.
     void clientToScreen(wxPoint& point) const;
     void screenToClient(wxPoint& point) const;
+
+    // Whether the table itself (not its base tables) has a menu-command entry covering the id: an entry
+    // with a last id of -1 covers only its own id, any other covers its id through its last id.
+    static bool tableHasCommandHandler(const wxEventTable& table, int id);
+    // The same over getEventTable() and the chain of its base tables.
+    bool hasWxCommandHandler(int id) const;
+
+    // Moves the window, keeping its size.
+    void setLocation(int x, int y);
+    // Window texts are Windows-1252 (or UTF-8) bytes on this side.
+    void setWindowText(const char* text);
+    void setText(const std::string& text);
+    std::string getText() const;
+    // The client rectangle (left and top 0); true only when it is not empty. A null rectangle is reported.
+    bool getClientRect(RECT* rect) const;
+    // The client rectangle, or all zeros when it is empty or there is no native window.
+    tRect<std::int32_t> getClientRect() const;
+    // The window's rectangle in its parent (screen for top-level windows), right and bottom exclusive.
+    tRect<std::int32_t> getWindowRect() const;
+    // The colour of a solid brush becomes the window's background colour.
+    void setBrush(const gdi::Brush* brush);
+    // Restores the window unless it is maximised, and raises it to the top.
+    void activateWindow();
+
+    // Points packed as in window messages: x in the low 16 bits, y in the high 16 bits, both signed.
+    std::int32_t clientToScreen(std::int32_t packedPoint) const;
+    std::int32_t screenToClient(std::int32_t packedPoint) const;
+    RECT clientToScreen(RECT rect) const;
+    tRect<std::int32_t> screenToClient(const tRect<std::int32_t>& rect) const;
+    wxRect clientToScreen(const wxRect& rect) const;
+    tRect<std::int32_t> clientToScreen(const tRect<std::int32_t>& rect) const;
+    tPoint<std::int32_t> clientToScreen(const tPoint<std::int32_t>& point) const;
+    tPoint<std::int32_t> screenToClient(const tPoint<std::int32_t>& point) const;
+
+    // The pixels of the rectangle of the drawing context as a new picture; `update` first paints what is
+    // pending in this window. The wait cursor's idle test is off meanwhile.
+    std::unique_ptr<imageObj> captureImage(wxDC& dc, const wxRect& rect, bool update);
+
+    // Whether any shown, opaque window above this one overlaps its client area. Only the program's own
+    // windows can be examined: siblings later in the child list (drawn above) at every level up to the
+    // top-level window, then the program's other shown top-level windows, which are all taken to be above
+    // (X11 and Wayland tell no stacking order across top-level windows). A window with a transparent
+    // background stands for a layered window and never counts.
+    bool isClientAreaPartiallyCovered() const;
+    // Whether such a window above this one holds the whole client area. The climb stops below `frame`'s
+    // window (whose level is not examined); a null frame is reported and the climb goes to the top.
+    bool isClientAreaCovered(const coreWindow* frame) const;
 
 protected:
     coreWindow() = default;

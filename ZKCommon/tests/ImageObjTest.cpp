@@ -22,14 +22,6 @@ using testsupport::ByteBuilder;
 
 namespace {
 
-std::vector<unsigned char> written(imageObj& picture)
-{
-    std::vector<unsigned char> bytes;
-    Dyn_BuffIOStream stream(bytes, currentStreamVersion, baseIOStream::out);
-    picture.write(stream);
-    return bytes;
-}
-
 imageObj readBack(std::vector<unsigned char> bytes)
 {
     Dyn_BuffIOStream stream(bytes, currentStreamVersion, baseIOStream::in);
@@ -135,7 +127,7 @@ TEST(ImageObjTest, StreamFormLaysOutTheFieldsBeforeThePictureFile)
 {
     imageObj picture = filledPicture(3, 2, {9, 8, 7});
     picture.setIOType(imageFileType::png);
-    const std::vector<unsigned char> bytes = written(picture);
+    const std::vector<unsigned char> bytes = stream_test_support::objectBytes(picture);
     ASSERT_GT(bytes.size(), 29u);
 
     std::int32_t length = 0;
@@ -147,14 +139,14 @@ TEST(ImageObjTest, StreamFormLaysOutTheFieldsBeforeThePictureFile)
     EXPECT_EQ(std::memcmp(bytes.data() + 29, pngSignature, 4), 0);
 
     imageObj empty;
-    EXPECT_EQ(written(empty), ByteBuilder().f64(0.0).f64(0.0).u8(0).i32(75).i32(50).i32(0).bytes());
+    EXPECT_EQ(stream_test_support::objectBytes(empty), ByteBuilder().f64(0.0).f64(0.0).u8(0).i32(75).i32(50).i32(0).bytes());
 }
 
 TEST(ImageObjTest, StreamKeepsAlphaInPngAndDropsItInJpeg)
 {
     imageObj png = partlyTransparent();
     png.setIOType(imageFileType::png);
-    const imageObj pngBack = readBack(written(png));
+    const imageObj pngBack = readBack(stream_test_support::objectBytes(png));
     EXPECT_EQ(pngBack.getIOType(), imageFileType::png);
     EXPECT_EQ(pngBack.getAlpha(), png.getAlpha());
     EXPECT_TRUE(pngBack.HasMask());
@@ -162,7 +154,7 @@ TEST(ImageObjTest, StreamKeepsAlphaInPngAndDropsItInJpeg)
 
     imageObj jpeg = partlyTransparent();
     jpeg.setIOType(imageFileType::jpeg);
-    const imageObj jpegBack = readBack(written(jpeg));
+    const imageObj jpegBack = readBack(stream_test_support::objectBytes(jpeg));
     EXPECT_EQ(jpegBack.getIOType(), imageFileType::jpeg);
     EXPECT_FALSE(jpegBack.hasTransparency());
 }
@@ -173,7 +165,7 @@ TEST(ImageObjTest, BmpComesBackFromTheStreamAsPng)
     ASSERT_TRUE(filledPicture(5, 4, {40, 50, 60}).SaveFile(file.string(), wxBITMAP_TYPE_BMP));
     imageObj bmp(fileString(file.string()), false);
     ASSERT_EQ(bmp.getIOType(), imageFileType::bmp);
-    const imageObj back = readBack(written(bmp));
+    const imageObj back = readBack(stream_test_support::objectBytes(bmp));
     EXPECT_EQ(back.getIOType(), imageFileType::png);
     EXPECT_EQ(pixelAt(back, 4, 3), (Pixel{40, 50, 60}));
 }

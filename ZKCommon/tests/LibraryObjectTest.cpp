@@ -4,6 +4,7 @@
 #include "ZKCommon/Interfaces/LibraryIdentity.h"
 #include "ZKCommon/Interfaces/LibraryObject.h"
 #include "tests/support/ByteBuilder.h"
+#include "ZKCommon/tests/StreamTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -92,14 +93,6 @@ std::vector<std::uint8_t> idBytes(const boost::uuids::uuid& id)
 
 const ptime kMarch4 = ptime(boost::gregorian::date(2010, 3, 4), boost::posix_time::time_duration(5, 6, 7));
 const std::string kIdText = "0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0";
-
-std::vector<unsigned char> written(TestItem& item, int version = currentStreamVersion)
-{
-    std::vector<unsigned char> bytes;
-    Dyn_BuffIOStream stream(bytes, version, baseIOStream::out);
-    item.write(stream);
-    return bytes;
-}
 
 TestItem readAt(std::vector<std::uint8_t> bytes, int version)
 {
@@ -290,7 +283,7 @@ TEST(LibraryObject, WritesIdentifierBytesAndMicrosecondTimes)
     expected.raw(idBytes(item.getUniqueId()));
     i64(expected, 1267679167000000);
     i64(expected, std::numeric_limits<std::int64_t>::max() - 1);
-    auto const bytes = written(item);
+    auto const bytes = stream_test_support::objectBytes(item);
     EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), expected.bytes());
 
     TestItem const back = readAt(expected.bytes(), currentStreamVersion);

@@ -5,6 +5,7 @@
 #include "ZKCommon/tests/NumberTextTestSupport.h"
 
 #include "tests/support/ByteBuilder.h"
+#include "ZKCommon/tests/StreamTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -493,14 +494,6 @@ std::vector<std::uint8_t> unusualRecord(int version)
     return record.bytes();
 }
 
-std::vector<unsigned char> written(const numberFormatter& formatter)
-{
-    std::vector<unsigned char> bytes;
-    Dyn_BuffIOStream stream(bytes, currentStreamVersion, baseIOStream::out);
-    formatter.write(stream);
-    return bytes;
-}
-
 TEST_F(NumberFormatterTest, WriteStoresTheSeventeenFieldsInOrder)
 {
     const std::vector<std::uint8_t> defaults = testsupport::ByteBuilder()
@@ -514,8 +507,8 @@ TEST_F(NumberFormatterTest, WriteStoresTheSeventeenFieldsInOrder)
                                                    .str(",")
                                                    .u8(1).u8(1).u8(1).u8(0)
                                                    .bytes();
-    EXPECT_EQ(written(numberFormatter()), defaults);
-    EXPECT_EQ(written(unusualFormatter()), unusualRecord(currentStreamVersion));
+    EXPECT_EQ(stream_test_support::objectBytes(numberFormatter()), defaults);
+    EXPECT_EQ(stream_test_support::objectBytes(unusualFormatter()), unusualRecord(currentStreamVersion));
 }
 
 TEST_F(NumberFormatterTest, ReadTakesWhatTheVersionHolds)
@@ -561,7 +554,7 @@ TEST_F(NumberFormatterTest, OldRecordKeepsTheFormatterOwnLaterFields)
 
 TEST_F(NumberFormatterTest, WrittenRecordReadsBackEqual)
 {
-    std::vector<unsigned char> bytes = written(unusualFormatter());
+    std::vector<unsigned char> bytes = stream_test_support::objectBytes(unusualFormatter());
     Dyn_BuffIOStream stream(bytes, currentStreamVersion, baseIOStream::in);
     numberFormatter formatter;
     formatter.read(stream);

@@ -4,9 +4,11 @@
 
 #include "ZKCommon/Error/MessagingHooks.h"
 #include "ZKCommon/Error/MessagingSystem.h"
+#include "ZKCommon/IO/Dyn_BuffIOStream.h"
 #include "ZKCommon/IO/baseIOStream.h"
 #include "ZKCommon/IO/StreamableFactory.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -155,5 +157,24 @@ public:
         return object;
     }
 };
+
+// The bytes an object's write puts on a fresh memory stream of the version.
+template <class Object>
+std::vector<unsigned char> objectBytes(Object&& object, int version = currentStreamVersion)
+{
+    std::vector<unsigned char> bytes;
+    Dyn_BuffIOStream stream(bytes, version, baseIOStream::out);
+    object.write(stream);
+    return bytes;
+}
+
+// Reads the object from the bytes at the version; answers how many bytes the read consumed.
+template <class Object>
+std::size_t readObjectBytes(Object& object, std::vector<unsigned char> bytes, int version = currentStreamVersion)
+{
+    Dyn_BuffIOStream stream(bytes, version, baseIOStream::in);
+    object.read(stream);
+    return stream.getPosition();
+}
 
 } // namespace stream_test_support

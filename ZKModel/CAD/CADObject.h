@@ -225,6 +225,31 @@ public:
     static bool isSimpleBox(short type);
     static bool isBox(short type);
 
+    // ---- Crossings with other objects
+    // Appends the crossing points of this object and the other; sets the flag, when given, for parallel
+    // lines and coinciding circles.
+    void genCross(const CADObject* other, std::vector<location>& out, bool* coincident = nullptr) const;
+    // The same, cut to the first max points and copied into out; returns the number copied.
+    short genCross(const CADObject* other, location* out, long max, bool* coincident = nullptr) const;
+    // The crossing points that lie on the other object, ordered along this object from the end `mode`
+    // (0 or 1) or by distance from `from` (mode 2 and above); onThis tells for each whether it also lies on
+    // this object. Returns the number of points.
+    int interSection(const CADObject* other, short mode, const location& from, std::vector<location>& out,
+                     std::vector<bool>& onThis) const;
+    short interSection(const CADObject* other, short mode, const location& from, location* out, short* onThis,
+                       short max) const;
+    // The points on both objects; out is left untouched when either object has more than 100 edges.
+    void intersectCADWithCAD(const CADObject& other, std::vector<location>& out) const;
+
+    // Type-code classes of the crossing search.
+    static bool isLineLikeType(short type);
+    static bool isRoundType(short type);
+    static bool isMadeOfEdgesType(short type);
+    static constexpr short kOvalType = 34;
+    static constexpr short kCircleType = 35;
+    static constexpr short kBlockInstanceType = 41;
+    static constexpr short kStairStepType = 45;
+
 protected:
     // Reads an edge record that old streams store inside a line's fields and drops it: the edge-record
     // classes are not part of the model library yet.

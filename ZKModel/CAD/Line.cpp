@@ -238,6 +238,8 @@ location Line::getCentroidNoFill() const { return pv.getMidPt(); }
 bool Line::isArcDirection() const { return false; }
 void Line::setArcDirection(bool) {}
 bool Line::isCurved() const { return false; }
+
+bool Line::runsCounterClockwise() const { return false; }
 bool Line::isConsistent() const { return true; }
 void Line::setDirectionAngle(double degrees) { pv.vec.setangle(degrees); }
 

@@ -8,12 +8,17 @@
 // bearing line, a joist direction line or a gable/roof line.
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "ZKCommon/Geometry/pvector.h"
 #include "ZKCommon/Interfaces/ArrowInterface.h"
 #include "ZKModel/CAD/CADObject.h"
 
 class polyLine;
+class polyMerge;
+class point;
+class TrelmView;
 
 class Line : public CADObject, public ArrowInterface
 {
@@ -109,8 +114,89 @@ public:
     virtual bool isArcDirection() const;
     virtual void setArcDirection(bool direction);
     virtual bool isCurved() const;
+    // A curved edge's sense of travel from end 0 to end 1: true when it turns counterclockwise.
+    virtual bool runsCounterClockwise() const;
     virtual bool isConsistent() const;
     virtual void setDirectionAngle(double degrees);
+
+    // ---- Crossings
+    // At most 10 crossings with the other line.
+    void genCrossLine(const Line& other, std::vector<location>& out) const;
+    // The crossing nearest to `near`; without one, none is set and `near` returned.
+    location genCrossLine(const Line& other, const location& near, bool& none);
+    // The crossing to take near `near` among at most two (arcs decide between equally near ones).
+    location genCross3(const Line* other, const location& near, short& none, bool arcMode);
+    location genCross3(const pvector* segment, const location& near, short& none, bool arcMode);
+
+    // ---- Crossings of outline edges
+    // The sine of the angle from this edge to the other at the point (tangents for arcs).
+    double sinewith2(const Line& other, const location& point) const;
+    // Appends one record per classified crossing of this edge with the other.
+    void intersect(Line& other, std::vector<polyMerge>& merges);
+    // intersect, except for neighbours in one polyline (also across edges of 0.01 or less).
+    void intersectCheck(Line& other, std::vector<polyMerge>& merges);
+    // Cuts this edge's polyline in two along the chord from this edge's end to the other edge's end; the
+    // new polyline (edges after this one up to the other), or null. When the rest of the owner is left
+    // without area, the owner takes the new half instead and this edge is deleted.
+    polyLine* splitPoly2(Line* other, bool showLength, bool extendParallel);
+
+    // ---- Editing
+    // Splits at the point: this line ends there and the returned copy runs from there to the old end; an
+    // owned line's copy is inserted after it.
+    Line* split(const location& at);
+    // split, with a zero-length copy of the line between the two parts, pointing to the second part's left
+    // (side < 0) or right.
+    Line* splitAndAddZeroLengthLine(const location& at, short side);
+    // The part of this line that the other covers (its projection), as two distances along this line.
+    void overlapDistances(const Line& other, double& d0, double& d1) const;
+    pvector overlap(const Line& other) const;
+    pvector overlap(const pvector& other) const;
+    pvector overlap(const CADObject& other) const;
+    double overlapLength(const Line& other) const;
+    double overlapLength(const pvector& other) const;
+    double overlapLength(const CADObject& other) const;
+    // The radius a fillet at this line's start can have and the setback of its tangent points; with limit
+    // the setback is kept to half the shorter edge.
+    double getFilletRad(double& setback, double radius, bool limit) const;
+    // Fillets (r > 0) or chamfers (r < 0) the corner at this line's start.
+    void filletChamfer(double r);
+    // Extends this line and its neighbour to their crossing: 1, or 0 when other is no neighbour or parallel.
+    short makeLinesMeet(Line& other);
+    // Sides 2 and 3 move the start or the end along the line by -d.
+    void moveSide(short side, double d, bool flag);
+    // False when a sideways move by d would use up a neighbour.
+    bool moveSideOK(double d) const;
+    // x of both ends becomes (x - x0) * factor + x1.
+    virtual void scaleLine(double x0, double factor, double x1);
+
+    // ---- Joining
+    // Joins this line with other at other's end otherEnd; the polyline that holds both, or other when
+    // nothing was done. Polylines deleted on the way are first added to `deleted` when given.
+    CADObject* connect(Line* other, short& otherEnd, std::vector<polyLine*>* deleted);
+    // Merges two edges of one polyline into one: the survivor (the longer) reaches over the removed one,
+    // which is deleted. The survivor, or null when the two are not edges of one polyline.
+    static Line* combineLines(Line* a, Line* b);
+    // Cuts the chain at this line's end; the new polyline made for the second part, or null.
+    polyLine* disconnect(short end, std::vector<polyLine*>* deleted);
+    // The snap location for the filter (0 end points, 1 middle point, 17 nearest point) within tolerance.
+    std::optional<location> getSnapToPoint2D(int filter, const location& point, double tolerance) const;
+    // How far a line end reaches when it snaps: twice the snap distance.
+    double getMaximumSnapDistance() const;
+    static double getNormalMaximumSnapDistance();
+    // Places the drawing's pending point at this line's end (stand-alone lines and edges of owners that allow
+    // it), owned by this line at that end; a previous pending point that is another point is deleted. The
+    // snap distance is 0.01 for the time of the call and restored however the call ends.
+    point* lineEndPoint(TrelmView* view, short end);
+
+    // ---- Picking and arrowheads
+    // The signed distance of the point from the line as a pick search measures it, with the part hit (0 the
+    // start, 1 the end, 2 the middle, 3 beyond an end). Beyond a corner where this edge and its neighbour fold
+    // back on each other the distance is the lowest double, so that the point picks neither edge.
+    double findLineArcDistance(const location& point, short& part) const;
+    // Whether an arrow line draws a head at the end: the end unless a next edge follows, the start (with
+    // arrowheads at both ends) unless a previous edge precedes; an arrow along a chain gets its heads only at
+    // the chain's free ends.
+    bool drawsArrowHeadAt(short end) const;
 
     // ---- Model-object and CAD-object operations
     void move2D(const vector& offset) override;
@@ -118,6 +204,8 @@ public:
     void vresize(const location& fixedPoint, double xFactor, double yFactor) override;
     void vreflect(const pvector& axis) override;
     void concentric(double distance) override;
+    // Moves the end along the line to the point's projection.
+    void extendToLocC(short end, const location& to, bool flag) override;
     bool reverseObject() override;
     long numEdges() const override;
     DisplayOrder getDisplayOrder() const override;

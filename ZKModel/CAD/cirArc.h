@@ -66,6 +66,7 @@ public:
     bool isArcDirection() const override { return arc.marker != 0; }
     void setArcDirection(bool flag) override { arc.marker = flag ? 1 : 0; }
     bool isCurved() const override { return true; }
+    bool runsCounterClockwise() const override { return arc.direction != 0; }
 
     // ---- Facets
     // Recomputed from the radius first when it follows the radius.
@@ -105,6 +106,8 @@ public:
     // The part of this arc between the other arc's ends, as a chord.
     pvector overlap(const cirArc* other) const;
     double overlapLength(const cirArc* other) const;
+    using Line::overlap;
+    using Line::overlapLength;
     // The bounding rectangle of the curve (top is the largest y).
     void setLogArc(tRect<double>& rect) const;
     // The selection rectangle: the band of each bulge.
@@ -118,7 +121,7 @@ public:
     void rotate(transform& trans) override;
     void vreflect(const pvector& axis) override;
     void vresize(const location& about, double xFactor, double yFactor) override;
-    void scaleLine(double x0, double factor, double x1);
+    void scaleLine(double x0, double factor, double x1) override;
     void concentric(double offset) override;
     void moveRight(double distance);
     // Moves one end of the chord and keeps the arc similar.

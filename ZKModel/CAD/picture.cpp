@@ -4,11 +4,16 @@
 #include "ZKCommon/IDManager/managedDocument.h"
 #include "ZKCommon/IO/StreamableFactory.h"
 #include "ZKCommon/IO/baseIOStream.h"
+#include "ZKCommon/Geometry/location.h"
+#include "ZKCommon/Interfaces/ApplicationStates.h"
 #include "ZKModel/CAD/CADObject.h"
+#include "ZKModel/CAD/point.h"
 #include "ZKModel/Containers/StreamReservation.h"
 #include "ZKModel/Interfaces/DocumentInterface.h"
 #include "ZKModel/Plan/basePlan.h"
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace picture_detail {
@@ -32,6 +37,33 @@ void skip(baseIOStream& stream, unsigned count)
 {
     stream.skip(count);
 }
+
+// A point closer than this (|dx| + |dy|) to where a point is placed is selected instead of adding one.
+constexpr double kSamePointDistance = 0.001;
+
+double manhattanDistance(const location& a, const location& b)
+{
+    return std::fabs(a.pGetx() - b.pGetx()) + std::fabs(a.pGety() - b.pGety());
+}
+
+// Sets the stream's plan being read for the time of a read and restores the previous one.
+class ReadingPlanScope
+{
+public:
+    ReadingPlanScope(baseIOStream& stream, basePlan* plan) : mStream(stream), mPrevious(stream.getReadingContext())
+    {
+        ReadingContext context = mPrevious;
+        context.currentBasePlan = plan;
+        stream.setReadingContext(context);
+    }
+    ~ReadingPlanScope() { mStream.setReadingContext(mPrevious); }
+    ReadingPlanScope(const ReadingPlanScope&) = delete;
+    ReadingPlanScope& operator=(const ReadingPlanScope&) = delete;
+
+private:
+    baseIOStream& mStream;
+    ReadingContext mPrevious;
+};
 
 // The object that stands in the list for the given one: its library symbol, or itself.
 CADObject* symbolParentOf(CADObject* object)
@@ -66,6 +98,7 @@ picture& picture::operator=(const picture& other)
 picture::~picture()
 {
     deleteAllObjects();
+    mPoints.clear();
     destroyDeferredObjects();
 }
 
@@ -83,6 +116,7 @@ void picture::assign(const picture& other)
         copy->setSequence(next++);
         copy->setPicture(this, true);
     }
+    mPoints.clear();
     mNorthAngle = other.mNorthAngle;
     mSheetFrame = other.mSheetFrame;
     mCadDefaults = other.mCadDefaults;
@@ -96,6 +130,7 @@ picture* picture::makeCopy() const
 void picture::clear(bool keepSettings)
 {
     deleteAllObjects();
+    mPoints.clear();
     if (!keepSettings)
         resetSettings();
 }
@@ -250,8 +285,15 @@ baseIOStream& picture::write(baseIOStream& stream)
     stream << mSheetFrame << mNorthAngle;
     mCadDefaults.write(stream);
     writeObjects(stream);
-    stream << static_cast<std::int32_t>(0); // points
+    writePoints(stream);
     return stream;
+}
+
+void picture::writePoints(baseIOStream& stream) const
+{
+    stream << static_cast<std::int32_t>(mPoints.getPoints().size());
+    for (point* each : mPoints.getPoints())
+        each->writeObject(stream, true);
 }
 
 void picture::writeObjects(baseIOStream& stream) const
@@ -427,15 +469,18 @@ bool picture::readObjectBodyOrDrop(baseIOStream& stream, StreamableFactory& fact
     }
 }
 
-// Temporary points are not kept by this build of the picture: their records are read past and dropped.
+// Each point record is read as a point of this picture's plan and adopted.
 void picture::readPoints(baseIOStream& stream)
 {
     std::int32_t count = 0;
     stream >> count;
     if (count < 0)
         throw baseIOStream::badFormat;
-    for (std::int32_t i = 0; i < count; ++i)
-        delete StreamableFactory::readObjectAs<Streamable>(stream, true);
+    picture_detail::ReadingPlanScope planScope(stream, mPlan);
+    for (std::int32_t i = 0; i < count; ++i) {
+        // A null or unreadable record yields no point.
+        mPoints.adopt(StreamableFactory::readObjectAs<point>(stream, true));
+    }
 }
 
 void picture::placeReadObject(CADObject* object, long slotCount)
@@ -449,4 +494,64 @@ void picture::placeReadObject(CADObject* object, long slotCount)
         addA(object, index, true);
     else
         addToDeferredReadList(object);
+}
+
+// ---- Points
+
+point* picture::findPoint(const location& loc) const
+{
+    point* nearest = nullptr;
+    double best = std::numeric_limits<double>::max();
+    for (point* each : mPoints.getPoints()) {
+        double const distance = picture_detail::manhattanDistance(each->getPosition(), loc);
+        if (distance < best) {
+            best = distance;
+            nearest = each;
+        }
+    }
+    return best < ApplicationStates::getSnapDistance() ? nearest : nullptr;
+}
+
+point* picture::placePoint(TrelmView* view, const location& loc)
+{
+    if (point* previous = getCurrentPoint())
+        previous->invalidateWindow(view);
+    point* placed = findPoint(loc);
+    if (placed == nullptr || picture_detail::manhattanDistance(placed->getPosition(), loc) >=
+                                 picture_detail::kSamePointDistance) {
+        placed = new point(loc);
+        mPoints.adopt(placed);
+    }
+    mPoints.select(placed);
+    placed->invalidateWindow(view);
+    return placed;
+}
+
+void picture::selectPoint(TrelmView& view, point& current)
+{
+    if (point* previous = getCurrentPoint())
+        previous->invalidateWindow(&view);
+    mPoints.select(&current);
+    current.invalidateWindow(&view);
+}
+
+point* picture::getCurrentPoint() const
+{
+    for (point* each : mPoints.getPoints())
+        if (each->isSelected())
+            return each;
+    return nullptr;
+}
+
+void picture::deleteCurrentPoint(TrelmView* view)
+{
+    point* const current = getCurrentPoint();
+    if (current == nullptr)
+        return;
+    if (view != nullptr)
+        point::deletePoint(current, view);
+    else
+        delete current;
+    if (point* next = getCurrentPoint())
+        next->invalidateWindow(view);
 }

@@ -14,7 +14,8 @@
 //   CadDefaults body                 int32 object count, then every object's record in slot order
 //   int32  point count, then every point's record
 //
-// Ownership: the picture owns every object of its list and of its deferred read list.
+// Ownership: the picture owns every object of its list and of its deferred read list, and its points. Copies
+// of a picture have no points.
 
 #include "ZKCommon/IDManager/Manageable.h"
 #include "ZKCommon/IDManager/TrelmUUID.h"
@@ -23,6 +24,7 @@
 #include "ZKCommon/Layer/LayerOwner.h"
 #include "ZKModel/CAD/CadDefaults.h"
 #include "ZKModel/CAD/SequencedArray.h"
+#include "ZKModel/CAD/pointList.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,6 +32,9 @@
 
 class CADObject;
 class StreamableFactory;
+class TrelmView;
+class location;
+class point;
 class Document;
 class basePlan;
 class managedDocument;
@@ -86,6 +91,24 @@ public:
     // Takes the object of the slot out and destroys it; nothing for an empty slot or a bad index.
     void deleteFromCadList(long index);
 
+    // ---- Points (the selected point is the current one)
+    PointList& getPointList() { return mPoints; }
+    const PointList& getPointList() const { return mPoints; }
+    // The point nearest to the location (|dx| + |dy|), the first of equally near ones; null unless it is
+    // nearer than the snap distance.
+    point* findPoint(const location& loc) const;
+    // Selects the point found within 0.001 of the location, else adopts a new point there; the point is
+    // redrawn in the view (when given) and answered.
+    point* placePoint(TrelmView* view, const location& loc);
+    // The point becomes the current one.
+    void selectPoint(TrelmView& view, point& current);
+    point* getCurrentPoint() const;
+    // Destroys the current point (nothing without one).
+    void deleteCurrentPoint(TrelmView* view);
+    // The point placed at the free end of the line drawn last; forgotten when that point goes.
+    point* getPendingPoint() const { return mPoints.getPendingPoint(); }
+    void setPendingPoint(point* pending) { mPoints.setPendingPoint(pending); }
+
     // ---- Deferred reading
     // Parks an object (sequence -1, attached to this picture); nothing for null.
     void addToDeferredReadList(CADObject* object);
@@ -117,6 +140,7 @@ private:
     void placeReadObject(CADObject* object, long slotCount);
     void readPoints(baseIOStream& stream);
     void writeObjects(baseIOStream& stream) const;
+    void writePoints(baseIOStream& stream) const;
 
     CADList mCADList;
     std::int32_t mNorthAngle = kDefaultNorthAngle;
@@ -125,4 +149,5 @@ private:
     std::int32_t mSheetFrame = -1;
     // Present while objects are parked during a read; entries may be null.
     std::optional<std::vector<CADObject*>> mDeferred;
+    PointList mPoints{*this};
 };

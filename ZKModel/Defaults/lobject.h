@@ -10,6 +10,7 @@
 // Ownership: an object is owned by the plan or container that holds it; makeCopy returns a new object that
 // the caller owns; doEditDelete deletes the object itself.
 
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <map>
@@ -458,6 +459,40 @@ public:
     void move(const vector& offset);
     // Grows the box by the object's box for the view (made empty with the box's type and flags).
     void includeInBoundingBox(const TrelmView* view, BoundingBox& box) const;
+    // Editable in the view: canEdit(), the kind agrees for the view, and the object is in no CAD block.
+    bool canEditInView(TrelmView& view) const;
+    // Objects of two different plans never group; otherwise both kinds must agree, each about the other.
+    bool canGroupSelectWith(const lobject& other) const;
+    // Same stream type and same dynamic type, then the kind's own comparison.
+    bool equivalent(const lobject& other) const;
+    void associateWithDocument(Document& document, Document* previous);
+    // placeInPlanCustom(plan, data, from, true).
+    void placeInPlan(basePlan& plan, const AssociatedData& data, basePlan* from);
+    // Carries the object's associated data into the plan's document (when asked and the plan has one),
+    // makes sure its layers exist there, lets the kind place itself, takes the plan as its plan and, in a
+    // layout, goes onto the current layout page.
+    void placeInPlanCustom(basePlan& plan, const AssociatedData& data, basePlan* from, bool copyAssociated);
+    // A copy for the plan, post-processed, moved so that its reference location is `at` when `moveTo`, and
+    // placed in the plan unless `noPlace`. The plan owns a placed copy, the caller any other; null when no
+    // copy could be made.
+    lobject* placeCopyInPlan(const AssociatedData& data, basePlan& plan, const location& at, bool moveTo,
+                             bool noPlace) const;
+    // The same, with the copy left where it is.
+    lobject* placeCopyInPlan(const AssociatedData& data, basePlan& plan, bool noPlace) const;
+    // Makes sure that the effective and the raw layer exist in the plan (new ones take the look of layer 0
+    // of the default layer set), then calls legacyCopyLayerImpl.
+    void legacyCopyLayer(basePlan& plan);
+    // Appends the object to a fixed array of `capacity` entries: 1 when appended, 0 when the array is full or
+    // already holds the object.
+    std::int16_t loadList(lobject** list, std::int16_t& count, std::int16_t capacity);
+    // Rotates about getCenter(); angles that are zero within 10000 machine epsilons do nothing.
+    void rotateAboutCenter(double radians);
+    // Grows the rectangle on all sides by getAdjustRectThickness, unless the transform suppresses it.
+    void adjustRect(const layerSet& layers, const lineStyle& style, const sheetSetup& sheet, tRect<double>& rect,
+                    const twoThreeTrans& trans) const;
+    // The kind's connection when it can have a parent; false otherwise.
+    bool connectToNearestParent(basePlan& plan, const location& at);
+    bool passPostEditToParent() const;
 
 protected:
     lobject() = default;

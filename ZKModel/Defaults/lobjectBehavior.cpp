@@ -6,14 +6,25 @@
 
 #include "ZKCommon/DrawingContext/drawingContext.h"
 #include "ZKCommon/Error/MessagingSystem.h"
+#include "ZKCommon/Face/Face.h"
 #include "ZKCommon/Geometry/BoundingBox.h"
+#include "ZKCommon/Geometry/Box3D.h"
+#include "ZKCommon/Geometry/EditSurfaceData.h"
+#include "ZKCommon/Geometry/PVector3.h"
+#include "ZKCommon/Geometry/devTrans.h"
+#include "ZKCommon/Geometry/transform3.h"
 #include "ZKCommon/Geometry/twoThreeTrans.h"
 #include "ZKCommon/IDManager/Manageable.h"
 #include "ZKCommon/Interfaces/CommonDocumentInterface.h"
 #include "ZKCommon/Layer/LayerOwner.h"
+#include "ZKCommon/Layer/layerSet.h"
+#include "ZKCommon/Layer/layerSpec.h"
+#include "ZKCommon/Line/lineStyle.h"
+#include "ZKCommon/RenderEngine/SurfNormalInstanceAttributes.h"
 #include "ZKModel/Interfaces/AssociatedData.h"
 #include "ZKModel/Interfaces/GenPropComparable.h"
 #include "ZKModel/Plan/basePlan.h"
+#include "ZKModel/Printing/sheetSetup.h"
 #include "ZKModel/Symbol/PartSymbol.h"
 
 #include <algorithm>
@@ -84,6 +95,27 @@ const lobject::VetoDeleteFunction& askBeforeDeleting()
         return answer != error::ButtonYes;
     };
     return veto;
+}
+
+// The face's normal by Newell's sums (with the opposite sign), as a unit vector, started at the mean of
+// its vertices. A face without vertices gives a zero vector at the origin.
+PVector3 faceNormalAtCentre(const Face& face)
+{
+    const std::vector<Location3>& vertices = face.getVertexList();
+    double nx = 0.0, ny = 0.0, nz = 0.0;
+    double cx = 0.0, cy = 0.0, cz = 0.0;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Location3& here = vertices[i];
+        const Location3& next = vertices[(i + 1) % vertices.size()];
+        nx += (here.getZ() + next.getZ()) * (next.getY() - here.getY());
+        ny += (next.getZ() - here.getZ()) * (next.getX() + here.getX());
+        nz += (next.getY() + here.getY()) * (next.getX() - here.getX());
+        cx += here.getX();
+        cy += here.getY();
+        cz += here.getZ();
+    }
+    const double count = vertices.empty() ? 1.0 : static_cast<double>(vertices.size());
+    return PVector3(Location3(cx / count, cy / count, cz / count), Vector3(nx, ny, nz).unitVector());
 }
 
 } // namespace lobject_behavior_detail
@@ -194,16 +226,24 @@ void lobject::setObjectRectImpl(const TrelmView& view, tRect<double>& rect, cons
         box.setRect(rect, trans);
 }
 
-double lobject::getAdjustRectThickness(const layerSet&, const lineStyle&, const sheetSetup&, const twoThreeTrans&,
-                                       LayerID) const
+double lobject::getAdjustRectThickness(const layerSet& layers, const lineStyle& style, const sheetSetup& sheet,
+                                       const twoThreeTrans& trans, LayerID layer) const
 {
-    return 0.0;
+    const devTrans* planTransform = trans.get2DTrans();
+    const double scale = planTransform ? planTransform->getScaleX() : 1.0;
+    const double dpi = sheet.getLineScale().getScaleDPI();
+    const double lineScale = sheet.calculateLineScale(scale, 0.0);
+    const double halfWeight = layers.getLayer(layer).getLineWeight() * lineScale * 0.5;
+    const double fontAdjustment = lineStyle::getAdjustmentForFontThickness(style, lineScale, dpi);
+    return std::max(fontAdjustment, halfWeight);
 }
 
 // ---- Extent and finding
 
-void lobject::getBox3D(Box3D&) const
+void lobject::getBox3D(Box3D& box) const
 {
+    box.setEdges(Vector3(box.getA().getLength(), 0.0, 0.0), Vector3(0.0, box.getB().getLength(), 0.0),
+                 Vector3(0.0, 0.0, box.getC().getLength()));
 }
 
 void lobject::includeInElevationViewBox3D(TrelmView*, Box3D&, bool) const
@@ -242,9 +282,9 @@ const pvector& lobject::getObjectPVector() const
 
 // ---- Edges and ends
 
-long lobject::numMoveEdges(EditSurfacePtr) const
+long lobject::numMoveEdges(EditSurfacePtr surface) const
 {
-    return numEdges();
+    return surface == EditSurfaceDefault ? numEdges() : 4;
 }
 
 void lobject::setEndPoints(EditSurfacePtr, const location&, const location&)
@@ -265,14 +305,16 @@ pvector lobject::getItemArcChord(Edit&, long) const
 
 // ---- Edit surfaces
 
-lobject::EditSurfacePtr lobject::getEditSurfaceIndex(const TrelmView&, const PVector3&) const
+lobject::EditSurfacePtr lobject::getEditSurfaceIndex(const TrelmView&, const PVector3& ray) const
 {
-    return EditSurfacePtr();
+    if (!has3D())
+        return EditSurfaceDefault;
+    return render_engine::SurfNormalInstanceAttributes(transform3()).getEditSurfaceIndex(ray);
 }
 
-lobject::EditSurfacePtr lobject::getEditSurfaceIndex(const TrelmView&, const Face&) const
+lobject::EditSurfacePtr lobject::getEditSurfaceIndex(const TrelmView& view, const Face& face) const
 {
-    return EditSurfacePtr();
+    return getEditSurfaceIndex(view, lobject_behavior_detail::faceNormalAtCentre(face));
 }
 
 // ---- Copying and edit notifications

@@ -1,6 +1,7 @@
 #include "ZKModel/Polyline/SegmentGeometry.h"
 
 #include "ZKCommon/Geometry/normalizeDegrees.h"
+#include "ZKModel/CAD/cirArc.h"
 #include "ZKModel/Polyline/DoublyConnectedEdgeListAssert.h"
 
 #include <algorithm>
@@ -499,4 +500,52 @@ bool isBelow(const location& a, const location& b, double tol)
 {
     const double dy = a.pGety() - b.pGety();
     return dy < -tol || (std::fabs(dy) <= tol && a.pGetx() - b.pGetx() > tol);
+}
+
+SegmentGeometry::LineCache::~LineCache() = default;
+
+void SegmentGeometry::moveStart(const location& p)
+{
+    _start = p;
+    _sweepHeight = std::numeric_limits<double>::max();
+    _startAngleValid = false;
+    _boxValid = false;
+    _lineCache.line.reset();
+}
+
+Line* SegmentGeometry::getLine()
+{
+    if (_lineCache.line)
+        return _lineCache.line.get();
+    if (!isArc())
+    {
+        _lineCache.line = std::make_unique<Line>(pvector(_start, _end));
+        return _lineCache.line.get();
+    }
+    auto arc = std::make_unique<cirArc>();
+    arc->setup(pvector(_start, _end), _centre, isCounterClockwise() ? 1 : 0);
+    DCELAssertImp(arc->isConsistent(), "SegmentGeometry::getLine() - created an inconsistent arc.");
+    _lineCache.line = std::move(arc);
+    return _lineCache.line.get();
+}
+
+Line* SegmentGeometry::createLine(const Line* templateLine)
+{
+    Line* source = getLine();
+    if (!isArc())
+    {
+        Line* result = templateLine != nullptr ? templateLine->makeCopyLine() : new Line;
+        result->setPvector(source->getPvector());
+        return result;
+    }
+    auto* sourceArc = dynamic_cast<cirArc*>(source);
+    if (sourceArc == nullptr)
+        return nullptr;
+    const bool templateIsArc = dynamic_cast<const cirArc*>(templateLine) != nullptr;
+    if (templateLine != nullptr)
+        DCELAssertImp(templateIsArc, "DCELHalfEdge::createLine() - expected attribute Line to be an arc.");
+    cirArc* result = templateIsArc ? static_cast<cirArc*>(templateLine->makeCopyLine()) : new cirArc;
+    result->setup(sourceArc->getPvector(), sourceArc->getCenter(), sourceArc->getSide());
+    DCELAssertImp(result->isConsistent(), "SegmentGeometry::createLine() - created an inconsistent arc.");
+    return result;
 }

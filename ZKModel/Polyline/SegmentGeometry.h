@@ -13,6 +13,9 @@
 #include "ZKCommon/Geometry/tRect.h"
 
 #include <limits>
+#include <memory>
+
+class Line;
 
 namespace segment_tolerance {
 // Point equality per coordinate, point on a segment, shared ends, candidate de-duplication and box growth.
@@ -52,6 +55,9 @@ public:
     // 1/|curvature| for an arc, 0 for a straight segment.
     double getRadius() const;
 
+    // Moves the start to p and drops every cache.
+    void moveStart(const location& p);
+
     // The angle in [0, 2π) swept from the start to p in the arc's own direction. Arcs only (else 0).
     double getArcAngleToPoint(const location& p) const;
     // 0 at the start, 1 at the end; not clamped for straight segments. 0 on a degenerate segment.
@@ -69,7 +75,29 @@ public:
     // No crossing is a failure.
     void getIntersectionsWithSweepLine(const location& p, location points[2], int& count);
 
+    // The segment as a drawing object, owned and cached by the geometry: a Line, or a cirArc for an arc.
+    Line* getLine();
+    // A new Line or cirArc for the segment, owned by the caller; a straight result copies the template's
+    // settings, an arc copies them from an arc template. Null when no arc could be made.
+    Line* createLine(const Line* templateLine);
+
 private:
+    // The cached drawing object; copies of the geometry start without one.
+    struct LineCache
+    {
+        LineCache() = default;
+        LineCache(const LineCache&) {}
+        LineCache& operator=(const LineCache&)
+        {
+            line.reset();
+            return *this;
+        }
+        LineCache(LineCache&&) = default;
+        LineCache& operator=(LineCache&&) = default;
+        ~LineCache();
+        std::unique_ptr<Line> line;
+    };
+
     location pointAtArcAngle(double angle) const;
     double arcSweep() const;
     location nearestPointOnArc(const location& p) const;
@@ -88,6 +116,7 @@ private:
     double _startAngle = 0.0;
     bool _boxValid = false;
     tRect<double> _box;
+    LineCache _lineCache;
 };
 
 // Candidate crossings of the infinite carriers of two segments; each returns how many (0 to 2) it wrote.

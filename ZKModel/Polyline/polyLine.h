@@ -26,10 +26,13 @@
 #include "ZKCommon/Geometry/BoundingBox.h"
 #include "ZKCommon/Geometry/FillObject.h"
 #include "ZKCommon/Geometry/pvector.h"
+#include "ZKCommon/DataTypes/NVPublisher.h"
+#include "ZKCommon/Interfaces/ArrowInterface.h"
 #include "ZKCommon/Interfaces/EqualityTraits.h"
 #include "ZKCommon/Interfaces/LibraryObject.h"
 #include "ZKModel/CAD/CADObject.h"
 #include "ZKModel/Containers/SparsePtrArray.h"
+#include "ZKModel/Polyline/polyMerge.h"
 
 class Line;
 class Location3;
@@ -38,6 +41,8 @@ class transform;
 
 class __attribute__((visibility("default"))) polyLine : public CADObject,
                                                         public LibraryObject,
+                                                        public NVPublisher,
+                                                        public ArrowInterface,
                                                         public traits::equality_comparable<polyLine>
 {
 public:
@@ -202,6 +207,23 @@ public:
     double getFrameWidth() const { return _frameWidth; }
     const FillObject& getFill() const { return _fill; }
     void setFill(const FillObject& fill) { _fill = fill; }
+    ColorInfo getFillColor() const { return _fill.getStoredColor(); }
+    void setFillColor(const ColorInfo& colour) { _fill.setColor(colour); }
+    // The palette colour of the index.
+    void setFillColor(int paletteIndex);
+    // The red, green and blue of the colour, no longer the default colour.
+    void setFillColor(const RGBColor& colour);
+    // The stored colour, or for the default colour the colour of the polyline's layer (black outside any
+    // picture).
+    RGBColor getFillColorRgb() const;
+    std::uint16_t getFillType() const { return _fill.getStyle(); }
+    void setFillType(std::uint16_t type) { _fill.setStyle(type); }
+    std::int16_t getPatternSpacing() const { return _fill.getSpacing(); }
+    void setPatternSpacing(std::int16_t spacing) { _fill.setSpacing(spacing); }
+    std::int16_t getPatternAngle() const { return _fill.getAngle(); }
+    void setPatternAngle(std::int16_t angle) { _fill.setAngle(angle); }
+    virtual bool canFill() const { return isClosed() && getFillType() != 0; }
+    virtual bool canPickCenter() const { return getFillType() != 0; }
     float getReservedA() const { return _reservedA; }
     float getReservedB() const { return _reservedB; }
     std::int32_t getReservedInteger() const { return _reservedInteger; }
@@ -278,6 +300,147 @@ public:
     short checkCross(const pvector& segment) const;
     static constexpr long kInternalArcRescaleError = 314008002;
 
+    // ---- Arrows: kept equal on every edge; setters write all edges, getters read the first edge (the head
+    // reference and location the last), with the defaults when there is no edge.
+    bool canHaveArrow() const override;
+    bool hasArrowStyle() const override { return true; }
+    bool isArrowAlwaysPresent() const override { return false; }
+    bool getArrowPresent() const override;
+    void setArrowPresent(basePlan* plan, bool present) override;
+    std::uint8_t getArrowType(basePlan* plan) const override;
+    void setArrowType(basePlan* plan, std::uint8_t type) override;
+    std::uint8_t getArrowTypeDefault(basePlan* plan) const override;
+    const ColorInfo& getArrowFillColor(basePlan* plan) const override;
+    void setArrowFillColor(basePlan* plan, const ColorInfo& colour) override;
+    // The fill colour of the arrow defaults, in a value of the calling thread that the next call replaces.
+    const ColorInfo& getArrowFillColorDefault(basePlan* plan) const override;
+    std::int16_t getArrowSize(basePlan* plan) const override;
+    std::int32_t getMaxArrowSize() const override { return 32767; }
+    void setArrowSize(basePlan* plan, std::int16_t size) override;
+    std::int16_t getArrowSizeDefault(basePlan* plan) const override;
+    bool hasArrowLineWeight() const override { return false; }
+    std::uint16_t getArrowLineWeight() const override;
+    void setArrowLineWeight(std::uint16_t weight) override;
+    std::uint16_t getArrowLineWeightDefault(basePlan* plan) const override;
+    bool canHaveArrowBothEnds() const override { return true; }
+    bool hasArrowDefaults() const override { return false; }
+    bool getArrowBothEnds() const override;
+    void setArrowBothEnds(bool bothEnds) override;
+    bool canReverseArrow() const override { return false; }
+    bool getArrowReversed() const override { return false; }
+    void setArrowReversed(bool) override {}
+    bool canHaveSpecialUseArrow() const override { return true; }
+    bool getSpecialUseArrow() const override;
+    void setSpecialUseArrow(bool special) override;
+    const RelativeReference& getHeadReference() const override;
+    void setHeadReference(const RelativeReference& reference) override;
+    location getHeadLocation() const override;
+    const RelativeReference& getTailReference() const override;
+    void setTailReference(const RelativeReference& reference) override;
+    location getTailLocation() const override;
+    // In back, in front, 11 with an arrow, else the CAD object's order.
+    DisplayOrder getDisplayOrder() const override;
+
+    // ---- Crossings with a line (the edge of the result in hit; a null hit and (0, 0) when none). Without
+    // excluded: the crossing nearest to from, an open outline's end edges counting beyond their free ends.
+    // With excluded: the first edge crossed inside it and inside the ray segment that is neither excluded
+    // nor one of its neighbours; the answer is then from itself.
+    location polyCross(const Line* ray, const location& from, Line** hit, Line* excluded) const;
+    location polyCross(const pvector* ray, const location& from, Line** hit, Line* excluded) const;
+    // The distance to the nearest edge that p lies along (alongEdge) or near the end of (atEnd: the edge that
+    // leaves that corner), within six inches; the largest double when none qualifies.
+    double findLinesOnPoly(const location& p, Line** alongEdge, Line** atEnd) const;
+
+    // ---- Arc facets
+    // 7.5 degrees: the facet angle of ordinary outlines.
+    static const double FacetAngle;
+    // A copy of the same class whose arcs are replaced by straight facets at whole multiples of the facet
+    // angle (limited by minimum and maximum facet lengths); holes are faceted alike. Every edge of the copy
+    // carries the work mark on a left turn and the smooth-join mark where it continues its predecessor.
+    virtual polyLine* makeFacets(double facetAngle, double minLength, double maxLength) const;
+
+    // ---- Integrity checks: each answers whether it found a fault.
+    static constexpr long kHoleWrongWayWarning = 272004882;
+    static constexpr long kHoleOutsideContainerWarning = 272004883;
+    static constexpr long kHoleNotInsideWarning = 272004889;
+    static constexpr long kDoubleBackWarning = 272004892;
+    static constexpr long kNamedOverlapWarning = 272032148;
+    static constexpr long kUnnamedOverlapWarning = 272032142;
+    struct SelfIntersection
+    {
+        Line* first = nullptr;
+        Line* second = nullptr;
+        location at{0.0, 0.0};
+    };
+    // At least two slots, and a two-edge outline only with an arc.
+    bool isLegalClosed() const;
+    // Makes a closed counter-clockwise container clockwise; true when it did.
+    virtual bool checkPolyOut(bool unused);
+    virtual bool checkInsideOut(bool report) const;
+    virtual bool checkContainersForInsideOut(bool report) const;
+    virtual bool checkContainedOverlap(bool report) const;
+    virtual bool checkOverlapError(bool report);
+    bool checkHoleIntersect() const;
+    SelfIntersection findOneSelfIntersection() const;
+    bool checkSelfIntersectionX() const;
+    bool checkDoubleBack() const;
+    virtual bool shouldFlagContainerForInsideOut() const { return true; }
+    // True when the polyline belongs to a document.
+    virtual bool shouldCircleOverlapError() const;
+
+    // ---- Repair: each operation cleans the outline in place and answers whether it changed it.
+    // The work mark (a bridging edge that later repairs may trim or stretch freely) shares its bit of the CAD
+    // flag byte with the joist symbol mark of stand-alone lines.
+    static constexpr std::uint8_t kWorkMark = CADObject::kJoistSymbolMark;
+    static constexpr std::int16_t kRoofSectionType = 53;
+    // Closes the gaps wider than tol inches between consecutive edges: 1 when something changed, else 0.
+    // report has no effect.
+    short polyRepair(bool report, double tol, bool markNew);
+    // polyRepair on this polyline and every hole of its chain.
+    bool polyRepairC(bool report, double tol);
+    // Bridges the gaps wider than maxGap with new straight edges, at most 10 per call.
+    bool polyRepairSimple(double maxGap);
+    // Removes the edges of length exactly 0 (but not those marked to survive) here and in every hole, and
+    // clears every temporary keep-short mark.
+    void removeZeroLengthEdges();
+    bool elimShort(double tol, double shortLen, double sharpLen, bool allowFew);
+    bool combineCollinear(double minLen, double angTol, double shortLen);
+    // A cleaned copy when some edge is shorter than len, else null; this polyline is not changed.
+    std::unique_ptr<polyLine> shortLineProcess(double len) const;
+    // Removes the edge by extending its two neighbours to their crossing; with absorbShort a neighbour
+    // shorter than tolerance goes too. False (nothing changed) when the crossing is missing or leaves less
+    // than tolerance of either neighbour.
+    bool removeLine(Line* edge, double tolerance, bool absorbShort);
+
+    // ---- Crossing lists with another polyline (or this one itself)
+    static constexpr long kMergeBufferTooSmallError = 314010117;
+    // Empties out, then appends the raw crossings of every edge of this polyline with every edge of other.
+    void rawIntersect(const polyLine& other, std::vector<polyMerge>& out) const;
+    // The raw crossings cleaned and ordered into alternating entries (+1) and exits (-1), starting at an
+    // entry; empty or at least two records. A null other is reported and gives the empty list.
+    void mergePoly(const polyLine* other, std::vector<polyMerge>& out);
+    // The same into a buffer: more records than capacity is reported and only capacity records are copied.
+    unsigned mergePoly(const polyLine* other, polyMerge* buffer, unsigned capacity);
+    // Appends the crossing points of obj with this polyline's edges that lie on those edges.
+    void genCrossSupport(const CADObject& obj, std::vector<location>& points) const;
+    // The spans of a straight line or arc inside this polyline (holes excluded): entry (+1) and exit (-1)
+    // records in pairs, dist measured from the line's start and clipped to -extend ... length + extend.
+    void crossAt(const CADObject* obj, std::vector<polyMerge>& out, double extend) const;
+    // The same for a bare segment; plin[0] of the records is null.
+    void crossAt(const pvector* line, std::vector<polyMerge>& out, double extend) const;
+
+    // ---- Splitting and snipping
+    // a and b are edges that meet at p (a self-crossing): a new polyline with the loop from p back to p;
+    // this polyline keeps the other loop. Null when a or b is not an edge of this polyline.
+    polyLine* split(Line* a, Line* b, const location& p);
+    // Inserts a corner wherever an edge crosses the vertical line at x (strictly between its ends).
+    void splitAtX(double x);
+    // Moves the edges on one side of the vertical line at x into other and closes both parts along the
+    // line; the closing edge added to this polyline, or null.
+    Line* splitOffAtX(double x, bool moveLeft, polyLine& other);
+    // Snips out the shortest edge where its much longer neighbours cross: 1 when it did, else 0.
+    short simpleSnip();
+
     // ---- Stream
     baseIOStream& write(baseIOStream& stream) override;
     baseIOStream& read(baseIOStream& stream) override;
@@ -291,6 +454,12 @@ public:
     void postReadObject() override;
     // A new polyline of the type code through the installed object factory; null (reported) otherwise.
     polyLine* makeNewPolyLineS(std::int16_t type) const;
+
+protected:
+    // Named values: "area", "hole_area", "perimeter", "hole_perimeter", "visible_length", "num_lines",
+    // "is_closed", "is_hole", "thickness" and "volume", all read-only.
+    NVPairMap& getNVPairMapImpl() const override;
+    void generateNVPsImpl(NVPairMap& table) const override;
 
 private:
     static constexpr std::uint8_t kClosedBit = 0x01;
@@ -326,6 +495,8 @@ private:
     polyLine* createReadHole(baseIOStream& stream, int version);
     void writeContained(baseIOStream& stream);
     polyLine* firstSavedHoleAfterThis() const;
+    // This outline alone with its arcs faceted and the marks set.
+    polyLine* makeFacetedEdges(double facetAngle, double minLength, double maxLength) const;
     void checkAreaAfterRead();
 
     LineArray _lines;
@@ -357,3 +528,16 @@ private:
 
 // Whether the closed outline through the points runs clockwise (has a positive area).
 bool isClockwise(const std::vector<location>& points);
+
+// The self-crossing record that the last self-merge of the calling thread reduced to one point (kind
+// polyMerge::kNoRecord when none); each thread has its own.
+extern thread_local polyMerge markTwistLoc;
+
+// Removes the shorter of the straight edge and the antiparallel straight edge after it (a spike) in a
+// closed outline that is no hole: 0 nothing done, 1 spike removed, 2 spike removed and a small loop cut off.
+short elimSpike(Line* edge, double angTol);
+
+class cirArc;
+// Appends the straight facets of the arc to target (step: the facet angle in radians). previous is the edge
+// before the arc on entry and the last facet on return; it stays when the arc is too short for a facet.
+void arcFacets(cirArc* arc, Line** previous, polyLine* target, double step);

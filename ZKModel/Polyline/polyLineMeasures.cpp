@@ -52,7 +52,7 @@ double polyLine::calcArea() const
         area += (to.pGetx() - from.pGetx()) * (from.pGety() + to.pGety()) / 2.0;
         if (edge.isCurved()) {
             const double segment = polyline_measures_detail::circularSegmentArea(edge);
-            area += edge.isArcDirection() ? -segment : segment;
+            area += edge.runsCounterClockwise() ? -segment : segment;
         }
     }
     return area;

@@ -1,4 +1,7 @@
+#include "ZKCommon/Interfaces/ApplicationStates.h"
 #include "ZKModel/CAD/CADObject.h"
+#include "ZKModel/CAD/Line.h"
+#include "ZKModel/CAD/point.h"
 #include "ZKModel/CAD/picture.h"
 #include "ZKModel/tests/ContainerTestSupport.h"
 #include "ZKModel/tests/ModelTestSupport.h"
@@ -314,3 +317,214 @@ TEST_F(PictureTest, AStreamWithoutVersionTakesThePicturesOwn)
 }
 
 } // namespace
+
+// ---- Points of the drawing
+namespace picture_points_test {
+
+using container_test_support::Bytes;
+using container_test_support::Reader;
+using container_test_support::written;
+using model_test_support::TestDocument;
+using model_test_support::TestPlan;
+using testsupport::ByteBuilder;
+
+class DrawingPlan : public TestPlan
+{
+public:
+    using TestPlan::TestPlan;
+    picture* getPicture() const override { return &drawing; }
+    picture* getPicture() override { return &drawing; }
+
+    mutable picture drawing{*this};
+};
+
+// Creates points, the CAD drawing's only record kind in these streams.
+class PointFactory : public StreamableFactory
+{
+public:
+    PointFactory() { setFactory(this); }
+    ~PointFactory() override { setFactory(nullptr); }
+
+    Streamable* createObject(short type, Document*) override
+    {
+        return type == point::kTypeCode ? new point : nullptr;
+    }
+    Streamable* readObjectHeader(baseIOStream& stream, bool marker) override
+    {
+        std::int16_t const type = readTypeCode(stream, marker);
+        if (type == Streamable::nullTypeCode)
+            return getNullObject();
+        return createObject(type, nullptr);
+    }
+};
+
+Bytes defaultSettingsBody()
+{
+    CadDefaults settings;
+    settings.setDefaults();
+    return written([&](baseIOStream& stream) { settings.write(stream); });
+}
+
+// The common head every model object writes (with the identity of a managed one).
+Bytes modelObjectHead(point& source)
+{
+    return written([&](baseIOStream& stream) { source.ModelObject::write(stream); });
+}
+
+// An empty drawing's stream up to its point count.
+ByteBuilder emptyDrawingHead()
+{
+    ByteBuilder bytes;
+    bytes.i16(1829).i32(0).i32(-1).i32(-1).i32(324000).raw(defaultSettingsBody()).i32(0);
+    return bytes;
+}
+
+ByteBuilder& pointRecord(ByteBuilder& bytes, point& source, double x, double y, bool selected)
+{
+    return bytes.u16(Streamable::objectMarker).i16(point::kTypeCode).raw(modelObjectHead(source)).f64(x).f64(y).u8(
+        selected ? 1 : 0);
+}
+
+// The record of a point outside any drawing.
+ByteBuilder& pointRecord(ByteBuilder& bytes, double x, double y, bool selected)
+{
+    point fresh;
+    return pointRecord(bytes, fresh, x, y, selected);
+}
+
+class PicturePointsTest : public ::testing::Test
+{
+protected:
+    PicturePointsTest() { ApplicationStates::setSnapDistance(1.0); }
+    ~PicturePointsTest() override { ApplicationStates::setSnapDistance(1.0); }
+
+    std::vector<location> positions(const picture& drawing) const
+    {
+        std::vector<location> found;
+        for (point* each : drawing.getPointList().getPoints())
+            found.push_back(each->getPosition());
+        return found;
+    }
+
+    TestDocument document;
+    DrawingPlan plan{document};
+    picture& drawing = plan.drawing;
+};
+
+TEST_F(PicturePointsTest, WritesTheCountThenEveryPointAfterTheObjects)
+{
+    point* first = drawing.placePoint(nullptr, location(1.5, -2.0));
+    point* second = drawing.placePoint(nullptr, location(4.0, 8.25));
+    ByteBuilder expected = emptyDrawingHead();
+    expected.i32(2);
+    pointRecord(pointRecord(expected, *first, 1.5, -2.0, false), *second, 4.0, 8.25, true);
+    EXPECT_EQ(written([&](baseIOStream& stream) { drawing.write(stream); }), expected.bytes());
+}
+
+TEST_F(PicturePointsTest, ReadsThePointsIntoItsListAsPointsOfItsPlan)
+{
+    PointFactory factory;
+    ByteBuilder bytes = emptyDrawingHead();
+    bytes.i32(2);
+    pointRecord(pointRecord(bytes, 1.5, -2.0, false), 4.0, 8.25, true);
+    Reader reader(bytes.bytes());
+    // The stream names no plan: the drawing reads its points as its own plan's.
+    drawing.read(reader.stream);
+
+    EXPECT_TRUE(reader.atEnd());
+    EXPECT_EQ(reader.stream.getReadingContext().currentBasePlan, nullptr);
+    EXPECT_EQ(positions(drawing), (std::vector<location>{location(1.5, -2.0), location(4.0, 8.25)}));
+    EXPECT_EQ(drawing.getCurrentPoint(), drawing.getPointList().getPoints().back());
+    for (point* each : drawing.getPointList().getPoints())
+        EXPECT_EQ(each->getDrawing(), &drawing);
+}
+
+TEST_F(PicturePointsTest, ANegativePointCountIsABadStream)
+{
+    PointFactory factory;
+    ByteBuilder bytes = emptyDrawingHead();
+    bytes.i32(-1);
+    Reader reader(bytes.bytes());
+    EXPECT_THROW(drawing.read(reader.stream), baseIOStream::exception);
+    EXPECT_TRUE(drawing.getPointList().getPoints().empty());
+}
+
+TEST_F(PicturePointsTest, FindsTheNearestPointNearerThanTheSnapDistance)
+{
+    drawing.placePoint(nullptr, location(0.0, 0.0));
+    point* second = drawing.placePoint(nullptr, location(2.0, 0.0));
+    struct Case
+    {
+        location at;
+        point* expected;
+    };
+    point* first = drawing.getPointList().getPoints().front();
+    for (const Case& c : {Case{location(0.4, 0.4), first}, Case{location(1.0, 0.0), nullptr},
+                          Case{location(1.2, 0.0), second}, Case{location(2.5, 0.5), nullptr}}) {
+        SCOPED_TRACE(c.at.pGetx());
+        EXPECT_EQ(drawing.findPoint(c.at), c.expected);
+    }
+    // Equally near: the first wins.
+    ApplicationStates::setSnapDistance(5.0);
+    EXPECT_EQ(drawing.findPoint(location(1.0, 0.0)), first);
+}
+
+TEST_F(PicturePointsTest, PlacingOnAPointSelectsItInsteadOfAddingOne)
+{
+    point* first = drawing.placePoint(nullptr, location(0.0, 0.0));
+    drawing.placePoint(nullptr, location(3.0, 0.0));
+    EXPECT_EQ(drawing.placePoint(nullptr, location(0.0005, 0.0004)), first);
+    EXPECT_EQ(drawing.getPointList().getPoints().size(), 2u);
+    EXPECT_EQ(drawing.getCurrentPoint(), first);
+    // Close enough to find, too far to be the same point.
+    EXPECT_NE(drawing.placePoint(nullptr, location(0.0006, 0.0005)), first);
+    EXPECT_EQ(drawing.getPointList().getPoints().size(), 3u);
+}
+
+TEST_F(PicturePointsTest, DeletingTheCurrentPointForgetsItAsThePendingPoint)
+{
+    drawing.deleteCurrentPoint(nullptr); // nothing to delete
+    point* first = drawing.placePoint(nullptr, location(0.0, 0.0));
+    point* pending = drawing.placePoint(nullptr, location(3.0, 0.0));
+    drawing.setPendingPoint(pending);
+    drawing.deleteCurrentPoint(nullptr);
+    EXPECT_EQ(drawing.getPendingPoint(), nullptr);
+    EXPECT_EQ(drawing.getPointList().getPoints(), std::vector<point*>{first});
+    EXPECT_EQ(drawing.getCurrentPoint(), first);
+}
+
+TEST_F(PicturePointsTest, CopiesHaveNoPointsAndClearingDestroysThem)
+{
+    drawing.placePoint(nullptr, location(1.0, 1.0));
+    picture copy(drawing);
+    EXPECT_TRUE(copy.getPointList().getPoints().empty());
+    drawing.assign(copy);
+    EXPECT_TRUE(drawing.getPointList().getPoints().empty());
+
+    drawing.placePoint(nullptr, location(1.0, 1.0));
+    drawing.clear(true);
+    EXPECT_TRUE(drawing.getPointList().getPoints().empty());
+}
+
+TEST_F(PicturePointsTest, TheLineEndPointReplacesThePendingPointAndRestoresTheSnapDistance)
+{
+    ApplicationStates::setSnapDistance(7.0);
+    auto* line = new Line(pvector(location(0.0, 0.0), location(4.0, 0.0)));
+    drawing.addA(line, -1, true);
+    point* other = drawing.placePoint(nullptr, location(4.05, 0.0));
+    point* first = line->lineEndPoint(nullptr, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(ApplicationStates::getSnapDistance(), 7.0);
+    EXPECT_EQ(first->getLine(), line);
+    EXPECT_EQ(first->getLineEnd(), 0);
+
+    // Only a point within the narrowed snap distance is taken over: the one 0.05 from the end stays.
+    point* second = line->lineEndPoint(nullptr, 1);
+    EXPECT_NE(second, other);
+    EXPECT_EQ(drawing.getPendingPoint(), second);
+    EXPECT_EQ(drawing.getPointList().getPoints(), (std::vector<point*>{other, second}));
+    EXPECT_EQ(second->getPosition(), location(4.0, 0.0));
+    EXPECT_EQ(ApplicationStates::getSnapDistance(), 7.0);
+}
+
+} // namespace picture_points_test

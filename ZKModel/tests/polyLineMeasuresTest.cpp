@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "ZKModel/CAD/cirArc.h"
 #include "ZKModel/tests/ContainerTestSupport.h"
 #include "ZKModel/tests/polyLineTestSupport.h"
 #include "tests/support/ByteBuilder.h"
@@ -30,7 +31,7 @@ public:
     {
     }
     bool isCurved() const override { return true; }
-    bool isArcDirection() const override { return mCounterClockwise; }
+    bool runsCounterClockwise() const override { return mCounterClockwise; }
     double getRadius(short) const override { return 1.0; }
     double getLineLength() const override { return kPi; }
 
@@ -59,6 +60,23 @@ TEST(polyLineMeasuresTest, anArcEdgeAddsOrRemovesItsSegment)
         p.closePoly(true);
         EXPECT_NEAR(std::fabs(p.calcArea()), kPi / 2.0, 1e-12);
         EXPECT_EQ(p.calcArea() > 0.0, !counterClockwise);
+    }
+}
+
+// The sign of an arc's segment follows the arc's sense of travel, not the flag byte it carries.
+TEST(polyLineMeasuresTest, aRealArcEdgeSignsItsSegmentByItsSense)
+{
+    for (bool flagByte : {false, true}) {
+        SCOPED_TRACE(flagByte);
+        polyLine halfDisc; // over the top from (1, 0) to (-1, 0), then back along the diameter: counterclockwise
+        auto* arc = new cirArc(location(0, 0), 1.0, 0.0, kPi, false);
+        arc->setArcDirection(flagByte);
+        halfDisc.pAdd(arc);
+        halfDisc.pAdd(new Line(pvector(location(-1, 0), location(1, 0))));
+        halfDisc.closePoly(true);
+        EXPECT_NEAR(halfDisc.calcArea(), -kPi / 2.0, 1e-9);
+        halfDisc.reverseObject();
+        EXPECT_NEAR(halfDisc.calcArea(), kPi / 2.0, 1e-9);
     }
 }
 

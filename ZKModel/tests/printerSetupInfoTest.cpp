@@ -2,18 +2,11 @@
 
 #include "ZKCommon/IO/Dyn_BuffIOStream.h"
 #include "tests/support/ByteBuilder.h"
+#include "ZKCommon/tests/StreamTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-std::vector<unsigned char> written(printerSetupInfo& info)
-{
-    std::vector<unsigned char> bytes;
-    Dyn_BuffIOStream out(bytes, 1829, baseIOStream::out);
-    info.write(out);
-    return bytes;
-}
 
 printerSetupInfo readBack(std::vector<unsigned char> bytes)
 {
@@ -29,7 +22,7 @@ TEST(printerSetupInfoTest, EmptySetupIsTwoZeroSizes)
 {
     printerSetupInfo empty;
     EXPECT_EQ(empty.which(), 264);
-    const auto bytes = written(empty);
+    const auto bytes = stream_test_support::objectBytes(empty);
     EXPECT_EQ(bytes, testsupport::ByteBuilder().i32(0).i32(0).bytes());
     printerSetupInfo const back = readBack(bytes);
     EXPECT_FALSE(back.getPrinterInfo().has_value());
@@ -41,7 +34,7 @@ TEST(printerSetupInfoTest, BlocksRoundTripUnchanged)
     printerSetupInfo info;
     info.setPrinterInfo({0x01, 0x00, 0xFF, 0x7F});
     info.setPrinterNames({0xAB});
-    const auto bytes = written(info);
+    const auto bytes = stream_test_support::objectBytes(info);
     EXPECT_EQ(bytes, testsupport::ByteBuilder().i32(4).u8(1).u8(0).u8(0xFF).u8(0x7F).i32(1).u8(0xAB).bytes());
     EXPECT_EQ(readBack(bytes), info);
 

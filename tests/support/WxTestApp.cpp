@@ -53,4 +53,15 @@ void pumpEvents(int milliseconds)
     } while (watch.Time() < milliseconds);
 }
 
+bool pumpEventsUntil(const std::function<bool()>& done, int timeoutMilliseconds)
+{
+    wxStopWatch watch;
+    while (!done()) {
+        if (watch.Time() >= timeoutMilliseconds)
+            return done();
+        pumpEvents(20);
+    }
+    return true;
+}
+
 } // namespace testsupport

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace testsupport {
 
 // True when an X display is available for tests that open windows or use fonts and bitmaps.
@@ -11,6 +13,10 @@ bool ensureWxApp();
 
 // Runs pending wxWidgets events, so that windows get shown and painted.
 void pumpEvents(int milliseconds = 100);
+
+// Runs pending events until `done` answers true or the time runs out (a loaded X server paints late);
+// answers `done`'s last answer.
+bool pumpEventsUntil(const std::function<bool()>& done, int timeoutMilliseconds = 3000);
 
 } // namespace testsupport
 

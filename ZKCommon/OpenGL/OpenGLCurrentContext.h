@@ -1,0 +1,7 @@
+#pragma once
+// Questions about the OpenGL context current on the calling thread.
+
+// A context is current.
+bool hasCurrentOpenGLContext();
+// The current context draws into a double-buffered surface (false without a context).
+bool isCurrentContextDoubleBuffered();

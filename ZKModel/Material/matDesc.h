@@ -1,0 +1,238 @@
+#pragma once
+// matDesc (type 57): a material description, the unit of appearance that surfaces, layers and objects refer
+// to by their index in the plan's material list: a name, a base colour, a 2-D fill pattern (a standard kind
+// sized by the pattern numbers, or a pattern of its own), texture and bump images with their scales, offsets
+// and angle, shading numbers and a render material (Material) carrying the lighting properties.
+//
+// Lengths (pattern sizes, frame thickness, gap) are in the plan's smallest unit (sm_frac).
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "ZKCommon/Colors/RGBColor.h"
+#include "ZKCommon/FileUtils/FileObject.h"
+#include "ZKCommon/IO/Streamable.h"
+#include "ZKCommon/Pattern/pattern.h"
+#include "ZKModel/Material/ManufacturerObjectInfo.h"
+#include "ZKModel/Material/Material.h"
+#include "ZKModel/Material/MaterialAttributesInterface.h"
+#include "ZKModel/Pattern/EdgePattern.h"
+
+class imageObj;
+
+// The three preset levels of brightness, shininess and emission; none = not one of them.
+enum materialLevel : std::int16_t { materialLevelLow = 0, materialLevelMedium = 1, materialLevelHigh = 2, materialLevelNone = 3 };
+
+class matDesc : public Streamable, public ManufacturerInterface, public MaterialAttributesInterface
+{
+public:
+    static constexpr std::int16_t typeCode = 57;
+    static constexpr unsigned typeNameId = 6057;
+    static constexpr std::uint8_t framingKind = 0;
+    static constexpr std::uint8_t firstCustomPatternKind = 19;
+    // Bit 0 of the flag word: the texture is painted over with the base colour.
+    static constexpr std::int16_t paintedFlag = 1;
+
+    matDesc();
+    matDesc(const matDesc& other);
+    matDesc& operator=(const matDesc& other);
+    ~matDesc() override;
+
+    // Everything but the index, the DXF code, the pattern object and the caches; texture and bump files are
+    // compared by name without folder and extension.
+    bool operator==(const matDesc& other) const;
+    bool operator!=(const matDesc& other) const { return !(*this == other); }
+
+    std::int16_t which() const override { return typeCode; }
+    static unsigned getTypeNameId() { return typeNameId; }
+
+    // Name and simple fields.
+    const std::string& getMaterialName() const { return mName; }
+    void setMaterialName(const std::string& name, int unused = 0) { mName = name; }
+    std::int16_t getIndex() const { return mIndex; }
+    void setIndex(std::int16_t index) { mIndex = index; }
+    std::int16_t getCategory() const { return mCategory; }
+    void setCategory(std::int16_t category) { mCategory = category; }
+    const RGBColor& getMatColor() const { return mColor; }
+    // Drops the cached texture image: a painted texture depends on the colour.
+    void setMatColor(const RGBColor& color);
+    void setIsPainted(bool painted);
+    bool isPainted() const;
+    bool isSolidColor() const;
+    const std::string& getDxfCode() const { return mDxfCode; }
+    void setDxfCode(const std::string& code) { mDxfCode = code; }
+    bool isBlank() const { return mIsBlank; }
+    void setBlank(bool blank) { mIsBlank = blank; }
+    bool isUnavailable() const { return mIsUnavailable; }
+    void setUnavailable(bool unavailable) { mIsUnavailable = unavailable; }
+
+    // Fill pattern.
+    std::uint8_t getPatternKind() const { return mPatternKind; }
+    void setPatternKind(std::uint8_t kind) { mPatternKind = kind; }
+    bool hasPattern() const;
+    void setPatternColor(const RGBColor& color) { mPatternColor = color; }
+    void setPatternWeight(std::uint16_t weight) { mPatternWeight = weight; }
+    std::int16_t getPatternLength() const { return mPatternSizes[0]; }
+    std::int16_t getPatternHeight() const { return mPatternSizes[1]; }
+    std::int16_t getFrameThickness() const { return mPatternSizes[2]; }
+    void setPatternSizes(std::int16_t length, std::int16_t height, std::int16_t frameThickness);
+    std::int16_t getPatternGap() const { return mPatternGap; }
+    void setPatternGap(std::int16_t gap) { mPatternGap = gap; }
+    std::uint8_t getPatternDivisions() const { return mPatternDivisions; }
+    void setPatternDivisions(std::uint8_t divisions) { mPatternDivisions = divisions; }
+    std::int16_t getPatternAngle() const { return mPatternAngle; }
+    void setPatternAngle(std::int16_t angle) { mPatternAngle = angle; }
+    const patternName& getPatternName() const { return mPatternName; }
+    void setPatternName(const patternName& name) { mPatternName = name; }
+    pattern* getPattern() const { return mPattern.get(); }
+    void setPattern(std::unique_ptr<pattern> definition, bool custom);
+    bool isCustomPattern() const { return mCustomPattern; }
+    void deletePattern() { mPattern.reset(); }
+    double getPatternScale() const { return mPatternScale; }
+    void setPatternScale(double scale) { mPatternScale = scale; }
+    double getPatternOffsetX() const { return mPatternOffsetX; }
+    double getPatternOffsetY() const { return mPatternOffsetY; }
+    void setPatternOffset(double x, double y);
+    void setShadeContrast(std::uint8_t contrast) { mShadeContrast = contrast; }
+
+    // Names: drywall when the name holds "sheetrock" or "drywall"; steel framing for the framing kind with
+    // "steel" in the name (any case).
+    bool isDrywall() const;
+    bool isSteelFraming() const;
+    // On-centre spacing of framing (the pattern length, or 450 metric / 16 units imperial) in the plan's
+    // framing unit, and the member thickness (38 metric, 24 imperial when not set).
+    std::int16_t wlUSEOC() const;
+    std::int16_t wlFRAMETHK() const;
+
+    // Texture and bump.
+    void setTextureScales(double x, double y);
+    double getStoredTextureXScale() const { return mTextureXScale; }
+    double getStoredTextureYScale() const { return mTextureYScale; }
+    void setTextureAngle(std::int16_t angle) { mTextureAngle = angle; }
+    void setTextureOffset(double x, double y);
+    // Empty, with an internal error, for a blank or unavailable description.
+    fileString getTextureNameConst() const;
+    fileString getBumpName() const;
+    // The first call searches for the file (again later while messages are ignored).
+    fileString getTextureName();
+    void setTextureName(const fileString& name, bool search);
+    void setBumpName(const fileString& name, bool search);
+    void validateImageFiles();
+
+    // Levels.
+    materialLevel getBrite() const;
+    void setBrite(int level);
+    materialLevel getShiny() const;
+    void setShiny(int level);
+    void setEmissiveLevel(int level);
+
+    // Render properties: each value is clamped to [0, 1]; a render material that does not carry the
+    // property becomes a General one first. Shininess is stored as 1 - roughness.
+    void setDiffuse(float value);
+    void setSpecular(float value);
+    void setRoughness(float value);
+    void setShininess(float value);
+    void setEmissive(float value);
+    void setTransparency(float value);
+    void setReflectivity(float value);
+    void changeMaterialType(MaterialType type);
+    // A copy of the given material; an empty pointer is reported and leaves the render data as it was.
+    void setMaterialData(const std::shared_ptr<Material>& material);
+    const std::shared_ptr<Material>& getMaterialData() const { return mMaterialData; }
+
+    // The base or pattern colour darkened by a shade of 1 to 7 (others leave it unchanged).
+    RGBColor shadeMaterialColor(std::int16_t shade) const;
+    RGBColor shadePatternColor(std::int16_t shade) const;
+
+    // Takes over another description's data (the pattern travels by name unless it is the other's own).
+    void replaceData(const matDesc* desc);
+    std::unique_ptr<matDesc> makeMaterialCopy() const;
+
+    const EdgePattern* getEdgePattern() const { return mEdgePattern.get(); }
+    void setEdgePattern(const EdgePattern* edgePattern);
+
+    // ManufacturerInterface
+    const ManufacturerObjectInfo* getManufacturerObjectInfoPtr() const override { return mManufacturerInfo.get(); }
+    void setManufacturerObjectInfo(std::int32_t manufacturerId) override;
+    void releaseLockedManufacturerInfo() override;
+
+    // MaterialAttributesInterface
+    bool isValid() const override { return !mIsBlank && !mIsUnavailable; }
+    RGBColor getBaseColor() const override { return mColor; }
+    float getDiffuse() const override;
+    float getSpecular() const override;
+    float getRoughness() const override;
+    float getShininess() const override;
+    float getEmissive() const override;
+    float getTransparency() const override;
+    float getReflectivity() const override;
+    float getShadeContrast() const override { return mShadeContrast / 100.0f; }
+    std::shared_ptr<imageObj> getTextureImageConst() const override;
+    bool hasTransparencyInVectorView() const override { return false; }
+    const RGBColor& getPatternColor() const override { return mPatternColor; }
+    std::uint16_t getPatternWeight() const override { return mPatternWeight; }
+    bool getGlobalMaterialMap() const override { return mGlobalMaterialMap; }
+    void setGlobalMaterialMap(bool global) { mGlobalMaterialMap = global; }
+    double getTextureOffsetX() const override { return mTextureOffsetX; }
+    double getTextureOffsetY() const override { return mTextureOffsetY; }
+    std::int16_t getTexureAngleDeg() const override { return mTextureAngle; }
+    const matDesc* getMatDesc() const override { return this; }
+    matDesc* getMatDesc() override { return this; }
+    std::unique_ptr<MaterialAttributesInterface> makeCopy() const override;
+
+    // The texture image, loaded once and painted over with the base colour when painted.
+    std::shared_ptr<imageObj> getTextureImage();
+
+private:
+    void copyFrom(const matDesc& other);
+    void takePatternOf(const matDesc& desc);
+    // False (after the assertion) when there is no render data at all.
+    bool makeSureHasProperty(MaterialPropertyType type, int line);
+    void setRenderProperty(MaterialPropertyType type, float value, int line);
+    float greyValue(MaterialPropertyType type) const;
+    RGBColor shade(const RGBColor& color, std::int16_t shade) const;
+    std::shared_ptr<imageObj> cachedTextureImage(const fileString& textureName) const;
+
+    std::string mName;
+    std::int16_t mIndex = 0;
+    std::int16_t mFlags = 0;
+    std::int16_t mCategory = -1;
+    RGBColor mColor{255, 255, 255};
+    std::uint8_t mPatternKind = 5;
+    RGBColor mPatternColor{0, 0, 0};
+    std::uint16_t mPatternWeight = 0;
+    // Length, height and frame thickness.
+    std::array<std::int16_t, 3> mPatternSizes{0, 0, 0};
+    std::int16_t mPatternGap = 0;
+    std::uint8_t mPatternDivisions = 0;
+    std::int16_t mPatternAngle = 0;
+    double mTextureXScale = 20.0;
+    double mTextureYScale = 20.0;
+    patternName mPatternName;
+    std::unique_ptr<pattern> mPattern;
+    bool mCustomPattern = false;
+    double mPatternScale = 1.0;
+    std::uint8_t mShadeContrast = 31;
+    bool mGlobalMaterialMap = false;
+    std::uint8_t mBumpOption = 0;
+    double mBumpAmount = 1.0;
+    std::int16_t mTextureAngle = 0;
+    double mTextureOffsetX = 0.0;
+    double mTextureOffsetY = 0.0;
+    double mPatternOffsetX = 0.0;
+    double mPatternOffsetY = 0.0;
+    bool mHasLegacyTexture = false;
+    bool mIsBlank = false;
+    bool mIsUnavailable = false;
+    std::string mDxfCode;
+    fileObjectReference mTexture;
+    fileObjectReference mBump;
+    std::shared_ptr<imageObj> mClipMap;
+    std::unique_ptr<ManufacturerObjectInfo> mManufacturerInfo;
+    std::unique_ptr<EdgePattern> mEdgePattern;
+    bool mTextureChecked = false;
+    mutable std::shared_ptr<imageObj> mTextureImage;
+    std::shared_ptr<Material> mMaterialData = std::make_shared<GeneralMaterial>();
+};

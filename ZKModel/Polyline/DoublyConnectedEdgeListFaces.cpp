@@ -1,0 +1,278 @@
+// Faces of the edge list: boundary cycles, selection by attributes, holes, and result polylines.
+#include "ZKModel/Polyline/DoublyConnectedEdgeList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ZKCommon/Geometry/vector.h"
+#include "ZKModel/CAD/Line.h"
+#include "ZKModel/Polyline/polyLine.h"
+
+namespace dcel_faces_detail {
+
+struct HalfEdgeIdOrder
+{
+    bool operator()(const DCELHalfEdge* a, const DCELHalfEdge* b) const { return a->getID() < b->getID(); }
+};
+
+// Whether a pointer is usable as a link: only null is rejected (addresses have no reserved bits here).
+bool isLinkBad(const DCELHalfEdge* h) { return h == nullptr; }
+
+bool isTemplateOrHole(const polyLine* candidate, const polyLine* templatePolyline)
+{
+    for (const polyLine* p = templatePolyline; p != nullptr; p = p->getContained())
+        if (p == candidate)
+            return true;
+    return false;
+}
+
+// The source polylines of a loop, each once in order of first appearance, the template's own first.
+std::vector<const polyLine*> collectSourcePolylines(DCELHalfEdge* start, const polyLine* templatePolyline)
+{
+    std::vector<const polyLine*> found;
+    DCELHalfEdge* h = start;
+    do
+    {
+        for (Line* line : h->getEdgePair().getSourceLines())
+        {
+            const polyLine* owner = line != nullptr ? line->getPolyLinePtr() : nullptr;
+            if (owner != nullptr && std::find(found.begin(), found.end(), owner) == found.end())
+                found.push_back(owner);
+        }
+        h = h->getNext();
+    } while (h != nullptr && h != start);
+    std::stable_partition(found.begin(), found.end(),
+                          [templatePolyline](const polyLine* p) { return isTemplateOrHole(p, templatePolyline); });
+    return found;
+}
+
+const Line* templateLineFor(DCELEdgePair& pair, const std::vector<const polyLine*>& sources)
+{
+    for (const polyLine* source : sources)
+        for (Line* line : pair.getSourceLines())
+            if (line != nullptr && line->getPolyLinePtr() == source)
+                return line;
+    return nullptr;
+}
+
+void appendZeroLengthCopy(polyLine& result, const Line* line, const location& at, bool reverse)
+{
+    Line* copy = line->makeCopyLine();
+    copy->setPvector(pvector(at, at));
+    if (reverse)
+        copy->reverse();
+    result.pAdd(copy);
+}
+
+bool playsSameRole(const polyLine& source, double loopArea)
+{
+    return source.isNotContained() ? loopArea >= 0.0 : loopArea < 0.0;
+}
+
+} // namespace dcel_faces_detail
+
+void DCEL::findBoundaryCycles(std::vector<DCELHalfEdge*>& cycles)
+{
+    cycles.clear();
+    std::set<DCELHalfEdge*, dcel_faces_detail::HalfEdgeIdOrder> work;
+    for (auto& pair : _edgePairs)
+    {
+        work.insert(&pair->getFirst());
+        work.insert(&pair->getSecond());
+    }
+    while (!work.empty())
+    {
+        DCELHalfEdge* start = *work.begin();
+        work.erase(work.begin());
+        cycles.push_back(start);
+        for (DCELHalfEdge* h = start->getNext(); h != start; h = h->getNext())
+        {
+            DCELAssertImp(h != nullptr, "DCEL::findBoundaryCycles() - disconnected loop.");
+            DCELAssertImp(!dcel_faces_detail::isLinkBad(h), "DCEL::findBoundaryCycles() - bad 'next' pointer.");
+            if (h == nullptr)
+                break;
+            work.erase(h);
+        }
+    }
+}
+
+void DCEL::recomputeFaces(const AttributeManager& selection, bool orientation, bool useFaceAttributes)
+{
+    clearFaces();
+    std::vector<DCELHalfEdge*> cycles;
+    findBoundaryCycles(cycles);
+    std::vector<DCELFace*> made;
+    std::vector<std::pair<DCELHalfEdge*, DCELVertex*>> holes;
+    for (DCELHalfEdge* r : cycles)
+    {
+        DCELAssertImp(r != nullptr, "DCEL::recomputeFaces() - bad cycle.");
+        if (r == nullptr)
+            continue;
+        const AttributeManager& tested = useFaceAttributes ? r->faceAttributes() : r->edgeAttributes();
+        if (!tested.containsAll(selection))
+            continue;
+        r->loopPolyline().reset(r->createPolyLineSFromLoop(_template, !orientation));
+        if (r->loopPolyline() && r->loopPolyline()->getArea() <= 0.0)
+        {
+            holes.emplace_back(r, r->findRightmostVertexInLoop());
+            continue;
+        }
+        _faces.push_back(std::make_unique<DCELFace>(r, selection, orientation));
+        made.push_back(_faces.back().get());
+    }
+    for (auto& [hole, rightmost] : holes)
+        placeHole(hole, rightmost, made, orientation);
+    assignFacePointers();
+}
+
+void DCEL::placeHole(DCELHalfEdge* hole, DCELVertex* rightmost, const std::vector<DCELFace*>& madeFaces,
+                     bool orientation)
+{
+    if (rightmost == nullptr)
+        return;
+    for (DCELEdgePair* pair : rightmost->edgesToTheRight())
+    {
+        DCELHalfEdge* candidate = orientation ? &pair->getDownward() : &pair->getUpward();
+        for (DCELFace* face : madeFaces)
+        {
+            DCELHalfEdge* h = face->getOuter();
+            do
+            {
+                if (h == candidate)
+                {
+                    face->inner().push_back(hole);
+                    return;
+                }
+                h = h->getNext();
+            } while (h != nullptr && h != face->getOuter());
+        }
+    }
+}
+
+void DCEL::assignFacePointers()
+{
+    for (auto& face : _faces)
+    {
+        std::vector<DCELHalfEdge*> starts{face->getOuter()};
+        starts.insert(starts.end(), face->inner().begin(), face->inner().end());
+        for (DCELHalfEdge* start : starts)
+        {
+            DCELHalfEdge* h = start;
+            do
+            {
+                h->setFace(face.get());
+                h = h->getNext();
+            } while (h != nullptr && h != start);
+        }
+    }
+}
+
+void DCEL::computeAllFaces()
+{
+    computeOverlay();
+    recomputeFaces(AttributeManager(), true, true);
+}
+
+void DCEL::createPolyLines(std::vector<std::shared_ptr<polyLine>>& out, bool reverse)
+{
+    out.clear();
+    for (auto& face : _faces)
+        if (polyLine* made = face->createPolyLineS(_template, reverse))
+            out.emplace_back(made);
+}
+
+DCELVertex* DCELHalfEdge::findRightmostVertexInLoop() const
+{
+    const double tol = dcel_tolerance::kVertex;
+    DCELVertex* best = nullptr;
+    const DCELHalfEdge* h = _next;
+    while (true)
+    {
+        DCELAssertImp(h != nullptr, "DCELHalfEdge::findRightmostVertexInLoop() - Disconnected loop.");
+        if (h == nullptr)
+            return nullptr;
+        const location& at = h->getOrigin()->getLocation();
+        if (best == nullptr)
+            best = h->getOrigin();
+        else
+        {
+            const location& b = best->getLocation();
+            const double dx = at.pGetx() - b.pGetx();
+            if (dx > tol || (std::fabs(dx) <= tol && at.pGety() - b.pGety() > tol))
+                best = h->getOrigin();
+        }
+        if (h == this)
+            break;
+        h = h->_next;
+    }
+    DCELAssertImp(best != nullptr, "DCELHalfEdge::findRightmostVertexInLoop - couldn't find rightmost vertex");
+    return best;
+}
+
+polyLine* DCELHalfEdge::createPolyLineSFromLoop(const polyLine* templatePolyline, bool reverse)
+{
+    const std::vector<const polyLine*> sources = dcel_faces_detail::collectSourcePolylines(this, templatePolyline);
+    polyLine* result = templatePolyline != nullptr ? templatePolyline->makeCopyNoLines() : new polyLine;
+    DCELHalfEdge* h = this;
+    bool closed = true;
+    do
+    {
+        const location start = h->getOrigin()->getLocation();
+        const location end = h->getDestination()->getLocation();
+        for (const Line* line : h->leadingLines())
+            dcel_faces_detail::appendZeroLengthCopy(*result, line, start, reverse);
+        result->pAdd(h->createLine(dcel_faces_detail::templateLineFor(h->getEdgePair(), sources)));
+        for (const Line* line : h->trailingLines())
+            dcel_faces_detail::appendZeroLengthCopy(*result, line, end, reverse);
+        h = h->getNext();
+        closed = h != nullptr;
+        DCELAssertImp(closed, "DCELHalfEdge::createPolyLineSFromLoop() - Loop is not closed.");
+    } while (h != nullptr && h != this);
+    if (closed)
+        result->closePoly(true);
+    if (reverse)
+        result->reversePoly(false);
+    if (templatePolyline != nullptr)
+    {
+        const polyLine* typeSource = templatePolyline;
+        if (sources.size() == 1 && sources.front()->which() == templatePolyline->which() &&
+            dcel_faces_detail::playsSameRole(*sources.front(), result->getArea()))
+            typeSource = sources.front();
+        if (typeSource->which() != result->which())
+            result = &polyLine::convertToType(*result, *typeSource, true, false);
+        result->setupRect();
+    }
+    for (polyLine* part = result; part != nullptr; part = part->getContained())
+        for (long i = 0; i < part->numEdges(); ++i)
+            if (Line* line = part->getEdgePtr(i))
+                part->makeLineConsistent(line);
+    return result;
+}
+
+polyLine* DCELFace::createPolyLineS(const polyLine* templatePolyline, bool reverse)
+{
+    auto loopOf = [&](DCELHalfEdge* h) -> polyLine* {
+        if (h->loopPolyline())
+            return h->loopPolyline().release();
+        return h->createPolyLineSFromLoop(templatePolyline, reverse);
+    };
+    polyLine* outer = _outer != nullptr ? loopOf(_outer) : nullptr;
+    polyLine* result = outer;
+    polyLine* previous = outer;
+    for (DCELHalfEdge* innerEdge : _inner)
+    {
+        polyLine* hole = loopOf(innerEdge);
+        DCELAssertImp(hole != nullptr, "DCELFace::createPolyLineS() - couldn't create polyLine from loop.");
+        if (hole == nullptr)
+            continue;
+        if (result == nullptr)
+        {
+            result = previous = hole;
+            continue;
+        }
+        hole->setContainer(*result->getContainer(), false);
+        previous->setContained(hole, false);
+        previous = hole;
+    }
+    return result;
+}

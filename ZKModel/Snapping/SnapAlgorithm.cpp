@@ -1,0 +1,66 @@
+#include "ZKModel/Snapping/SnapAlgorithm.h"
+
+#include <limits>
+
+#include "ZKCommon/GeneralUtils/DebugStream.h"
+#include "ZKCommon/GeneralUtils/Timers.h"
+#include "ZKModel/Snapping/SnapInfo.h"
+#include "ZKModel/Snapping/SnapToPoint.h"
+
+SnapAlgorithm::~SnapAlgorithm() = default;
+
+bool SnapAlgorithm::execute(SnapInfo const& info, ObjectList const& objects, SnapToPoint& result) const
+{
+    return executeIMPL(info, objects, result);
+}
+
+bool SnapAlgorithm::execute(SnapInfo const& info, SnapObject const& object, SnapToPoint& result) const
+{
+    return executeIMPL(info, object, result);
+}
+
+SnapAlgorithm::ExtensionList SnapAlgorithm::findExtensions(SnapInfo const& info, ObjectList const& objects,
+                                                           Location3 const& at) const
+{
+    if (!canFindExtensions())
+        return {};
+    return findExtensionsIMPL(info, objects, at);
+}
+
+bool SnapAlgorithm::executeIMPL(SnapInfo const& info, ObjectList const& objects, SnapToPoint& result) const
+{
+    HighResolutionTimer timer;
+    double best = std::numeric_limits<double>::max();
+    bool found = false;
+    for (SnapObject const* object : objects) {
+        if (timer.getElapsedTime() > kTimeBudget) {
+            reportSnappingTookTooLong();
+            break;
+        }
+        SnapToPoint candidate;
+        if (!executeIMPL(info, *object, candidate))
+            continue;
+        const double distance = candidate.deviceDistFromSource(info.getProjection());
+        if (!found || distance <= best) {
+            result = candidate;
+            best = distance;
+            found = true;
+        }
+    }
+    return found;
+}
+
+void SnapAlgorithm::reportSnappingTookTooLong()
+{
+    writeDebugOutput("Snapping took too long\n");
+}
+
+SnapAlgorithm* SnapAlgorithmCloneAllocator::allocate_clone(SnapAlgorithm const& algorithm)
+{
+    return algorithm.makeCopy().release();
+}
+
+void SnapAlgorithmCloneAllocator::deallocate_clone(SnapAlgorithm const* algorithm)
+{
+    delete algorithm;
+}

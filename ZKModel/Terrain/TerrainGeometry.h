@@ -1,0 +1,148 @@
+#pragma once
+// The terrain's small geometry types, shared with the constrained triangulation:
+// - TLine: a 3-D segment between two points referenced by pointer (owned only when built owning);
+// - TRect: an axis-aligned plan rectangle (top-left = smallest x, largest y);
+// - Partition: a split line of the space partition tree;
+// - Triangle: three shared corners with their plan circumcircle, links to the neighbours across A-B, B-C and
+//   C-A, a flag word and three kept-edge bits. Corners are compared by pointer.
+// All plan tests use x and y only.
+
+#include <cstdint>
+#include <vector>
+
+#include "ZKCommon/Geometry/Location3.h"
+
+class baseIOStream;
+
+namespace TerrainSpace {
+
+class Triangle;
+
+class TLine
+{
+public:
+    explicit TLine(bool ownsPoints = false);
+    TLine(Location3* first, Location3* second);
+    TLine(TLine const& other);
+    TLine& operator=(TLine const& other);
+    ~TLine();
+
+    // Deletes the owned points; a line that does not own them reports and deletes nothing.
+    void delPts();
+    // The same two point objects, in either order.
+    bool operator==(TLine const& other) const;
+    bool operator!=(TLine const& other) const { return !(*this == other); }
+
+    double length() const;
+    double length2D() const;
+    void midPoint(Location3& out) const;
+    // Plan distance from pt to the infinite line through the ends.
+    double distanceXY(Location3 const& pt) const;
+    bool Zbetween(double z) const;
+    // -1 when pt is left of p1->p2, +1 right, 0 on the line.
+    std::int16_t whichSide(Location3 const* pt) const;
+    void reverse();
+    // Sets pt.z by linear interpolation along the dominant plan axis.
+    void setZ(Location3& pt) const;
+    // Within 0.001 of the line and of its plan box.
+    bool ptOnEdge(Location3 const& pt) const;
+    // Robust plan crossing of two segments; writes out.x and out.y on success.
+    bool intersection(TLine const& other, Location3& out) const;
+
+    Location3* p1 = nullptr;
+    Location3* p2 = nullptr;
+    Triangle* triangle = nullptr;
+
+private:
+    bool owns_points = false;
+};
+
+struct TRect
+{
+    Location3 topLeft;
+    Location3 bottomRight;
+    std::int32_t rectWord = 0;
+
+    bool contains(Location3 const& pt) const;
+    // Strictly inside on all four sides.
+    bool contains(TRect const& r) const;
+    void read(baseIOStream& stream);
+    void write(baseIOStream& stream) const;
+};
+
+struct Partition
+{
+    enum Side : std::int32_t { below = 0, straddling = 1, above = 2 };
+    std::uint32_t axis = 0; // 0: x, 1: y
+    double value = 0.0;
+};
+
+class Triangle
+{
+public:
+    enum Flags : std::uint32_t { excluded = 1, underRaisedFeature = 2, underSunkenFeature = 4 };
+    enum KeptEdge : std::uint8_t { keptAB = 1, keptBC = 2, keptCA = 4 };
+
+    Triangle() = default;
+    Triangle(Location3* a, Location3* b, Location3* c, bool computeCircle);
+    Triangle(Triangle const& other);
+    Triangle& operator=(Triangle const&) = delete;
+    // Unlinks itself from its neighbours.
+    ~Triangle();
+
+    Location3* getPointA() const { return mPointA; }
+    Location3* getPointB() const { return mPointB; }
+    Location3* getPointC() const { return mPointC; }
+    Triangle* getNab() const { return nab; }
+    Triangle* getNbc() const { return nbc; }
+    Triangle* getNca() const { return nca; }
+    void setNab(Triangle* t) { nab = t; }
+    void setNbc(Triangle* t) { nbc = t; }
+    void setNca(Triangle* t) { nca = t; }
+    std::int32_t getFaceIndex() const { return faceIndex; }
+    void setFaceIndex(std::int32_t index) { faceIndex = index; }
+    std::uint32_t getFlags() const { return triangleFlags; }
+    void setFlags(std::uint32_t flags) { triangleFlags = flags; }
+    void clearFlags() { triangleFlags = 0; }
+    std::uint8_t getKeptEdges() const { return keptEdges; }
+    Location3 const& getCircumCenter() const { return circumCenter; }
+    double getCircumRadius() const { return circumRadius; }
+
+    void computeCircumcircle();
+    // Links the two triangles across their shared edge; false when they share fewer than two corners.
+    bool makeNbrs(Triangle* other);
+    // The neighbour link across the edge between the two corners (null pointer slot when not an edge).
+    Triangle** neighbourSlot(Location3 const* first, Location3 const* second);
+    // Swaps B and C and the links across A-B and C-A.
+    void reverse();
+    void keepEdge(TLine const& e);
+    void checkEdgesToKeep(std::vector<TLine>& out) const;
+    bool hasCorner(Location3 const* p) const { return p == mPointA || p == mPointB || p == mPointC; }
+    bool isEdge(TLine const& e) const;
+
+    // Twice the signed plan area; positive for counter-clockwise A, B, C.
+    double direction() const;
+    static double direction(Location3 const& a, Location3 const& b, Location3 const& c);
+    double calcArea() const;
+    void containedPt(Location3& out) const;
+    // Strictly inside the plan circumcircle.
+    bool contains(Location3 const& p) const;
+    double distanceXY(Location3 const& p) const;
+    Partition::Side whichSide(Partition const& part) const;
+    double zGivenXY(Location3 const& p) const;
+
+private:
+    Location3* mPointA = nullptr;
+    Location3* mPointB = nullptr;
+    Location3* mPointC = nullptr;
+    std::int32_t faceIndex = -1;
+    Location3 circumCenter;
+    double circumRadius = 0.0;
+    Triangle* nab = nullptr;
+    Triangle* nbc = nullptr;
+    Triangle* nca = nullptr;
+    std::uint32_t triangleFlags = 0;
+    std::uint8_t keptEdges = 0;
+};
+
+} // namespace TerrainSpace

@@ -1,0 +1,22 @@
+#include "ZKModel/Utility/ProxySmartID.h"
+
+#include "ZKCommon/IDManager/managedDocument.h"
+#include "ZKModel/Defaults/lobject.h"
+
+ProxySmartID::ProxySmartID(const lobject* object)
+    : SmartIDPtr<ManagedObject>(dynamic_cast<const ManagedObject*>(object))
+{
+}
+
+ProxySmartID::ProxySmartID(const ManagedObject* object) : SmartIDPtr<ManagedObject>(object) {}
+
+ProxySmartID::~ProxySmartID() = default;
+
+ManagedObject* ProxySmartID::resolve() const
+{
+    if (!isManaged())
+        return nullptr;
+    return getManager().getIDManager().lock(getID()).get();
+}
+
+bool ProxySmartID::operator==(const ProxySmartID& other) const { return resolve() == other.resolve(); }

@@ -1,0 +1,137 @@
+#pragma once
+// WallDLLInterface: what the model library may ask of a wall. The program's Wall implements it; vertices,
+// joining and room sections reach walls only through it (tests use fakes).
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "ZKCommon/Geometry/location.h"
+#include "ZKCommon/Geometry/vector.h"
+#include "ZKCommon/IDManager/TrelmUUID.h"
+
+class WallVertex;
+class WallFloorInterface;
+
+class WallDLLInterface
+{
+public:
+    using VertexList = std::vector<std::shared_ptr<WallVertex>>;
+
+    // The absolute tolerance along and across walls.
+    static constexpr double AlongEpsilon = 1.1920928955078125e-07;
+    // The machine epsilons given to location::isCloseTo when comparing wall points.
+    static constexpr double Epsilons = 536870912.0;
+
+    virtual ~WallDLLInterface() = default;
+
+    // Inserts the vertex into the vertex list at its distance along the wall and adds the wall to the vertex
+    // with notification.
+    virtual void insertVertex(std::shared_ptr<WallVertex> const& vertex) = 0;
+    virtual double getLength() const = 0;
+    // Distance along the wall from the end to the projection of p.
+    virtual double distAlong(short end, location const& p) const = 0;
+    // Signed perpendicular distance of p from the wall's line.
+    virtual double distanceToSide(location const& p) const = 0;
+    virtual bool isFurred() const = 0;
+    // Gives up the wall's room wall sections; their rooms and the floor are marked for a rebuild.
+    virtual void releaseRoomSections() = 0;
+    // How far p lies beyond the nearer end (negative within the wall), and which end that is.
+    virtual double distAlong2(short& end, location const& p) const = 0;
+    virtual location projectOntoPvect(location const& p) const = 0;
+    virtual bool parallelTo(WallDLLInterface const& other, double tolerance) const = 0;
+    virtual double getThickness() const = 0;
+    // Index of the vertex in the vertex list; -1 when absent.
+    virtual long getVertexIndex(WallVertex const* vertex) const = 0;
+    // Marks the wall for recomputation and redraw.
+    virtual void invalidateObject() = 0;
+    // The end point (0 = start).
+    virtual location getLoc(short end) const = 0;
+    // The vertex at the end (0 = first, else last).
+    virtual std::shared_ptr<WallVertex> getVertex(short end) const = 0;
+    virtual bool isEndVertex(WallVertex const* vertex) const = 0;
+    // 0 for the first vertex, 1 for the last, 2 for neither.
+    virtual short whichEnd(WallVertex const* vertex) const = 0;
+    // Both straight and collinear, or both curved about close centres; sameDirection tells whether they run
+    // the same way.
+    virtual bool isCollinearWith(WallDLLInterface const& other, bool& sameDirection) const = 0;
+    // Equal properties, so that the two may become one wall.
+    virtual bool matchesForSplice(WallDLLInterface const& other, WallDLLInterface const* third, bool flag) const = 0;
+
+    // ---- The wall data the library reads directly
+    // The wall takes no part in room definition.
+    virtual bool getNoRoomDefinition() const = 0;
+    // Ordered by distance from the wall's start: start vertex first, end vertex last, T-joints between.
+    virtual VertexList& getVertexList() = 0;
+    // Some room wall section on either side starts or ends at the vertex.
+    virtual bool hasRoomSectionEndingAt(WallVertex const& vertex) const = 0;
+    // How far the end's vertex lies off the wall's own line.
+    virtual double getEndOffset(short end) const = 0;
+    virtual bool isRailing() const = 0;
+    // A railing may stand on the wall.
+    virtual bool isRailingHost() const = 0;
+    virtual bool hasNoSharedGeometry() const = 0;
+    // Made by the automatic furring step rather than drawn.
+    virtual bool isAutomatic() const = 0;
+    // Forbids merging a vertex that has other walls into the wall's end vertex.
+    virtual bool getJoinFlag() const = 0;
+    virtual void setEndOffset(short end, double offset) = 0;
+    // Thickness of the main wall definition, and of the pony lower definition when there is one.
+    virtual double getMainDefinitionThickness() const = 0;
+    virtual std::optional<double> getPonyLowerThickness() const = 0;
+
+    // ---- Joining a wall into its floor
+    // The floor plan the wall stands in; null when it stands in none.
+    virtual WallFloorInterface* getFloor() const = 0;
+    // The identifier the floor finds the wall by while walls come and go.
+    virtual TrelmUUID getWallID() const = 0;
+    // Leaves every vertex, clears both end offsets and takes two new free vertices at the line's ends.
+    virtual void disconnect() = 0;
+    // Signed distance of p from the nearer end (positive inside the wall, negative beyond it), and that end.
+    virtual double distanceAlongNearest(location const& p, short& end) const = 0;
+    // Distance along from the end to p, counted in the wall's positive direction from that end.
+    virtual double distAlongCPositive(short end, location const& p) const = 0;
+    virtual location locAlong(double distance) const = 0;
+    // The wall's direction at p, measured from the end.
+    virtual vector getDirectionAt(short end, location const& p) const = 0;
+    // The wall's direction at the end.
+    virtual vector unitVector(short end) const = 0;
+    // Crossings of the two walls' base lines (at most two).
+    virtual std::vector<location> intersect(WallDLLInterface const& other) const = 0;
+    virtual bool isArc() const = 0;
+    virtual double getArcRadius() const = 0;
+    virtual location getCenter() const = 0;
+    virtual bool canMoveEnd(short end, location const& to) const = 0;
+    virtual void moveEnd(short end, location const& to) = 0;
+    // The end's vertex is free and moving the end to `to` passes over none of the wall's inner vertices.
+    virtual bool canExtendEnd(short end, location const& to) const = 0;
+    // Splits the wall at p; returns the new second piece, which the floor now holds.
+    virtual WallDLLInterface* splitAt(location const& p) = 0;
+    // Another vertex of the wall whose point is close to the given one's.
+    virtual std::shared_ptr<WallVertex> findCloseVertex(std::shared_ptr<WallVertex> const& vertex) const = 0;
+    // Inserts the vertex unless the wall has it already or it coincides with one of the wall's vertices
+    // (then the two are merged).
+    virtual void attachVertex(std::shared_ptr<WallVertex> const& vertex) = 0;
+    // Removes the vertex from the wall's list and the wall from the vertex.
+    virtual void removeVertex(std::shared_ptr<WallVertex> const& vertex) = 0;
+    // The wall's own ranking of two walls at a joint: 2 the first ranks first, 1 the second does, 0 undecided.
+    virtual short compareForJoin(WallDLLInterface const& a, WallDLLInterface const& b) const = 0;
+    // Joins the other wall into this one through their shared vertex; the other leaves the floor.
+    virtual void spliceWith(WallDLLInterface& other, std::shared_ptr<WallVertex> const& vertex) = 0;
+    // Offset of a side's layer line from the centre line (side 0 negative, side 1 positive).
+    virtual double getLayerSideOffset(short side, short layer, short flag) const = 0;
+};
+
+// The floor a wall stands in, as joining sees it.
+class WallFloorInterface
+{
+public:
+    virtual ~WallFloorInterface() = default;
+    // The floor's walls in list order; removed entries are null.
+    virtual std::vector<WallDLLInterface*> getFloorWalls() const = 0;
+    // The wall with the identifier; null once it has left the floor.
+    virtual WallDLLInterface* findWall(TrelmUUID const& id) const = 0;
+    virtual void deleteWall(WallDLLInterface& wall) = 0;
+    // Brings the views of the wall's plan up to date after a new piece appeared.
+    virtual void updateViews(WallDLLInterface& wall) = 0;
+};

@@ -14,13 +14,17 @@
 #include "ZKCommon/Geometry/pvector.h"
 #include "ZKCommon/Interfaces/ArrowInterface.h"
 #include "ZKModel/CAD/CADObject.h"
+#include "ZKModel/Snapping/SnapObject.h"
 
+class SnapInfo;
+class SnappingPoint;
+class Surface;
 class polyLine;
 class polyMerge;
 class point;
 class TrelmView;
 
-class Line : public CADObject, public ArrowInterface
+class Line : public CADObject, public ArrowInterface, public SnapObject
 {
 public:
     static constexpr std::int16_t kLineType = 31;
@@ -139,6 +143,11 @@ public:
     // new polyline (edges after this one up to the other), or null. When the rest of the owner is left
     // without area, the owner takes the new half instead and this edge is deleted.
     polyLine* splitPoly2(Line* other, bool showLength, bool extendParallel);
+    // Joins a hole into its outline through a cut: of this edge and the other, the one on the outline gets a
+    // bridge to the start of the hole edge after the other one, the hole's edges follow in chain order, and a
+    // second bridge leads back to the outline. The emptied hole is deleted. False, with nothing changed, when
+    // the two edges are not an outline edge and an edge of one of its holes.
+    bool splitPolyC(Line* other);
 
     // ---- Editing
     // Splits at the point: this line ends there and the returned copy runs from there to the old end; an
@@ -187,6 +196,20 @@ public:
     // it), owned by this line at that end; a previous pending point that is another point is deleted. The
     // snap distance is 0.01 for the time of the call and restored however the call ends.
     point* lineEndPoint(TrelmView* view, short end);
+
+    // ---- Snap object
+    // The plan of the line's drawing, for the model object and the snap object alike.
+    basePlan* getBasePlanPtr() const override;
+    // An arrow line moves its first middle-point algorithm in front of its first end-point algorithm.
+    void adjustSnapAlgorithms(SnapAlgorithmList& algorithms) const override;
+    void intersectWithObject(const SnapObject& other, std::vector<location>& out) const override;
+    void intersectWithCADObject(const CADObject& other, std::vector<location>& out) const override;
+    // With object snapping and end-point snapping both on: one snapping point at each end of the line, with
+    // the single algorithm kEndPointSnap, lifted onto the surface and offset by the request's move.
+    void getExtraSnappingPoints(SnapInfo& info) const override;
+    void getExtraSnappingPoints(const SnapInfo& info, std::vector<SnappingPoint>& points) const;
+    void getExtraSnappingPoints(const SnapInfo& info, std::vector<SnappingPoint>& points,
+                                const Surface& surface) const;
 
     // ---- Picking and arrowheads
     // The signed distance of the point from the line as a pick search measures it, with the part hit (0 the
@@ -262,6 +285,11 @@ public:
     baseIOStream& write(baseIOStream& stream) override;
 
 private:
+    std::optional<location> getSnapToPoint2D(SnapFilter kind, const location& from, double tolerance) const override;
+    // An extension line at an end point (filter 0) or at the middle point (filter 1) when the point lies
+    // there; otherwise none.
+    ExtensionList getSnapExtensions2D(SnapFilter kind, const location& from) const override;
+
     std::uint8_t packMarksP() const;
     std::uint8_t packMarksQ() const;
     void readMarks(baseIOStream& stream);

@@ -1,5 +1,6 @@
 // Edge-level steps of outline merging and splitting: classifying where two outline edges cross (crossing
-// records for the merge) and cutting an outline in two along a chord between two of its edges.
+// records for the merge), cutting an outline in two along a chord between two of its edges, and joining a
+// hole into its outline through a cut.
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,7 @@ constexpr double kSideTolerance = 0.1;
 constexpr double kShortNeighbour = 0.01;
 constexpr double kClosingGap = 1e-10;
 constexpr double kEmptyArea = 1e-7;
+constexpr double kBridgeGap = 1e-11;
 
 void reportAssert(int line, const char* expression)
 {
@@ -199,6 +201,28 @@ void moveHolesInside(polyLine& owner, polyLine& result)
         result.connectPoly(hole, 1);
 }
 
+// The edges of a hole from `first` on, following the chain until it closes or ends.
+std::vector<Line*> chainFrom(Line& first)
+{
+    std::vector<Line*> chain;
+    for (Line* edge = &first; edge != nullptr; edge = edge->next(1)) {
+        chain.push_back(edge);
+        if (edge->next(1) == &first)
+            break;
+    }
+    return chain;
+}
+
+// Inserts after `after` a straight copy of `model` running from `from` to `to`, showing its length.
+Line* insertBridge(Line& after, const Line& model, const location& from, const location& to)
+{
+    Line* bridge = straightCopy(model);
+    bridge->setPvector(pvector(from, to));
+    bridge->setShowLength(true);
+    after.getPolyLinePtr()->pAddNo(bridge, after.getSequence() + 1);
+    return bridge;
+}
+
 } // namespace line_crossings_detail
 
 double Line::sinewith2(const Line& other, const location& point) const
@@ -310,4 +334,36 @@ polyLine* Line::splitPoly2(Line* other, bool showLength, bool extendParallel)
         return nullptr;
     }
     return result;
+}
+
+bool Line::splitPolyC(Line* other)
+{
+    namespace detail = line_crossings_detail;
+    if (other == nullptr || other->getPolyLinePtr() == polyLinePtr) {
+        detail::reportAssert(__LINE__, "cline->getPolyLinePtr() != cline2->getPolyLinePtr()");
+        return false;
+    }
+    Line* a = polyLinePtr != nullptr && polyLinePtr->isNotContained() ? this : other;
+    Line* const b = a == this ? other : this;
+    polyLine* const outer = a->getPolyLinePtr();
+    polyLine* const hole = b->getPolyLinePtr();
+    Line* const holeStart = b->next(1);
+    if (outer == nullptr || hole == nullptr || hole->getContainer() != outer || holeStart == nullptr)
+        return false;
+    const Line& outerModel = *a;
+    Line* const afterA = a->next(1);
+    const std::vector<Line*> chain = detail::chainFrom(*holeStart);
+
+    if (a->getLoc(ENDV).DistToLoc(holeStart->getLoc(STARTV)) > detail::kBridgeGap)
+        a = detail::insertBridge(*a, outerModel, a->getLoc(ENDV), holeStart->getLoc(STARTV));
+    for (Line* edge : chain) {
+        hole->pRemComp(edge);
+        outer->pAddNo(edge, a->getSequence() + 1);
+        a = edge;
+    }
+    if (afterA != nullptr && a->getLoc(ENDV).DistToLoc(afterA->getLoc(STARTV)) > detail::kBridgeGap)
+        detail::insertBridge(*a, outerModel, a->getLoc(ENDV), afterA->getLoc(STARTV));
+    delete hole;
+    outer->invalidatePolylineCache();
+    return true;
 }

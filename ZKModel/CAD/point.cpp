@@ -81,7 +81,7 @@ point::point(const location& position) : mPosition(position)
 }
 
 point::point(const point& other)
-    : ModelObject(other), SnapObject(other), mPosition(other.mPosition), mSelected(other.mSelected),
+    : Streamable(other), ModelObject(other), SnapObject(other), mPosition(other.mPosition), mSelected(other.mSelected),
       mLine(other.mLine), mEnd(other.mEnd), mList(other.mList)
 {
 }

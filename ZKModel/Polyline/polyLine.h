@@ -441,6 +441,16 @@ public:
     // Snips out the shortest edge where its much longer neighbours cross: 1 when it did, else 0.
     short simpleSnip();
 
+    // ---- Convex pieces
+    // Marks of the convex split: an edge made by a cut or a hole bridge is hidden (the 3-D face builder leaves
+    // it invisible); the work mark sits on each edge whose start is a reflex corner while the split runs.
+    static constexpr std::uint8_t kHiddenCutEdge = CADObject::kArcReplacedEdge;
+    static constexpr long kHoleNotInChainError = 314004519;
+    static constexpr long kHoleTurnsWrongWayError = 314004517;
+    // Appends convex pieces of this closed outline (holes bridged in) to out, owned by the caller; arcs are
+    // faceted at the facet angle with facetTol as the shortest facet. This polyline is not changed.
+    void makeConvex(std::vector<polyLine*>& out, double facetTol) const;
+
     // ---- Stream
     baseIOStream& write(baseIOStream& stream) override;
     baseIOStream& read(baseIOStream& stream) override;
@@ -536,6 +546,16 @@ extern thread_local polyMerge markTwistLoc;
 // Removes the shorter of the straight edge and the antiparallel straight edge after it (a spike) in a
 // closed outline that is no hole: 0 nothing done, 1 spike removed, 2 spike removed and a small loop cut off.
 short elimSpike(Line* edge, double angTol);
+
+// Sets the work mark on every edge of the polyline and its holes whose start is a reflex corner (clears it
+// elsewhere, together with the smooth-join mark).
+void markReflexCorners(polyLine& chain);
+// After elimShort has cleaned a polyline of the chain, its reflex marks are recomputed.
+void refreshReflexMarks(polyLine& chain);
+// Cuts the chain (an outline and its holes) once from a reflex corner: returns the piece cut off (outCome 2),
+// or null after bridging a hole into its container (outCome 1) or when no cut was made (outCome 0, the chain
+// is convex or no valid cut was found). bridges collects the bridge segments made so far.
+polyLine* cutAtReflexCorner(polyLine& chain, short* outCome, std::vector<pvector>& bridges);
 
 class cirArc;
 // Appends the straight facets of the arc to target (step: the facet angle in radians). previous is the edge

@@ -211,7 +211,7 @@ TEST(SnappingExtensionCircleTest, Targets)
 }
 
 // A straight segment that answers snapping questions by itself, as polyline edges do.
-class SnapSegment : public Line, public SnapObject
+class SnapSegment : public Line
 {
 public:
     SnapSegment(location const& answer, SnapObject::ExtensionList offered)

@@ -8,6 +8,8 @@
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
+#include <X11/Xlib.h>
+
 #include <cstdlib>
 
 namespace testsupport {
@@ -18,10 +20,24 @@ bool hasDisplay()
     return display != nullptr && *display != '\0';
 }
 
+// A virtual X server under a full parallel test run can refuse a connection for a moment; the toolkit would
+// then give up on the display for the whole process, so the display is first reached with a few retries.
+bool displayAnswers()
+{
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (Display* display = XOpenDisplay(nullptr)) {
+            XCloseDisplay(display);
+            return true;
+        }
+        wxMilliSleep(50);
+    }
+    return false;
+}
+
 bool ensureWxApp()
 {
     static bool const guiReady = [] {
-        if (!hasDisplay())
+        if (!hasDisplay() || !displayAnswers())
             return false;
         static int argc = 1;
         static char name[] = "DomiqTests";

@@ -5,14 +5,22 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKModel/CAD/Line.h"
-#include "ZKModel/Polyline/polyLineEdgeCrossings.h"
 
 namespace polyline_crossings_detail {
 
-using polyline_edge_crossings::nearestCurveCrossing;
+// The crossing of the edge's curve with the ray's line nearest to `near`, or none.
+std::optional<location> nearestCurveCrossing(Line& edge, const Line& ray, const location& near)
+{
+    short none = 0;
+    const location crossing = edge.genCross3(&ray, near, none, false);
+    if (none != 0)
+        return std::nullopt;
+    return crossing;
+}
 
 // A crossing beyond an end of its edge, remembered by the nearer end.
 struct CrossingBeyondEnd

@@ -8,12 +8,12 @@
 #include <cfloat>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "ZKCommon/DrawingContext/HighlightDrawing.h"
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/Interfaces/ApplicationStates.h"
 #include "ZKModel/CAD/Line.h"
-#include "ZKModel/Polyline/polyLineEdgeCrossings.h"
 
 namespace polyline_integrity_detail {
 
@@ -100,7 +100,9 @@ bool liesWithin(const Line& edge, const location& q)
 // The first crossing of e1 and e2 inside both edges, skipping their shared vertex (sharedEnd of e1, or -1).
 std::optional<location> crossingWithin(const Line& e1, const Line& e2, short sharedEnd)
 {
-    for (const location& q : polyline_edge_crossings::curveCrossings(e1, e2)) {
+    std::vector<location> crossings;
+    e1.genCross(&e2, crossings, nullptr);
+    for (const location& q : crossings) {
         if (!liesWithin(e1, q) || !liesWithin(e2, q))
             continue;
         if (sharedEnd >= 0 && std::fabs(e1.distAlongC(sharedEnd, q)) < kSharedVertexMargin)

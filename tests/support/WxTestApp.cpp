@@ -10,6 +10,7 @@
 
 #include <X11/Xlib.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace testsupport {
@@ -34,6 +35,22 @@ bool displayAnswers()
     return false;
 }
 
+// Starts the toolkit on the display, trying again a few times: under a full parallel run the toolkit has
+// been seen to give up on a virtual display that answers a moment later.
+bool startToolkit(int& argc, char** argv)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        wxApp::SetInstance(new wxApp());
+        if (wxEntryStart(argc, argv))
+            return true;
+        wxApp::SetInstance(nullptr);
+        std::fprintf(stderr, "test support: the toolkit could not start on display %s (attempt %d)\n",
+                     std::getenv("DISPLAY"), attempt + 1);
+        wxMilliSleep(200);
+    }
+    return false;
+}
+
 bool ensureWxApp()
 {
     static bool const guiReady = [] {
@@ -42,8 +59,7 @@ bool ensureWxApp()
         static int argc = 1;
         static char name[] = "DomiqTests";
         static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp());
-        if (!wxEntryStart(argc, argv))
+        if (!startToolkit(argc, argv))
             return false;
         // A modal box or message dialog would wait for a click that never comes.
         error::messagingHooks().showSystemBox = error::showConsoleMessageBox;

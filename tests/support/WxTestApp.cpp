@@ -10,7 +10,6 @@
 
 #include <X11/Xlib.h>
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace testsupport {
@@ -35,22 +34,6 @@ bool displayAnswers()
     return false;
 }
 
-// Starts the toolkit on the display, trying again a few times: under a full parallel run the toolkit has
-// been seen to give up on a virtual display that answers a moment later.
-bool startToolkit(int& argc, char** argv)
-{
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        wxApp::SetInstance(new wxApp());
-        if (wxEntryStart(argc, argv))
-            return true;
-        wxApp::SetInstance(nullptr);
-        std::fprintf(stderr, "test support: the toolkit could not start on display %s (attempt %d)\n",
-                     std::getenv("DISPLAY"), attempt + 1);
-        wxMilliSleep(200);
-    }
-    return false;
-}
-
 bool ensureWxApp()
 {
     static bool const guiReady = [] {
@@ -59,7 +42,8 @@ bool ensureWxApp()
         static int argc = 1;
         static char name[] = "DomiqTests";
         static char* argv[] = {name, nullptr};
-        if (!startToolkit(argc, argv))
+        wxApp::SetInstance(new wxApp());
+        if (!wxEntryStart(argc, argv))
             return false;
         // A modal box or message dialog would wait for a click that never comes.
         error::messagingHooks().showSystemBox = error::showConsoleMessageBox;

@@ -30,7 +30,8 @@ protected:
     }
     void TearDown() override
     {
-        if (wxTheClipboard != nullptr && wxTheClipboard->Open()) {
+        // Asking for the clipboard without a started toolkit would abort the process.
+        if (testsupport::ensureWxApp() && wxTheClipboard->Open()) {
             wxTheClipboard->Clear();
             wxTheClipboard->Close();
         }

@@ -8,7 +8,7 @@
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
-#include <X11/Xlib.h>
+#include <dlfcn.h>
 
 #include <cstdlib>
 
@@ -20,15 +20,19 @@ bool hasDisplay()
     return display != nullptr && *display != '\0';
 }
 
-// A virtual X server under a full parallel test run can refuse a connection for a moment; the toolkit would
-// then give up on the display for the whole process, so the display is first reached with a few retries.
-bool displayAnswers()
+// Under a full parallel test run the toolkit's own start sometimes gives up on a busy virtual X server, and
+// then refuses the display for the rest of the process. Opening the toolkit's default display first, with a few
+// retries, avoids that: the toolkit's start then finds the display already open. The call is looked up in the
+// running process (the toolkit is loaded through wxWidgets), so the tests need no toolkit headers.
+bool toolkitDisplayOpens()
 {
+    using DisplayInit = int (*)(int*, char***);
+    auto const openDisplay = reinterpret_cast<DisplayInit>(dlsym(RTLD_DEFAULT, "gdk_init_check"));
+    if (openDisplay == nullptr)
+        return true; // not the GTK port: leave the start to wxWidgets
     for (int attempt = 0; attempt < 20; ++attempt) {
-        if (Display* display = XOpenDisplay(nullptr)) {
-            XCloseDisplay(display);
+        if (openDisplay(nullptr, nullptr))
             return true;
-        }
         wxMilliSleep(50);
     }
     return false;
@@ -37,7 +41,7 @@ bool displayAnswers()
 bool ensureWxApp()
 {
     static bool const guiReady = [] {
-        if (!hasDisplay() || !displayAnswers())
+        if (!hasDisplay() || !toolkitDisplayOpens())
             return false;
         static int argc = 1;
         static char name[] = "DomiqTests";

@@ -6,6 +6,7 @@
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_CylindricalSurface.hxx>
@@ -14,6 +15,9 @@
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SurfaceOfLinearExtrusion.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Ax3.hxx>
@@ -133,6 +137,35 @@ TEST(FacetAnglesTest, CurvedEdgeIsRefinedWhereItStraysFromItsChords)
     EXPECT_EQ(params.back(), pi);
     for (std::size_t i = 1; i < params.size(); ++i)
         EXPECT_LT(params[i - 1], params[i]);
+}
+
+TEST(FacetAnglesTest, CircleSharedByASideAndACapStaysWithinTheDeflectionOfItsChords)
+{
+    // A wide cylinder: the side alone would cut its rim every 30 degrees, whose chords stray about 1 unit.
+    constexpr double radius = 30.0;
+    constexpr double deflection = 0.05;
+    const TopoDS_Shape cylinder = BRepPrimAPI_MakeCylinder(radius, 1.0).Shape();
+    TopTools_IndexedDataMapOfShapeListOfShape facesOfEdges;
+    TopExp::MapShapesAndAncestors(cylinder, TopAbs_EDGE, TopAbs_FACE, facesOfEdges);
+    int rims = 0;
+    for (int i = 1; i <= facesOfEdges.Extent(); ++i) {
+        const TopoDS_Edge edge = TopoDS::Edge(facesOfEdges.FindKey(i));
+        double first = 0.0, last = 0.0;
+        if (Handle(Geom_Circle)::DownCast(BRep_Tool::Curve(edge, first, last)).IsNull())
+            continue;
+        ++rims;
+        std::vector<FaceFacetAnglePair> faces;
+        for (TopoDS_Shape const& face : facesOfEdges.FindFromIndex(i))
+            faces.push_back({TopoDS::Face(face), pi / 6});
+        std::vector<double> params;
+        SolidAtCanonicalAngles::calculateParameters(edge, faces, deflection, params);
+        ASSERT_GT(params.size(), 13u);
+        for (std::size_t k = 1; k < params.size(); ++k) {
+            const double sagitta = radius * (1.0 - std::cos((params[k] - params[k - 1]) / 2.0));
+            EXPECT_LE(sagitta, deflection * 1.001) << "between " << params[k - 1] << " and " << params[k];
+        }
+    }
+    EXPECT_EQ(rims, 2);
 }
 
 } // namespace facet_angles_test

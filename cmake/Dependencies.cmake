@@ -50,7 +50,7 @@ endif()
 add_library(occt_foundation INTERFACE)
 target_include_directories(occt_foundation SYSTEM INTERFACE ${OpenCASCADE_INCLUDE_DIR})
 # Shapes and their curve and surface queries (edges cut at canonical angles, compounds of shapes).
-target_link_libraries(occt_foundation INTERFACE TKMesh TKPrim TKTopAlgo TKGeomAlgo TKBRep TKGeomBase TKG3d TKG2d TKMath TKernel)
+target_link_libraries(occt_foundation INTERFACE TKMesh TKBO TKPrim TKTopAlgo TKGeomAlgo TKBRep TKGeomBase TKG3d TKG2d TKMath TKernel)
 
 # Spelling: the project's spelling layer (platform/Spelling) over Hunspell.
 pkg_check_modules(HUNSPELL REQUIRED IMPORTED_TARGET hunspell)

@@ -115,6 +115,16 @@ constexpr int R2_WHITE = 16;      // all ones
 // Text alignment flags: TA_UPDATECP draws text from the current position and moves it past the text.
 constexpr unsigned TA_NOUPDATECP = 0;
 constexpr unsigned TA_UPDATECP = 1;
+// Where the reference point of a text lies: left (TA_LEFT), right end (TA_RIGHT) or middle (TA_CENTER)
+// along the text; top (TA_TOP), baseline (TA_BASELINE) or bottom (TA_BOTTOM) across it.
+constexpr unsigned TA_LEFT = 0;
+constexpr unsigned TA_RIGHT = 2;
+constexpr unsigned TA_CENTER = 6;
+constexpr unsigned TA_TOP = 0;
+constexpr unsigned TA_BOTTOM = 8;
+constexpr unsigned TA_BASELINE = 24;
+constexpr unsigned TA_HORIZONTAL_MASK = 6;
+constexpr unsigned TA_VERTICAL_MASK = 24;
 
 // Stretch modes: how a picture is resized onto a device.
 constexpr int BLACKONWHITE = 1;

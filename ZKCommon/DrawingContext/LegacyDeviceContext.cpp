@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <set>
+#include <utility>
 
 namespace legacy_dc_detail {
 
@@ -51,6 +53,50 @@ std::vector<POINT> linePixels(POINT a, const POINT& b)
         }
     }
 }
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The square dot a pen of the pen's width (at least 1) puts at a pixel.
+RECT penDot(const LOGPEN& pen, const POINT& pixel)
+{
+    const std::int32_t width = std::max<std::int32_t>(1, pen.lopnWidth.x);
+    const std::int32_t before = (width - 1) / 2;
+    return RECT{pixel.x - before, pixel.y - before, pixel.x - before + width, pixel.y - before + width};
+}
+
+// Grows the run by the dot when the dot continues it along a row or a column.
+bool extendRun(RECT& run, const RECT& dot)
+{
+    if (dot.top == run.top && dot.bottom == run.bottom && dot.left >= run.left && dot.left <= run.right) {
+        run.right = std::max(run.right, dot.right);
+        return true;
+    }
+    if (dot.left == run.left && dot.right == run.right && dot.top >= run.top && dot.top <= run.bottom) {
+        run.bottom = std::max(run.bottom, dot.bottom);
+        return true;
+    }
+    return false;
+}
+
+// The ellipse inscribed in a box; parameters count counter-clockwise as seen with y downward.
+struct EllipseBox
+{
+    explicit EllipseBox(const RECT& box)
+        : cx((box.left + box.right) / 2.0), cy((box.top + box.bottom) / 2.0), rx(std::abs(box.right - box.left) / 2.0),
+          ry(std::abs(box.bottom - box.top) / 2.0)
+    {
+    }
+    // The parameter where the ray from the centre through the point meets the ellipse.
+    double parameterOf(const POINT& point) const { return std::atan2((cy - point.y) / ry, (point.x - cx) / rx); }
+    POINT pointAt(double parameter) const
+    {
+        return POINT{static_cast<std::int32_t>(std::lround(cx + rx * std::cos(parameter))),
+                     static_cast<std::int32_t>(std::lround(cy - ry * std::sin(parameter)))};
+    }
+    double largerRadius() const { return std::max(rx, ry); }
+
+    double cx, cy, rx, ry;
+};
 
 template <class Object>
 const Object* objectOfKind(HGDIOBJ object)
@@ -260,17 +306,129 @@ void LegacyDeviceContext::drawDevicePolygon(const std::vector<POINT>& devicePoin
             }
         }
     }
-    const LOGPEN& pen = currentPen();
-    if (pen.lopnStyle == gdi::PS_NULL)
+    if (currentPen().lopnStyle == gdi::PS_NULL)
         return;
-    const std::int32_t width = std::max<std::int32_t>(1, pen.lopnWidth.x);
-    const std::int32_t before = (width - 1) / 2;
-    for (std::size_t index = 0; index < devicePoints.size(); ++index) {
-        const POINT& to = devicePoints[(index + 1) % devicePoints.size()];
-        for (const POINT& pixel : legacy_dc_detail::linePixels(devicePoints[index], to))
-            fillDeviceArea(RECT{pixel.x - before, pixel.y - before, pixel.x - before + width, pixel.y - before + width},
-                           pen.lopnColor);
+    for (std::size_t index = 0; index < devicePoints.size(); ++index)
+        drawDeviceLine(devicePoints[index], devicePoints[(index + 1) % devicePoints.size()]);
+}
+
+bool LegacyDeviceContext::moveToEx(std::int32_t x, std::int32_t y, POINT* previous)
+{
+    if (previous != nullptr)
+        *previous = mState.currentPosition;
+    mState.currentPosition = POINT{x, y};
+    return true;
+}
+
+bool LegacyDeviceContext::lineTo(std::int32_t x, std::int32_t y)
+{
+    const POINT to{x, y};
+    if (currentPen().lopnStyle != gdi::PS_NULL)
+        drawDeviceLine(logicalToDevice(mState.currentPosition), logicalToDevice(to));
+    mState.currentPosition = to;
+    return true;
+}
+
+bool LegacyDeviceContext::extTextOut(std::int32_t x, std::int32_t y, const std::string& text,
+                                     const std::vector<std::int32_t>* advances)
+{
+    const bool fromCurrent = (mState.textAlign & gdi::TA_UPDATECP) != 0;
+    const POINT reference = fromCurrent ? mState.currentPosition : POINT{x, y};
+    const std::optional<std::int32_t> reach = drawDeviceText(
+        logicalToDevice(reference), mState.textAlign, text, advances != nullptr ? *advances : std::vector<std::int32_t>{});
+    if (!reach)
+        return false;
+    if (fromCurrent) {
+        const double angle = mState.fontDescription.lfEscapement / 10.0 * legacy_dc_detail::kPi / 180.0;
+        mState.currentPosition = POINT{reference.x + static_cast<std::int32_t>(std::lround(*reach * std::cos(angle))),
+                                       reference.y - static_cast<std::int32_t>(std::lround(*reach * std::sin(angle)))};
     }
+    return true;
+}
+
+std::optional<std::int32_t> LegacyDeviceContext::drawDeviceText(const POINT&, unsigned, const std::string&,
+                                                                const std::vector<std::int32_t>&)
+{
+    return std::nullopt;
+}
+
+bool LegacyDeviceContext::arc(const RECT& box, const POINT& start, const POINT& end)
+{
+    if (box.right == box.left || box.bottom == box.top)
+        return false;
+    if (currentPen().lopnStyle == gdi::PS_NULL)
+        return true;
+    namespace detail = legacy_dc_detail;
+    const detail::EllipseBox ellipse(box);
+    const double from = ellipse.parameterOf(start);
+    double sweep = ellipse.parameterOf(end) - from;
+    while (sweep <= 1e-9)
+        sweep += 2 * detail::kPi;
+    const int steps = std::clamp(static_cast<int>(std::ceil(sweep * ellipse.largerRadius() / 1.5)), 8, 4096);
+    POINT previous = ellipse.pointAt(from);
+    for (int step = 1; step <= steps; ++step) {
+        const POINT next = ellipse.pointAt(from + sweep * step / steps);
+        drawDeviceLine(logicalToDevice(previous), logicalToDevice(next));
+        previous = next;
+    }
+    return true;
+}
+
+void LegacyDeviceContext::drawDeviceLine(const POINT& from, const POINT& to)
+{
+    if (from.x == to.x && from.y == to.y)
+        return;
+    std::vector<POINT> pixels = legacy_dc_detail::linePixels(from, to);
+    pixels.pop_back();
+    if (mState.rasterOperation != gdi::R2_COPYPEN && combinePenDots(pixels))
+        return;
+    paintPenDots(pixels);
+}
+
+void LegacyDeviceContext::paintPenDots(const std::vector<POINT>& pixels)
+{
+    const LOGPEN& pen = currentPen();
+    std::optional<RECT> run;
+    for (const POINT& pixel : pixels) {
+        const RECT dot = legacy_dc_detail::penDot(pen, pixel);
+        if (run && legacy_dc_detail::extendRun(*run, dot))
+            continue;
+        if (run)
+            fillDeviceArea(*run, pen.lopnColor);
+        run = dot;
+    }
+    if (run)
+        fillDeviceArea(*run, pen.lopnColor);
+}
+
+bool LegacyDeviceContext::combinePenDots(const std::vector<POINT>& pixels)
+{
+    namespace detail = legacy_dc_detail;
+    const LOGPEN& pen = currentPen();
+    std::set<std::pair<std::int32_t, std::int32_t>> covered;
+    RECT bounds = detail::penDot(pen, pixels.front());
+    for (const POINT& pixel : pixels) {
+        const RECT dot = detail::penDot(pen, pixel);
+        bounds = RECT{std::min(bounds.left, dot.left), std::min(bounds.top, dot.top), std::max(bounds.right, dot.right),
+                      std::max(bounds.bottom, dot.bottom)};
+        for (std::int32_t y = dot.top; y < dot.bottom; ++y)
+            for (std::int32_t x = dot.left; x < dot.right; ++x)
+                covered.emplace(x, y);
+    }
+    PixelBlock block;
+    if (!readPixels(bounds, block))
+        return false;
+    for (const auto& [x, y] : covered) {
+        std::uint8_t* pixel = block.pixel(x - bounds.left, y - bounds.top);
+        const std::uint32_t destination = pixel[2] | (pixel[1] << 8) | (static_cast<std::uint32_t>(pixel[0]) << 16);
+        const std::uint32_t result = gdi::combineRasterOperation(mState.rasterOperation, pen.lopnColor, destination);
+        pixel[0] = static_cast<std::uint8_t>(result >> 16);
+        pixel[1] = static_cast<std::uint8_t>(result >> 8);
+        pixel[2] = static_cast<std::uint8_t>(result);
+        pixel[3] = 255;
+    }
+    drawPixels(POINT{bounds.left, bounds.top}, block, false);
+    return true;
 }
 
 std::optional<SIZE> LegacyDeviceContext::measureText(const std::string&) const

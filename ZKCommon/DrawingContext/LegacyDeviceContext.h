@@ -104,6 +104,28 @@ public:
     // Sets one pixel (logical coordinates); answers the colour set.
     std::uint32_t setPixel(std::int32_t x, std::int32_t y, std::uint32_t colour);
 
+    // Lines from the current position (logical coordinates; (0, 0) at first, saved and restored with the
+    // rest of the state). moveToEx makes the point current and hands the previous one out through `previous`
+    // when it is not null. lineTo draws from the current position to the point with the current pen, the
+    // point itself excluded, and makes it current. Lines combine with the device's pixels through the
+    // raster operation (on devices that can read their pixels; others draw the pen as it is).
+    bool moveToEx(std::int32_t x, std::int32_t y, POINT* previous);
+    bool lineTo(std::int32_t x, std::int32_t y);
+    POINT getCurrentPosition() const { return mState.currentPosition; }
+    // Writes the text (Windows-1252) in the current font and text colour, its reference point at (x, y) or,
+    // with TA_UPDATECP, at the current position, which then moves past the text. The text alignment places
+    // the reference point: at the left end, the middle or the right end along the text and at its top,
+    // baseline or bottom across it; the text runs along the font's escapement. `advances` (device units, one
+    // per character) space the characters; without them the font's own widths do. False for a device that
+    // cannot draw text.
+    bool extTextOut(std::int32_t x, std::int32_t y, const std::string& text, const std::vector<std::int32_t>* advances);
+    bool textOut(std::int32_t x, std::int32_t y, const std::string& text) { return extTextOut(x, y, text, nullptr); }
+
+    // The outline of the ellipse inscribed in the box (logical coordinates), from the ray through `start`
+    // counter-clockwise (as seen on the device) to the ray through `end`; the whole ellipse when both rays
+    // have the same direction. False, drawing nothing, for a box without area.
+    bool arc(const RECT& box, const POINT& start, const POINT& end);
+
     // The pixels of a device rectangle (device pixels); false when the device cannot be read.
     virtual bool readPixels(const RECT& deviceArea, PixelBlock& pixels) const;
     // Puts a block of pixels with its top left corner at the device point: copied, or with `blend` laid over
@@ -129,6 +151,16 @@ protected:
     // Draws a polygon given in device points (at least 2) with the current pen and brush. By default the
     // inside is filled span by span and the outline pixel by pixel through fillDeviceArea.
     virtual void drawDevicePolygon(const std::vector<POINT>& devicePoints);
+    // Draws the device segment from `from` to `to`, `to` excluded (nothing when they are equal), with the
+    // current pen: square dots of the pen's width along the line, run by run through fillDeviceArea, or
+    // pixel by pixel through the raster operation when it is not R2_COPYPEN and the device reads its pixels.
+    virtual void drawDeviceLine(const POINT& from, const POINT& to);
+    // Draws the text with its reference point (device coordinates) placed by the alignment flags and answers
+    // how far the text reaches along its direction (device units); nothing when the device cannot draw text
+    // (the default).
+    virtual std::optional<std::int32_t> drawDeviceText(const POINT& reference, unsigned alignment,
+                                                       const std::string& text,
+                                                       const std::vector<std::int32_t>& advances);
     // The extent of a text in the current font; none when the device cannot measure text (the default).
     virtual std::optional<SIZE> measureText(const std::string& text) const;
     const LOGPEN& currentPen() const { return mState.penDescription; }
@@ -155,7 +187,12 @@ private:
         unsigned textAlign = gdi::TA_NOUPDATECP;
         int stretchMode = gdi::BLACKONWHITE;
         std::uint32_t backgroundColor = 0xFFFFFF;
+        POINT currentPosition;
     };
+
+    void paintPenDots(const std::vector<POINT>& pixels);
+    // False when the device cannot read its pixels.
+    bool combinePenDots(const std::vector<POINT>& pixels);
 
     State mState;
     std::vector<State> mSavedStates;

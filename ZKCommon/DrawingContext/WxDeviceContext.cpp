@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <numeric>
 #include <vector>
 
 #include <wx/bitmap.h>
@@ -140,6 +141,40 @@ wxString textOf(const std::string& text)
     return wxString(text.c_str(), wxCSConv(wxFONTENCODING_CP1252), text.size());
 }
 
+// From the reference point to the start of the text, along it.
+double alongOffset(unsigned alignment, std::int32_t reach)
+{
+    switch (alignment & gdi::TA_HORIZONTAL_MASK) {
+    case gdi::TA_CENTER: return -reach / 2.0;
+    case gdi::TA_RIGHT: return -static_cast<double>(reach);
+    default: return 0.0;
+    }
+}
+
+// From the reference point to the top of the text, across it (downward).
+double acrossOffset(unsigned alignment, std::int32_t height, std::int32_t descent)
+{
+    switch (alignment & gdi::TA_VERTICAL_MASK) {
+    case gdi::TA_BASELINE: return -static_cast<double>(height - descent);
+    case gdi::TA_BOTTOM: return -static_cast<double>(height);
+    default: return 0.0;
+    }
+}
+
+// Draws the text with its top-left corner `along` the text and `across` it (downward) from the device point.
+void drawTextAt(wxDC& dc, const std::string& text, const POINT& reference, double along, double across, double degrees)
+{
+    const double radians = degrees * kPi / 180.0;
+    const double x = reference.x + along * std::cos(radians) + across * std::sin(radians);
+    const double y = reference.y - along * std::sin(radians) + across * std::cos(radians);
+    const wxCoord logicalX = dc.DeviceToLogicalX(static_cast<wxCoord>(std::lround(x)));
+    const wxCoord logicalY = dc.DeviceToLogicalY(static_cast<wxCoord>(std::lround(y)));
+    if (degrees == 0.0)
+        dc.DrawText(textOf(text), logicalX, logicalY);
+    else
+        dc.DrawRotatedText(textOf(text), logicalX, logicalY, degrees);
+}
+
 } // namespace wx_device_context_detail
 
 std::optional<SIZE> measureTextInFont(const LOGFONTA& font, const std::string& text)
@@ -208,6 +243,36 @@ std::optional<SIZE> WxDeviceContext::measureText(const std::string& text) const
     wxCoord height = 0;
     mDC.GetTextExtent(wx_device_context_detail::textOf(text), &width, &height);
     return SIZE{mDC.LogicalToDeviceXRel(width), mDC.LogicalToDeviceYRel(height)};
+}
+
+std::optional<std::int32_t> WxDeviceContext::drawDeviceText(const POINT& reference, unsigned alignment,
+                                                             const std::string& text,
+                                                             const std::vector<std::int32_t>& advances)
+{
+    namespace detail = wx_device_context_detail;
+    if (!mDC.IsOk())
+        return std::nullopt;
+    const bool spaced = advances.size() == text.size();
+    wxCoord width = 0;
+    wxCoord height = 0;
+    wxCoord descent = 0;
+    mDC.GetTextExtent(detail::textOf(text), &width, &height, &descent);
+    const std::int32_t reach = spaced ? std::accumulate(advances.begin(), advances.end(), std::int32_t{0})
+                                      : mDC.LogicalToDeviceXRel(width);
+    const double along = detail::alongOffset(alignment, reach);
+    const double across = detail::acrossOffset(alignment, mDC.LogicalToDeviceYRel(height),
+                                                mDC.LogicalToDeviceYRel(descent));
+    const double degrees = currentFont().lfEscapement / 10.0;
+    if (!spaced) {
+        detail::drawTextAt(mDC, text, reference, along, across, degrees);
+        return reach;
+    }
+    double offset = along;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        detail::drawTextAt(mDC, text.substr(index, 1), reference, offset, across, degrees);
+        offset += advances[index];
+    }
+    return reach;
 }
 
 void WxDeviceContext::applyClipRegion(const gdi::RegionShapes* clip)

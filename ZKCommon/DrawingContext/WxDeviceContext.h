@@ -33,6 +33,10 @@ protected:
     // The polygon with the wxDC's own polygon call (alternate rule), the text measured by the wxDC.
     void drawDevicePolygon(const std::vector<POINT>& devicePoints) override;
     std::optional<SIZE> measureText(const std::string& text) const override;
+    // The text with the wxDC's own text call, rotated by the font's escapement; with advances character by
+    // character.
+    std::optional<std::int32_t> drawDeviceText(const POINT& reference, unsigned alignment, const std::string& text,
+                                               const std::vector<std::int32_t>& advances) override;
     void applyPen(const LOGPEN& pen) override;
     void applyBrush(const LOGBRUSH& brush) override;
     void applyFont(const LOGFONTA& font) override;

@@ -111,6 +111,7 @@ Face::Face(Face const& other)
       patternCalculated(other.patternCalculated), patternMirrored(other.patternMirrored),
       hideInViewKind1(other.hideInViewKind1), hideInViewKind2(other.hideInViewKind2),
       textureValid(other.textureValid), smooth(other.smooth), rotateTexture(other.rotateTexture),
+      textureDone(other.textureDone), transformDone(other.transformDone), stretchTexture(other.stretchTexture),
       moldingIndex(other.moldingIndex), materialSlot(other.materialSlot), material(other.material),
       surfaceId(other.surfaceId), ownerNumber(other.ownerNumber), ownerPart(other.ownerPart), floor(other.floor),
       visibleEdges(other.visibleEdges), normal(other.normal), deviceNormal(other.deviceNormal),
@@ -140,6 +141,9 @@ Face& Face::operator=(Face const& other)
     cutEdge = other.cutEdge;
     smooth = other.smooth;
     rotateTexture = other.rotateTexture;
+    textureDone = other.textureDone;
+    transformDone = other.transformDone;
+    stretchTexture = other.stretchTexture;
     moldingIndex = other.moldingIndex;
     modelMin = other.modelMin;
     modelMax = other.modelMax;

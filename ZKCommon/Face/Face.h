@@ -220,6 +220,15 @@ public:
     // The texture runs turned by a quarter turn on this face.
     bool getRotateTexture() const { return rotateTexture; }
     void setRotateTexture(bool value) { rotateTexture = value; }
+    // The texture coordinates were run on to this face from a smooth neighbour (stored in the texture record).
+    bool getTextureDone() const { return textureDone; }
+    void setTextureDone(bool value) { textureDone = value; }
+    // The material's texture offsets and angle have been applied to the stored texture coordinates.
+    bool getTransformDone() const { return transformDone; }
+    void setTransformDone(bool value) { transformDone = value; }
+    // The texture is stretched to fit the face on an axis whose texture size is 0.
+    bool getStretchTexture() const { return stretchTexture; }
+    void setStretchTexture(bool value) { stretchTexture = value; }
     // The molding profile the face belongs to; -1 none.
     std::int8_t getMoldingIndex() const { return moldingIndex; }
     void setMoldingIndex(std::int8_t value) { moldingIndex = value; }
@@ -372,6 +381,9 @@ private:
     bool textureValid = false;
     bool smooth = false;
     bool rotateTexture = false;
+    bool textureDone = false;
+    bool transformDone = false;
+    bool stretchTexture = false;
     std::int8_t moldingIndex = 0;
     std::int16_t materialSlot = -1;
     std::int16_t material = -32768;

@@ -129,6 +129,12 @@ public:
     bool getFlipY() const { return mFlipY; }
     void setFlipY(bool flip) { mFlipY = flip; }
     bool isSurfaceMode() const { return mSurfaceMode; }
+    // Flat drawing: the pattern no longer refers to a face.
+    void clearSurfaceMode()
+    {
+        mSurfaceMode = false;
+        mSurface = nullptr;
+    }
     std::int16_t getCurrentLine() const { return mCurrentLine; }
     std::int16_t getDashPhaseSet() const { return mDashPhaseSet; }
     std::int16_t getVertexCount() const { return mVertexCount; }

@@ -28,6 +28,7 @@ enum prefs : std::uint32_t {
     prefCadSnapToOrthogonal = 42,              // bool, off by default
     prefCadRestricted = 43,                    // bool, on by default
     prefObjectSnappingEnabled = 168,           // bool, on by default
+    prefUseOldPolylineBooleanOperations = 177, // bool, off by default
     prefDisplayInternalErrors = 203,           // bool, off by default
     prefTempPath = 52,                         // fileString
     prefPatternPath = 53,                      // fileString
@@ -35,8 +36,11 @@ enum prefs : std::uint32_t {
     prefRenderPreview = 66,                    // openglPrefs
     prefRenderFinal = 67,                      // openglPrefs
     prefMovingColor = 69,                      // RGBColor
+    prefHandleFillColor = 131,                 // RGBColor ("Handle Fill Color", 224, 224, 224)
     prefRenderXorPen = 76,                     // bool
     prefPrintInColor = 114,                    // bool, off by default
+    prefDoubleBuffer2D = 80,                   // bool, on by default
+    prefColorOffIsGrayscale = 224,             // bool, off by default
     prefDefaultPlanTemplate = 118,             // fileString
     prefDefaultLayoutTemplate = 119,           // fileString
     prefMetricTemplateFile = 121,              // fileString

@@ -46,6 +46,7 @@ public:
     fontclass& operator=(const fontclass&) = delete;
 
     double getSize() const { return mSize; }
+    const fontObj& getFont() const { return mFont; }
     double getHalfHeight() const { return mHalfHeight; }
     double getExtent() const { return mExtent; }
     short getFromEnd() const { return mFromEnd; }

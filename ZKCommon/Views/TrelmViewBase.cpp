@@ -40,4 +40,5 @@ void TrelmViewBase::initialize()
     mWindow = nullptr;
     mDocument.reset();
     mPrintPreviewBase = false;
+    mPaintingSwatch = false;
 }

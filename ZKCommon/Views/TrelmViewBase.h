@@ -76,6 +76,9 @@ public:
     virtual bool isVector3DView() const { return false; }
 
     bool isPrintPreviewBase() const { return mPrintPreviewBase; }
+    // Set while a material swatch is painted for the view.
+    bool isPaintingSwatch() const { return mPaintingSwatch; }
+    void setPaintingSwatch(bool painting) { mPaintingSwatch = painting; }
 
 protected:
     // Called with the new plan before it replaces the old one.
@@ -92,4 +95,5 @@ private:
     std::shared_ptr<basePlan> mPlan;
     TrelmViewType mType = TrelmViewUnknown;
     bool mPrintPreviewBase = false;
+    bool mPaintingSwatch = false;
 };

@@ -16,6 +16,8 @@
 #include "ZKCommon/Layer/layerSet.h"
 #include "ZKCommon/Layer/layerSpec.h"
 #include "ZKModel/Arrow/arrowInfo.h"
+#include "ZKModel/CAD/Line.h"
+#include "ZKModel/Utility/utility.h"
 
 thread_local std::int32_t CADObject::oldcadBits = 0;
 thread_local std::uint8_t CADObject::oldlayExtra = 0;
@@ -109,7 +111,10 @@ CADObject& CADObject::operator=(const CADObject& source)
 {
     if (this == &source)
         return *this;
+    // The record that the copied optional data replaces must not point at this object while it is deleted.
+    unlinkUtility();
     ModelObject::operator=(source);
+    relinkUtility();
     mLineType = source.mLineType;
     mColor = source.mColor;
     setFlagB(kColorByLayer, source.hasFlagB(kColorByLayer));
@@ -483,6 +488,8 @@ baseIOStream& CADObject::read(baseIOStream& stream)
     const int version = stream.getVersion();
     oldcadBits = 0;
     oldlayExtra = 0;
+    // The record being replaced must not point at this object while it is deleted.
+    unlinkUtility();
     if (version >= kModelObjectHeadVersion)
         ModelObject::read(stream);
     readLegacyHead(stream);
@@ -499,6 +506,9 @@ baseIOStream& CADObject::read(baseIOStream& stream)
         stream.skip(1);
     readLegacyUtilityRecord(stream, utilityFollows);
     readLegacyArrowData(stream);
+    relinkUtility();
+    if (version < kUtilityPresenceEnd && dynamic_cast<Line*>(this) == nullptr)
+        deleteUtilPtr();
     return stream;
 }
 
@@ -598,28 +608,15 @@ bool CADObject::readPackedFlags(baseIOStream& stream)
     return version >= kRGBColorVersion && bit(first, 4);
 }
 
-// Old streams carry the edge record inside the common fields. The edge-record classes are not part of the
-// model library yet, so a record met here is read to keep the stream in step and then dropped.
+// Old streams carry the edge record inside the common fields.
 void CADObject::readLegacyUtilityRecord(baseIOStream& stream, bool announced)
 {
     using namespace cad_object_detail;
     const int version = stream.getVersion();
-    if (version < kRGBColorVersion) {
-        readByte(stream);
-        std::int32_t presence = 0;
-        stream >> presence;
-        return;
-    }
-    if (announced && version < kUtilityPresenceEnd && readByte(stream) != 0)
-        readAndDropEdgeRecord(stream);
-}
-
-void CADObject::readAndDropEdgeRecord(baseIOStream& stream)
-{
-    StreamableFactory* factory = StreamableFactory::getFactory();
-    Streamable* record = factory != nullptr ? factory->readObject(stream, true) : nullptr;
-    if (record != nullptr && record->which() != Streamable::nullTypeCode)
-        delete record;
+    if (version < kRGBColorVersion)
+        readKindOnlyUtilityRecord(stream);
+    else if (announced && version < kUtilityPresenceEnd)
+        readStoredUtilityRecord(stream);
 }
 
 void CADObject::readLegacyArrowData(baseIOStream& stream)

@@ -35,6 +35,7 @@ class frameBox;
 class genPlanInfo;
 class picture;
 class utility;
+enum utilityType : std::int16_t;
 
 class CADObject : public ModelObject, public RelativeReferenceOwner, public PictIOStreamable, public LineProperties
 {
@@ -212,6 +213,18 @@ public:
     arrowInfo* getArrowDataPtr();
     const arrowInfo* getArrowDataPtr() const;
 
+    // ---- Edge record: at most one record (a utility) under the optional-data key 1; its back link points at
+    // this object when it is a Line. The link is cleared before a record is deleted.
+    utility* getUtilPtr() const;
+    // Takes the record out without deleting it; the caller owns it, unlinked.
+    utility* takeUtilPtr();
+    // Replaces the record (the old one is deleted) and takes the new one over; null only deletes the old one
+    // and is reported as a fault.
+    void setUtilPtr(utility* record);
+    void deleteUtilPtr();
+    // The record's kind, 0 without one.
+    utilityType getUtilityType() const;
+
     // ---- Numbers along the line
     // The angle of the segment (reversed when reverse-angle is set) in the picture's angle style.
     std::string getAngleText(const pvector& segment) const;
@@ -251,9 +264,12 @@ public:
     static constexpr short kStairStepType = 45;
 
 protected:
-    // Reads an edge record that old streams store inside a line's fields and drops it: the edge-record
-    // classes are not part of the model library yet.
-    static void readAndDropEdgeRecord(baseIOStream& stream);
+    // The signed distance from the dimension line of the segment's end nearer to it; 0 for a segment across
+    // the line (ends on both sides, or one on it) that is perpendicular to it within 0.01.
+    static double markLenForPV(const dimenLine& line, const pvector& segment);
+    // Points the record's back link at this object (null unless it is a Line).
+    void relinkUtility();
+    void unlinkUtility();
     // The length text of the segment and the side (0 or 1) on which it goes.
     virtual std::string formatNumAlongLine(const pvector& segment, const Line* line, fontclass& font,
                                            short& side) const;
@@ -268,6 +284,8 @@ private:
     // Answers whether an edge record follows (streams 1028 to 1618).
     bool readPackedFlags(baseIOStream& stream);
     void readLegacyUtilityRecord(baseIOStream& stream, bool announced);
+    void readKindOnlyUtilityRecord(baseIOStream& stream);
+    void readStoredUtilityRecord(baseIOStream& stream);
     void readLegacyArrowData(baseIOStream& stream);
     void dropEmptyArrowFlag();
     void copyFlagsThroughSetters(const CADObject& source);

@@ -22,6 +22,8 @@ CADObject::CADObject(picture& owner) : CADObject()
 
 CADObject::~CADObject()
 {
+    // The optional data deletes the edge record after this body: it must not point at this object then.
+    unlinkUtility();
     if (mPicture == nullptr)
         return;
     if (mSequence < 0) {

@@ -79,6 +79,8 @@ Line::Line(const Line& source)
       lineMarks(source.lineMarks),
       lineMarks2(source.lineMarks2)
 {
+    // The copied record must point at its new line.
+    relinkUtility();
 }
 
 Line& Line::operator=(const Line& source)
@@ -557,12 +559,8 @@ baseIOStream& Line::read(baseIOStream& stream)
         initln();
     readMarks(stream);
     repairLegacyValues(version);
-    if (version >= kOwnerPointerBelow && version < kEdgeRecordInLineEnd) {
-        std::uint8_t presence = 0;
-        stream >> presence;
-        if (presence != 0)
-            readAndDropEdgeRecord(stream);
-    }
+    if (version >= kOwnerPointerBelow && version < kEdgeRecordInLineEnd)
+        readLegacyLineRecord(stream);
     if (version < kGableLayerBelow && getRawLayerIndex() == LayerID(kGableRoofLayer))
         setFlagA(kGableRoofLine, true);
     return stream;

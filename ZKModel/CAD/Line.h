@@ -14,17 +14,24 @@
 #include "ZKCommon/Geometry/pvector.h"
 #include "ZKCommon/Interfaces/ArrowInterface.h"
 #include "ZKModel/CAD/CADObject.h"
+#include "ZKModel/Dimension/DimensionableInterface.h"
 #include "ZKModel/Snapping/SnapObject.h"
 
+class FindInfoParameters;
+class FindInfoResult;
 class SnapInfo;
+class dimenMark;
 class SnappingPoint;
 class Surface;
 class polyLine;
 class polyMerge;
 class point;
+class roomLine;
+class trussPolyEdge;
+class wPolyEdge;
 class TrelmView;
 
-class Line : public CADObject, public ArrowInterface, public SnapObject
+class Line : public CADObject, public ArrowInterface, public DimensionableInterface, public SnapObject
 {
 public:
     static constexpr std::int16_t kLineType = 31;
@@ -221,6 +228,38 @@ public:
     // the chain's free ends.
     bool drawsArrowHeadAt(short end) const;
 
+    // ---- Finding (a search's measure of the line)
+    // With the search's trivial rejection on, a location more than the pick tolerance outside the segment's
+    // x or y range is rejected (largest distance); otherwise findLineArcDistance gives distance and part.
+    void findObject(const FindInfoParameters& search, FindInfoResult& result) const override;
+    // Past the object-level test: whole selects on it alone; otherwise the line is found when its start or
+    // the next edge's start lies in the rectangle or when it crosses one of the rectangle's sides.
+    bool findObjectRect(TrelmView& view, BoundingBox& box, int whole) const override;
+
+    // ---- Edge records made on demand: a record of another kind is deleted and a new one attached.
+    roomLine* getRoomLine();
+    // The room record when the line has one; null otherwise.
+    const roomLine* getRoomLineC() const;
+    wPolyEdge* getWPolyEdge();
+    trussPolyEdge* getTrussPolyEdge();
+
+    // ---- Dimensioning (marks are legacy mark types: the line itself, its start or its end)
+    static constexpr std::int32_t kLineMark = 4;
+    static constexpr std::int32_t kStartMark = 104;
+    static constexpr std::int32_t kEndMark = 105;
+    static constexpr std::int32_t kNoMark = -1;
+    // One mark on the line for a dimension line perpendicular to it, else one at each end.
+    std::vector<dimenMark> dimEnumerate(dimenLine& line, const location& near) override;
+    // The line mark for a perpendicular dimension line, else the mark of the end nearer the point.
+    short getDimenType(const dimenLine* line, const location& at) const override;
+    // The end mark of the segment for the dimension line (end 1 counts from the segment's end): the end
+    // nearer the crossing, or for a parallel segment the given end unless it lies too far from the line.
+    static short calculateDimenType(const pvector& segment, const dimenLine& line, short end);
+    location getMarkedLocation(const dimenLine& line, const DimenMarkType& type) const override;
+    double dimenExtLoc(const dimenLine& line, const DimenMarkType& type) const override;
+    // An owned edge maps to the edge at the same index of its owner's copy.
+    lobject* dimensionRemap(const ObjectMap& remapped) const override;
+
     // ---- Model-object and CAD-object operations
     void move2D(const vector& offset) override;
     void rotate(transform& trans) override;
@@ -284,12 +323,17 @@ public:
     baseIOStream& read(baseIOStream& stream) override;
     baseIOStream& write(baseIOStream& stream) override;
 
-private:
+protected:
+    // Arcs start from the line's answers.
     std::optional<location> getSnapToPoint2D(SnapFilter kind, const location& from, double tolerance) const override;
     // An extension line at an end point (filter 0) or at the middle point (filter 1) when the point lies
     // there; otherwise none.
     ExtensionList getSnapExtensions2D(SnapFilter kind, const location& from) const override;
 
+private:
+    template <class Record>
+    Record* recordOnDemand();
+    void readLegacyLineRecord(baseIOStream& stream);
     std::uint8_t packMarksP() const;
     std::uint8_t packMarksQ() const;
     void readMarks(baseIOStream& stream);

@@ -4,13 +4,12 @@
 #include <algorithm>
 
 #include "ZKCommon/Geometry/Location3.h"
-#include "ZKCommon/Preferences/PreferenceEngine.h"
-#include "ZKCommon/Preferences/PreferenceIds.h"
 #include "ZKModel/CAD/Line.h"
 #include "ZKModel/Shape/Surface.h"
 #include "ZKModel/Snapping/GenericSnapAlgorithm.h"
 #include "ZKModel/Snapping/SnapInfo.h"
 #include "ZKModel/Snapping/SnappingExtensionLine.h"
+#include "ZKModel/Snapping/SnappingHelper.h"
 #include "ZKModel/Snapping/SnappingPoint.h"
 
 namespace line_snapping_detail {
@@ -26,20 +25,6 @@ std::shared_ptr<SnappingExtensionLine> makeExtensionAt(const SnapObject& owner, 
     extension->setOwner(&owner);
     extension->getAnchor().setParametric(at);
     return extension;
-}
-
-// The index of the first algorithm of the kind, or the list's length.
-std::size_t firstOfKind(const SnapAlgorithmList& algorithms, SnapFilter kind)
-{
-    const auto found = std::find_if(algorithms.begin(), algorithms.end(),
-                                    [kind](const SnapAlgorithm& algorithm) { return algorithm.getSnapFilter() == kind; });
-    return static_cast<std::size_t>(found - algorithms.begin());
-}
-
-bool extraSnappingPointsWanted()
-{
-    PrefSet& settings = PreferenceEngine::getThePrefs().getAllPreferencesDeprecated();
-    return settings.getValue<bool>(prefObjectSnappingEnabled) && settings.getValue<bool>(prefCadSnapToEndPoints);
 }
 
 } // namespace line_snapping_detail
@@ -83,15 +68,8 @@ SnapObject::ExtensionList Line::getSnapExtensions2D(SnapFilter kind, const locat
 
 void Line::adjustSnapAlgorithms(SnapAlgorithmList& algorithms) const
 {
-    namespace detail = line_snapping_detail;
-    if (!hasFlagA(kArrow))
-        return;
-    const std::size_t endPoints = detail::firstOfKind(algorithms, kEndPointSnap);
-    const std::size_t middlePoints = detail::firstOfKind(algorithms, kMidPointSnap);
-    if (endPoints >= algorithms.size() || middlePoints >= algorithms.size() || middlePoints < endPoints)
-        return;
-    auto moved = algorithms.release(algorithms.begin() + static_cast<std::ptrdiff_t>(middlePoints));
-    algorithms.insert(algorithms.begin() + static_cast<std::ptrdiff_t>(endPoints), moved.release());
+    if (hasFlagA(kArrow))
+        moveMidPointSnapBeforeEndPointSnap(algorithms);
 }
 
 void Line::intersectWithObject(const SnapObject& other, std::vector<location>& out) const
@@ -120,7 +98,7 @@ void Line::getExtraSnappingPoints(const SnapInfo& info, std::vector<SnappingPoin
 void Line::getExtraSnappingPoints(const SnapInfo& info, std::vector<SnappingPoint>& points,
                                   const Surface& surface) const
 {
-    if (!line_snapping_detail::extraSnappingPointsWanted())
+    if (!SnappingHelper::isEndPointObjectSnapOn())
         return;
     SnapAlgorithmList endPointsOnly;
     endPointsOnly.push_back(new GenericSnapAlgorithm(kEndPointSnap));

@@ -137,9 +137,42 @@ public:
                         short end, const location& to, ArcEndMode mode) override;
     pvector getMoveEdge(Edit& edit, long edge) const override;
 
+    // ---- Dimensioning. Marks: the centre (kCenterMark with the centre flag), the circle's points before and
+    // after the centre along the dimension line (kCircleStartMark, kCircleEndMark, with the second flag), and
+    // the arc's start and end (the line's kStartMark, kEndMark).
+    static constexpr std::int32_t kCenterMark = 0;
+    static constexpr std::int32_t kCircleStartMark = 4;
+    static constexpr std::int32_t kCircleEndMark = 5;
+    std::vector<dimenMark> dimEnumerate(dimenLine& line, const location& near) override;
+    location getMarkedLocation(const dimenLine& line, const DimenMarkType& type) const override;
+    double dimenExtLoc(const dimenLine& line, const DimenMarkType& type) const override;
+    // A circle-point mark moves to the other circle point when only that one lies on the arc.
+    void dimenFlip(const dimenLine& line, dimenMark& mark) const override;
+    bool markAsCenterline(const DimenMarkType& type) const override;
+    // A circle-point mark when the point lies on the arc where the dimension line meets the circle's edge.
+    short getDimenType(const dimenLine* line, const location& at) const override;
+
+    // The point halfway along the arc.
+    location getArcMiddle() const;
+
+    // ---- Replacing a concave arc of an outline by straight edges along its end tangents
+    // On success (false) edges[0] runs from the arc's start to the first corner and edges[1] from the last
+    // corner to the arc's end; an arc sweeping more than 120 degrees also gets a cap edge between the two
+    // corners (cap), tangent to the arc's middle. All new edges are stand-alone Line copies of this arc's Line
+    // part, flagged kArcReplacedEdge, owned by the caller. A neighbour made from an arc before that runs on
+    // along a tangent lends its direction (merged[0] before the arc, merged[1] after it). True when the
+    // tangent lines do not cross: nothing is made and the caller keeps the arc.
+    bool replaceConcaveArc(Line** const edges, bool* const merged, Line** cap) const;
+
     // ---- Stream
     baseIOStream& read(baseIOStream& stream) override;
     baseIOStream& write(baseIOStream& stream) override;
+
+protected:
+    // ---- Snap object: the chord's answers, and the arc's middle (1), centre (2) and quadrant points (3);
+    // end points (0) add the circle as a guide, quadrant points their orthogonal guide lines.
+    std::optional<location> getSnapToPoint2D(SnapFilter kind, const location& from, double distance) const override;
+    ExtensionList getSnapExtensions2D(SnapFilter kind, const location& from) const override;
 
 private:
     void rebuildChord();

@@ -1,5 +1,7 @@
 #include "ZKModel/CAD/point.h"
 
+#include "ZKCommon/DrawingContext/GDISelectors.h"
+#include "ZKCommon/DrawingContext/PixelLines.h"
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/Geometry/Vector3.h"
 #include "ZKCommon/Geometry/devTrans.h"
@@ -47,6 +49,27 @@ std::int32_t saturate(double value, bool report)
         error::MessagingSystem::control().notifySafely(kSourceName, kSaturationLine, error::errorTrait,
                                                        kOutOfRangeId, std::string());
     return std::isnan(value) || value < 0.0 ? Limits::min() : Limits::max();
+}
+
+RGBColor colourPreference(prefs id)
+{
+    return PreferenceEngine::getThePrefs().getAllPreferencesDeprecated().getValue<RGBColor>(id);
+}
+
+// The two diagonals of the square of half size `half` around the device point, in the pen selected.
+void drawX(drawingContext& dc, const POINT& centre, int half)
+{
+    HDC device = dc.getLegacyDC();
+    if (device == nullptr)
+        return;
+    pixel_lines::lineOrPixel(*device, POINT{centre.x - half, centre.y - half}, POINT{centre.x + half, centre.y + half});
+    pixel_lines::lineOrPixel(*device, POINT{centre.x - half, centre.y + half}, POINT{centre.x + half, centre.y - half});
+}
+
+void drawXWithPen(drawingContext& dc, const POINT& centre, int half, int width, const RGBColor& colour)
+{
+    drawingContext::penSelector pen(dc, static_cast<int>(gdi::PS_SOLID), width, colour);
+    drawX(dc, centre, half);
 }
 
 // The point's rectangle in the view, through the view's plan transform.
@@ -248,4 +271,15 @@ void point::movePoint(TrelmView* view, const location& to)
             return;
         }
     }
+}
+
+void point::draw(drawingContext& dc)
+{
+    namespace detail = cad_point_detail;
+    const location device = dc.toDevice(mPosition);
+    const POINT centre{detail::saturate(device.pGetx(), false), detail::saturate(device.pGety(), false)};
+    const int half = detail::indicatorSize();
+    detail::drawXWithPen(dc, centre, half, 4, detail::colourPreference(prefMovingColor));
+    if (!mSelected)
+        detail::drawXWithPen(dc, centre, half, 2, detail::colourPreference(prefHandleFillColor));
 }

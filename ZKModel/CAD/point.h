@@ -42,6 +42,9 @@ public:
     short getObjectNameIndex() const override;
     location getCenter() const override { return mPosition; }
     void move3(const Vector3& offset) override;
+    // An X of the indicator size each side of the position in device pixels: a selected point in the moving
+    // colour, 4 pixels wide; any other point also gets a 2-pixel X in the handle fill colour on top.
+    void draw(drawingContext& dc) override;
     // False without a drawing; true for a plan whose drawing is the point's; otherwise as for any object.
     bool isInView(const basePlan* plan, bool any3D) const override;
     // The square of (indicator size + 3) pixels each side of the position in device coordinates.

@@ -400,11 +400,6 @@ bool lobject::isSameObject(const lobject*) const
 
 // ---- Library placement and deletion
 
-lobject* lobject::makePlanObjectFromLibrary(const AssociatedData&, basePlan&, location&, bool, bool) const
-{
-    return nullptr;
-}
-
 void lobject::doEditDelete()
 {
     invalidateObject();
@@ -424,10 +419,6 @@ bool lobject::isChildObject() const
 }
 
 void lobject::addToDeletedPolylines(std::vector<polyLine*>&)
-{
-}
-
-void lobject::setValid3D(bool)
 {
 }
 

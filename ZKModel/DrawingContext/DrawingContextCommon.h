@@ -22,6 +22,7 @@
 #include "ZKCommon/DrawingContext/drawingContext.h"
 #include "ZKCommon/Geometry/devTrans.h"
 
+class Document;
 class MainLayerGroup;
 class basePlan;
 
@@ -213,6 +214,17 @@ public:
     bool isPrintPreview() { return getViewPrintMode(); }
     void setPrinting(bool on) { mPrinting = on; }
     void setPixelsPerInch(const tPoint<double>& pixelsPerInch) { mPixelsPerInch = pixelsPerInch; }
+
+protected:
+    // The document of the view drawn for; null without a view or document.
+    Document* getViewDocument() const;
+    // Fill patterns below 20 are built in and always valid; 20 and above name entry id - 20 of the plan's
+    // file-pattern table, valid while the view's document has that entry.
+    bool isPatternIDValid(short id) const;
+    // The hatch spacing drawn for a requested one: unchanged without a view document or with flags bit 1
+    // (value 2); otherwise at least 1 / the entry's scale for a valid file pattern, at least 0.00001 for
+    // any other pattern.
+    double getPatternOffset(double spacing, short id, short flags) const;
 
 private:
     void calcPatternScale();

@@ -1,6 +1,7 @@
 #include "ZKModel/Material/OptionalData.h"
 
 #include "ZKCommon/GeneralUtils/Raisers.h"
+#include "ZKCommon/IO/StoredCount.h"
 #include "ZKCommon/IO/StreamableFactory.h"
 #include "ZKCommon/IO/baseIOStream.h"
 
@@ -12,6 +13,9 @@ constexpr int kWrongClassLine = 37;
 constexpr int kNullBlockLine = 55;
 // Keyless streams keep their blocks under the edge-record key.
 constexpr OptionalDatumType kKeylessType = kOptionalDatumEdgeRecord;
+// The least an entry takes: its key (when stored) and a record's type code.
+constexpr std::size_t kKeyBytes = 4;
+constexpr std::size_t kRecordTypeBytes = 2;
 
 } // namespace optional_data_detail
 
@@ -126,9 +130,12 @@ baseIOStream& OptionalData::read(baseIOStream& stream)
     mOptionalDataMap = std::make_unique<Map>();
     std::uint32_t count = 0;
     stream >> count;
+    const bool keyed = version >= kFirstVersionWithKeys;
+    stored_count::checkStoredCount(stream, count,
+                                   (keyed ? optional_data_detail::kKeyBytes : 0) + optional_data_detail::kRecordTypeBytes);
     for (std::uint32_t i = 0; i < count; ++i) {
         std::int32_t type = optional_data_detail::kKeylessType;
-        if (version >= kFirstVersionWithKeys)
+        if (keyed)
             stream >> type;
         // Null records and the shared null object store nothing; another class raises the factory's error.
         if (OptionalDatum* const datum = StreamableFactory::readObjectAs<OptionalDatum>(stream, true))

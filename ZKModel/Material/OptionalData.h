@@ -8,7 +8,7 @@
 //   uint32 count          number of entries
 //   per entry: int32 key  (streams of version 1623 on; older streams store blocks under key 1)
 //              the block  as an object record with its marker
-// Streams older than 1619 carry no blocks at all.
+// Streams older than 1619 carry no blocks at all. Entries are written in ascending key order.
 
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/IO/Streamable.h"
@@ -16,7 +16,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <map>
 
 class baseIOStream;
 
@@ -79,7 +79,8 @@ public:
     static constexpr int kFirstVersionWithKeys = 1623;
 
 private:
-    using Map = std::unordered_map<std::int32_t, std::unique_ptr<OptionalDatum>>;
+    // Ordered by key, so that the stored blocks come out in the same order on every run.
+    using Map = std::map<std::int32_t, std::unique_ptr<OptionalDatum>>;
 
     OptionalDatum* find(OptionalDatumType type) const;
     void store(OptionalDatumType type, std::unique_ptr<OptionalDatum> datum);

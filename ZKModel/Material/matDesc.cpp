@@ -83,7 +83,7 @@ fileString bareName(const fileObjectReference& file)
 matDesc::matDesc() = default;
 
 matDesc::matDesc(const matDesc& other)
-    : Streamable(other), ManufacturerInterface(other), MaterialAttributesInterface(other)
+    : Streamable(other), PictIOStreamable(other), ManufacturerInterface(other), MaterialAttributesInterface(other)
 {
     copyFrom(other);
 }
@@ -127,6 +127,7 @@ void matDesc::copyFrom(const matDesc& other)
     mPatternOffsetX = other.mPatternOffsetX;
     mPatternOffsetY = other.mPatternOffsetY;
     mHasLegacyTexture = other.mHasLegacyTexture;
+    mPatternPending = other.mPatternPending;
     mIsBlank = other.mIsBlank;
     mIsUnavailable = other.mIsUnavailable;
     mDxfCode = other.mDxfCode;

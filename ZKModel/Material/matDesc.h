@@ -5,6 +5,15 @@
 // and angle, shading numbers and a render material (Material) carrying the lighting properties.
 //
 // Lengths (pattern sizes, frame thickness, gap) are in the plan's smallest unit (sm_frac).
+//
+// Stream form (matDescStream.cpp): the name (string), index, flags, category (int16 each), base and pattern
+// colours, pattern weight (uint16), kind (uint8), length, height, frame thickness, gap (int16 each), divisions
+// (uint8), angle (int16), DXF code (string), texture name (fileString), texture scales (2 x double), the
+// pattern as an object after a presence byte, pattern scale (double), shade contrast (uint8), bump name
+// (fileString), global-map flag, bump option (uint8 each), bump amount (double), texture angle (int16), pattern
+// and texture offsets (4 x double), then manufacturer, edge pattern and render material, each after a
+// presence byte. Older versions are read field by field by their own rules; 190 and below are the old fixed
+// record (MatDescOld).
 
 #include <array>
 #include <cstdint>
@@ -13,6 +22,7 @@
 
 #include "ZKCommon/Colors/RGBColor.h"
 #include "ZKCommon/FileUtils/FileObject.h"
+#include "ZKCommon/IO/PictIOStreamable.h"
 #include "ZKCommon/IO/Streamable.h"
 #include "ZKCommon/Pattern/pattern.h"
 #include "ZKModel/Material/ManufacturerObjectInfo.h"
@@ -20,14 +30,24 @@
 #include "ZKModel/Material/MaterialAttributesInterface.h"
 #include "ZKModel/Pattern/EdgePattern.h"
 
+class basePlan;
 class imageObj;
+class pictIO;
 
 // The three preset levels of brightness, shininess and emission; none = not one of them.
 enum materialLevel : std::int16_t { materialLevelLow = 0, materialLevelMedium = 1, materialLevelHigh = 2, materialLevelNone = 3 };
 
-class matDesc : public Streamable, public ManufacturerInterface, public MaterialAttributesInterface
+class matDesc : public Streamable,
+                public PictIOStreamable,
+                public ManufacturerInterface,
+                public MaterialAttributesInterface
 {
 public:
+    // Streams of this version and below hold the old fixed record.
+    static constexpr int lastOldRecordVersion = 190;
+    // The longest name of the old int16-length form, terminator included.
+    static constexpr int maxNameLength = 64;
+
     static constexpr std::int16_t typeCode = 57;
     static constexpr unsigned typeNameId = 6057;
     static constexpr std::uint8_t framingKind = 0;
@@ -46,6 +66,19 @@ public:
     bool operator!=(const matDesc& other) const { return !(*this == other); }
 
     std::int16_t which() const override { return typeCode; }
+
+    // Writes the current layout; reads any version into this (normally default) description. A negative old
+    // name length is bad data (baseIOStream::badFormat).
+    baseIOStream& read(baseIOStream& stream) override;
+    baseIOStream& write(baseIOStream& stream) override;
+    // One material record of an old record file into `out`, with the texture name and pattern records that
+    // follow it; `out` is emptied when the plan refuses the material and left unchanged without a plan or
+    // without plan information.
+    static void readMaterial(pictIO& io, basePlan* pln, std::shared_ptr<matDesc>& out);
+    // An old record said that its texture name follows as a separate record.
+    bool hasLegacyTexture() const { return mHasLegacyTexture; }
+    // An old record said that its pattern follows as a separate record.
+    bool isPatternPending() const { return mPatternPending; }
     static unsigned getTypeNameId() { return typeNameId; }
 
     // Name and simple fields.
@@ -96,6 +129,9 @@ public:
     double getPatternOffsetY() const { return mPatternOffsetY; }
     void setPatternOffset(double x, double y);
     void setShadeContrast(std::uint8_t contrast) { mShadeContrast = contrast; }
+    std::uint8_t getStoredShadeContrast() const { return mShadeContrast; }
+    std::int16_t getFlags() const { return mFlags; }
+    void setFlags(std::int16_t flags) { mFlags = flags; }
 
     // Names: drywall when the name holds "sheetrock" or "drywall"; steel framing for the framing kind with
     // "steel" in the name (any case).
@@ -110,6 +146,10 @@ public:
     void setTextureScales(double x, double y);
     double getStoredTextureXScale() const { return mTextureXScale; }
     double getStoredTextureYScale() const { return mTextureYScale; }
+    std::uint8_t getBumpOption() const { return mBumpOption; }
+    void setBumpOption(std::uint8_t option) { mBumpOption = option; }
+    double getBumpAmount() const { return mBumpAmount; }
+    void setBumpAmount(double amount) { mBumpAmount = amount; }
     void setTextureAngle(std::int16_t angle) { mTextureAngle = angle; }
     void setTextureOffset(double x, double y);
     // Empty, with an internal error, for a blank or unavailable description.
@@ -186,6 +226,20 @@ public:
     std::shared_ptr<imageObj> getTextureImage();
 
 private:
+    friend void readLegacyMaterial(matDesc* desc, baseIOStream& stream);
+
+    void readName(baseIOStream& stream);
+    void readPatternFields(baseIOStream& stream);
+    void readTexture(baseIOStream& stream);
+    void readPattern(baseIOStream& stream);
+    void readOldLighting(baseIOStream& stream);
+    // Answers the old reflectivity percent (0 when the stream has none).
+    std::uint8_t readBump(baseIOStream& stream);
+    void fixTextureScales(baseIOStream& stream);
+    void readOffsets(baseIOStream& stream);
+    void readManufacturerAndEdgePattern(baseIOStream& stream);
+    void readRenderData(baseIOStream& stream);
+    void convertOldRenderData(int version);
     void copyFrom(const matDesc& other);
     void takePatternOf(const matDesc& desc);
     // False (after the assertion) when there is no render data at all.
@@ -224,6 +278,8 @@ private:
     double mPatternOffsetX = 0.0;
     double mPatternOffsetY = 0.0;
     bool mHasLegacyTexture = false;
+    // Set by old records whose pattern follows as a record of its own; cleared when it has been read.
+    bool mPatternPending = false;
     bool mIsBlank = false;
     bool mIsUnavailable = false;
     std::string mDxfCode;

@@ -11,6 +11,7 @@
 #include "ZKCommon/Layer/layerSpec.h"
 #include "ZKModel/Defaults/lobject.h"
 #include "ZKModel/Dimension/dimenLine.h"
+#include "ZKModel/Edit/FindInfo.h"
 #include "ZKModel/Printing/sheetSetup.h"
 
 #include <algorithm>
@@ -292,6 +293,17 @@ bool basePlan::isObjectOnEditablePage(const lobject&)
 bool basePlan::isObjectOnDisplayedPage(const lobject&)
 {
     return true;
+}
+
+bool basePlan::acceptsObjectInSearch(const lobject&) const
+{
+    return true;
+}
+
+void basePlan::findPlanObject(FindInfoParameters& search)
+{
+    FindInfoParameters copy(search);
+    forEachObject([&copy](lobject* object) { copy(*object); });
 }
 
 void basePlan::getAssociatedExternalFiles(filePtrList&, std::list<Document*>&)

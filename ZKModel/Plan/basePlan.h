@@ -34,6 +34,7 @@
 
 class BoundingBox;
 class CommonDocumentInterface;
+class FindInfoParameters;
 class Document;
 class TrelmView;
 class dimenLine;
@@ -146,6 +147,12 @@ public:
     // Every page is editable and displayed here; a layout floor plan answers for its pages.
     virtual bool isObjectOnEditablePage(const lobject& object);
     virtual bool isObjectOnDisplayedPage(const lobject& object);
+    // Whether an object search may look at the object at all; every object here (the program's layout plans
+    // refuse objects of other layout pages).
+    virtual bool acceptsObjectInSearch(const lobject& object) const;
+    // Applies a copy of the search to every object of the plan, in the fixed order; the hits collect in the
+    // search's shared result list.
+    void findPlanObject(FindInfoParameters& search);
     virtual void getAssociatedExternalFiles(filePtrList& files, std::list<Document*>& documents);
     // Nothing here.
     virtual void getBoundingBox(const TrelmView* view, BoundingBox& box) const;

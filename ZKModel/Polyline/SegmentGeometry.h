@@ -11,11 +11,11 @@
 
 #include "ZKCommon/Geometry/location.h"
 #include "ZKCommon/Geometry/tRect.h"
+#include "ZKModel/CAD/Line.h"
 
 #include <limits>
 #include <memory>
 
-class Line;
 
 namespace segment_tolerance {
 // Point equality per coordinate, point on a segment, shared ends, candidate de-duplication and box growth.

@@ -21,6 +21,8 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <vector>
 
 #include "ZKCommon/Geometry/BoundingBox.h"
@@ -33,9 +35,16 @@
 #include "ZKModel/CAD/CADObject.h"
 #include "ZKModel/Containers/SparsePtrArray.h"
 #include "ZKModel/Polyline/polyMerge.h"
+#include "ZKModel/Snapping/SnapObject.h"
 
+class DimenMarkType;
+class FindInfoParameters;
+class FindInfoResult;
+class dimenLine;
 class Line;
 class Location3;
+class PVector3;
+class SnapInfo;
 class Vector3;
 class transform;
 
@@ -106,6 +115,8 @@ public:
 
     // ---- Edge slots
     long numEdges() const override { return _lines.getCount(); }
+    // The edges in order, empty slots left out.
+    std::vector<Line*> occupiedEdges() const;
     const LineArray& getLines() const { return _lines; }
     long getFirstFree() const { return _lines.getFirstFree(); }
     // The edge of a slot; one shared, immutable empty edge for an empty slot or an index out of range.
@@ -351,6 +362,47 @@ public:
     // leaves that corner), within six inches; the largest double when none qualifies.
     double findLinesOnPoly(const location& p, Line** alongEdge, Line** atEnd) const;
 
+    // ---- Finding, snapping and edit surfaces
+    // The priority of a click inside the outline: 3 representable doubles below the pick tolerance.
+    static constexpr unsigned kPickCenterPriority = 3;
+    // Snapping points are offered only for outlines of fewer slots.
+    static constexpr long kMaxSnappingSlots = 11;
+    // True when the search may skip this polyline: its location lies outside the outline's box grown by the
+    // rejection margin (never while an arc may be found near its centre).
+    virtual bool findObjectTrivialReject(const FindInfoParameters& search, FindInfoResult& result) const;
+    // The nearest edge and its signed distance; a click inside a filled outline and the holes count too.
+    void findObject(const FindInfoParameters& search, FindInfoResult& result) const override;
+    // In search modes 2 and 5 a location inside a filled outline picks it at the priority distance.
+    virtual void checkPickCenter(const FindInfoParameters& search, FindInfoResult& result) const;
+    virtual unsigned getPickCenterPriority() const { return kPickCenterPriority; }
+    bool findObjectRect(TrelmView& view, BoundingBox& box, int whole) const override;
+    // The edge nearest to p (an edge of a hole when p is nearest to a hole); null without edges.
+    Line* findLine(const location& p) const;
+    virtual double getMaximumSnapDistance() const;
+    std::optional<pvector> getLogicalAxisNearLoc(const location& loc, const TrelmView& view,
+                                                 bool ignoreView) const override;
+    // The frame of the outline's plane (x and y axes, normal) and its bottom and top heights.
+    virtual void getSlabParameters(Vector3& x, Vector3& y, Vector3& z, double& bottom, double& top) const;
+    // The side face of the edge nearest to a 3-D pick, or the default surface when the view looks straight
+    // at the outline's plane.
+    EditSurfacePtr getEditSurfaceIndex(const TrelmView& view, const PVector3& ray) const override;
+    using lobject::getEditSurfaceIndex;
+    // The edges' answers, in slot order.
+    std::optional<location> getSnapToPoint2D(SnapFilter kind, const location& from, double tolerance) const;
+    SnapObject::ExtensionList getSnapExtensions2D(SnapFilter kind, const location& from) const;
+    // A polyline with the arrow-line flag moves its first middle-point algorithm in front of its first
+    // end-point algorithm.
+    void adjustSnapAlgorithms(SnapAlgorithmList& algorithms) const;
+    // With object snapping and end-point snapping on: a snapping point at every corner of an outline of
+    // fewer than kMaxSnappingSlots slots (and at the start of an open one).
+    void getExtraSnappingPoints(SnapInfo& info) const override;
+    // A legacy mark with its centre flag marks the polyline's centre; any other mark (0, 0).
+    virtual location getMarkedLocation(const dimenLine& line, const DimenMarkType& type) const;
+    // How far a dimension line extends to the marked part: the centre (kind 1 with the centre flag, and
+    // unknown kinds), the axis (kind 1), the segment between the middles of sides 0 and 1 (kind 2) or side
+    // kind - 4 (kinds 4 to 103); 0 for a mark that is not a legacy mark.
+    virtual double dimenExtLoc(const dimenLine& line, const DimenMarkType& type) const;
+
     // ---- Arc facets
     // 7.5 degrees: the facet angle of ordinary outlines.
     static const double FacetAngle;
@@ -451,6 +503,147 @@ public:
     // faceted at the facet angle with facetTol as the shortest facet. This polyline is not changed.
     void makeConvex(std::vector<polyLine*>& out, double facetTol) const;
 
+    // ---- Concentric offsets, holes cut in and out, and the further cuts of outlines
+    // A positive distance enlarges the region: outlines run clockwise and an edge moves along its left-hand
+    // normal, so the outline grows and its holes shrink. Edges carrying kKeepPlaceOnOffset stay put.
+    static constexpr long kOffsetLoopCrossingsError = 314010005;
+    // concentricPoly(distance, false, false).
+    void concentric(double distance) override;
+    // Offsets this polyline in place and joins its edges again; the axis keeps its centre and the frame grows
+    // by twice the distance. True when the joining turned some edge against its direction; false (nothing
+    // changed) for a distance of 0.
+    bool concentricPoly(double distance, bool smooth, bool skipLocked);
+    // A copy with its holes, offset inwards by distance (owned by the caller); neighbours that no longer meet
+    // are bridged by a new edge. This polyline is not changed.
+    polyLine* concentricIn(double distance, short mode) const;
+    // Cuts out the loops an offset left where edges that are not neighbours now cross.
+    virtual void concentricFix();
+    // Joins end endA of a and end endB of b at the crossing of their lines (or circles) nearest to the middle
+    // of the two ends: 0 when joined, else the gap left between them (1000 for a null edge). An edge whose
+    // direction the join reversed is toggled in turned when it is given.
+    static double conIntersect(Line* a, short endA, Line* b, short endB, std::set<Line*>* turned);
+    // Holes that cross the outline become notches of it. Left unchanged when that does not give exactly one
+    // outline.
+    void clipPolyHole();
+    // Appends this polyline minus hole to out (owned by the caller); a hole lying well inside is simply
+    // copied in as a hole.
+    void cutOutHoleOptimized(const polyLine& hole, std::vector<polyLine*>& out) const;
+    // Reverses this polyline (it stays reversed) and subtracts it from every piece; each piece is replaced by
+    // its remains, a covered piece leaves the list.
+    void addHoleOrNotch(std::vector<polyLine*>& pieces);
+    // Moves the edges of list[1] ... list[n - 1] into list[0] (the emptied polylines are deleted and their
+    // entries set to null), closes and smooths list[0] and returns it. Throws for a null list or first entry.
+    static polyLine* assemblePolylines(polyLine** list, int n);
+    // Paints the fill through the start points of the edges (arcs follow their chords).
+    virtual void fillPolyLine(drawingContext& dc);
+    // Cuts this polyline along the line at its first span inside (or, with a near point, at the span that
+    // starts or ends within tolerance of it): the piece cut off, or null. A span that meets a hole joins the
+    // hole into the outline along the cut instead, and the search goes on.
+    polyLine* splitAtLine(const pvector& line, const location* near, bool flag, double tolerance);
+    // Replaces every clockwise arc edge that can be cut off by its hidden chord; the cut-off segment goes to
+    // pieces (faceted) or, when holes moved into it, to piecesWithHoles. Both are owned by the caller.
+    void splitOffArcs(std::vector<polyLine*>& pieces, std::vector<polyLine*>& piecesWithHoles);
+    // Replaces every counter-clockwise (inward bulging) arc edge by straight edges along its end tangents
+    // where they cross nothing; the lens cut off (faceted) is appended to pieces, owned by the caller.
+    void splitOffConcaveArcs(std::vector<polyLine*>& pieces);
+    // Replaces short inward notches of a closed outline of at least 8 edges by straight edges; true when
+    // something was removed.
+    bool removeConcave(double maxLen);
+
+    // ---- Thin parts and string connections
+    static constexpr long kThinPartsOpenError = 314003112;
+    // Zips thin fingers and (with mode bit 1) slivers of a closed outline; mode bit 0 keeps to fingers that
+    // run horizontally. Writes up to 10 marks (midpoints of removed sides longer than 10 inches) and returns
+    // their count, or -1 when the outline collapsed (fewer than 3 edges left, or thinner than width).
+    short combineThin(double width, location* marks, short mode);
+    // Appends this polyline to out and cuts it (and the pieces) apart where it runs back over itself along
+    // a zero-width corridor longer than width; holes touching it that way are merged into it.
+    void elimStringConnect(std::vector<polyLine*>& out, double width, double gap, bool allHoles);
+    // elimStringConnect, then (unless this is a hole) re-attaches the reversed pieces as holes of the piece
+    // holding them and drops degenerate pieces.
+    void elimStringConnect2(std::vector<polyLine*>& out, double width, double gap, bool allHoles);
+    // elimStringConnect2 on a full copy of this polyline; the copy and its pieces go into out.
+    void elimStringConnect2Const(std::vector<polyLine*>& out, double width, double gap, bool allHoles) const;
+    // elimStringConnect2 of list[index]: the first piece takes its place (null when none is left), the others
+    // are appended to list.
+    static void elimStringConnect3(std::vector<polyLine*>& list, unsigned index, double width, double gap,
+                                   bool allHoles);
+    // Bridges with a straight edge every joint where an edge's end and the next edge's start do not meet, on
+    // this polyline and every hole of its chain.
+    void fixGaps();
+
+    // ---- Self-intersections, loops and reversed edges. Lists hold polylines owned by the caller; the
+    // operations delete the polylines they drop and append the pieces they make.
+    static constexpr long kTooManyPiecesError = 314003669;
+    // This polyline (changed in place) and the pieces split off where chords of its edges cross.
+    std::vector<polyLine*> fixSelfIntersections();
+    // Simple closed pieces, this polyline among them, split at its self-crossings.
+    std::vector<polyLine*> fixSelfIntersectionX();
+    // Splits polys[0] at its self-crossings: the piece of largest area (of the sign kept) becomes polys[0],
+    // small pieces are deleted, reversed ones become holes of the piece holding them. True when split.
+    static bool fixSelfIntersectHole(std::vector<polyLine*>& polys, bool keepSign);
+    // fixSelfIntersectHole of polys[index], its holes (fixed too with fixHoles) given back to the pieces.
+    static bool fixSelfIntersectAll(std::vector<polyLine*>& polys, unsigned index, bool fixHoles, bool keepSign);
+    // Collinear edges joined, string connections cut, self-crossings split; no null entry is left.
+    static void polyFixup(std::vector<polyLine*>& polys, double width, double gap);
+    // Keeps the largest outline of positive area (containing mustContain when given), deletes the rest and
+    // empties the list; the kept one (or null) is the caller's.
+    static polyLine* returnBestPoly(std::vector<polyLine*>& polys, const location* mustContain);
+    // True when p itself has no more than minArea (the caller deletes it); otherwise deletes its holes of no
+    // more than minArea.
+    static bool deleteSmallAreaPoly(polyLine* p, double minArea, bool recompute);
+    // Joins every edge to the next at the crossing of their lines; with smooth, removes the edges the joins
+    // turned against their direction. True when some join turned an edge.
+    bool reConnectAndSmoothPoly(bool smooth);
+    // Removes the turned edge e, joining its neighbours at their crossing; true when it did.
+    bool elimReversedEdge(Line* e, std::set<Line*>& reversed);
+    // Cuts out loops of one or two edges where the edges on either side cross.
+    void fixLoops();
+    // Closes up runs of short or keep-short edges where the edges around them cross: 1 when every edge is
+    // short or marked, else 0.
+    short fixInsideOut();
+
+    // ---- Outline tracing and the crossing-based boolean engine. Boolean types: 0 union, 1 intersection,
+    // 2 difference.
+    static constexpr long kNothingTracedError = 314010017;
+    static constexpr long kOddCrossingCountError = 314000891;
+    static constexpr long kOpenBooleanInputError = 314007265;
+    static constexpr long kResultListNotEmptyError = 314007266;
+    static constexpr long kUnionTracedManyError = 314002883;
+    // Traces the outline that begins at crossing start, switching polyline at every crossing; the crossings
+    // passed are marked used. A new closed outline (of this polyline's class), or null.
+    polyLine* getOutlineOR(unsigned start, std::vector<polyMerge>& list, bool keepSide, short type);
+    // Appends the outer outlines traced from the list, each with the holes that belong to it.
+    void getOutlineORMain(std::vector<polyMerge>& list, std::vector<polyLine*>& out, short type);
+    // Replaces this self-crossing outline by its outer outline (self must be this polyline): 1 when it did.
+    short mergePolyOR(polyLine* self);
+    // The engine: union, intersection or difference of this polyline and other with their holes, from the
+    // crossings of the two hole chains. out (which should be empty) receives new polylines, largest first.
+    void newMergePolyOR(polyLine* other, std::vector<polyLine*>& out, short type, std::vector<polyMerge>& list);
+    // Closes small gaps at corners where the two edges nearly meet: true when a corner was closed.
+    bool fineAdjustPolyCorners();
+
+    // ---- Boolean operations. Preference 177 chooses the crossing-based engine (on) or the edge-list
+    // operations (off); it is read at every call. Results are new polylines owned by the caller.
+    enum BoolOpType : short { kBoolUnion = 0, kBoolIntersection = 1, kBoolDifference = 2 };
+    // Union (0), intersection (1) or difference (2) of this polyline and other, both with their holes. A null
+    // other does nothing. Neither input is changed.
+    void newMergePolyOR(polyLine* other, std::vector<polyLine*>& out, short type);
+    // The same through the edge-list operations only.
+    void boolOp(const polyLine& other, std::vector<polyLine*>& out, BoolOpType type) const;
+    // This polyline minus other (holes of both honoured); pieces and holes of no more than minArea are
+    // dropped. True only when the crossing-based result lost too much area and out was replaced by one
+    // copy of this polyline. A null other returns false and leaves out alone.
+    bool newMergePolySUB(polyLine* other, std::vector<polyLine*>& out, double minArea);
+    // newMergePolySUB, then polyFixup of out with width a and gap b.
+    bool newMergePolySUBFixup(polyLine* other, std::vector<polyLine*>& out, double a, double b, double minArea);
+    // The pieces of (keep[0] and keep[1] and ...) minus every polyline of remove.
+    static void IntersectionDifference(const std::vector<std::shared_ptr<polyLine>>& keep,
+                                       const std::vector<std::shared_ptr<polyLine>>& remove,
+                                       std::vector<std::shared_ptr<polyLine>>& out);
+    // Preference 177, "Use Old Polyline Boolean Operations" (off when it is not registered).
+    static bool useOldPolyBoolOp();
+
     // ---- Stream
     baseIOStream& write(baseIOStream& stream) override;
     baseIOStream& read(baseIOStream& stream) override;
@@ -487,7 +680,6 @@ private:
     void copyAttributesFrom(const polyLine& source);
     void appendEdgesOf(polyLine& source, bool notify);
     long occupiedSlotCount() const;
-    std::vector<Line*> occupiedEdges() const;
     Line* lastEdge() const;
     Line* firstEdge() const;
     void readEdges(baseIOStream& stream);
@@ -561,3 +753,19 @@ class cirArc;
 // Appends the straight facets of the arc to target (step: the facet angle in radians). previous is the edge
 // before the arc on entry and the last facet on return; it stays when the arc is too short for a facet.
 void arcFacets(cirArc* arc, Line** previous, polyLine* target, double step);
+// Whether the line crosses an edge of the outline of chain or of one of its holes, leaving out the arc and
+// its neighbours.
+bool arcCutCrossesPoly(const polyLine& chain, Line* arc, const Line& line);
+
+// Finds a pair of edges of a and b (b may be a) that lie back to back along more than width, within gap:
+// -1 none, 0 two straight edges, 1 two arcs, 2 any other pair. With more given, the search goes on and sets
+// it when a second pair exists. A pair whose middle lies within 2 max(width, gap) of avoid is passed over.
+int findStringConnection(polyLine* a, polyLine* b, Line** hitA, Line** hitB, location* mid, bool* more,
+                         double width, double gap, double angTol, const location* avoid);
+// Removes the parts of p and q that lie alongside each other; cutEnds receive the edges that now end where
+// the corridor begins on either side.
+bool cutStringOverlap(Line* p, Line* q, Line* cutEnds[2], double gap, int kind);
+
+// 1 when inner lies inside (or on) outer with no larger area, and (unless anyOrientation) both run the same
+// way; else 0.
+short isInOnPoly(const polyLine* outer, const polyLine* inner, short anyOrientation);

@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKModel/CAD/Line.h"
+#include "ZKModel/CAD/cirArc.h"
 #include "ZKModel/Polyline/polyLine.h"
 
 namespace poly_convex_detail {
@@ -36,15 +38,6 @@ double edgeLength(const Line& edge)
     return edge.getPvector().vec.getVectorLength();
 }
 
-std::vector<Line*> edgesOf(const polyLine& poly)
-{
-    std::vector<Line*> edges;
-    for (Line* edge : poly.getLines())
-        if (edge != nullptr)
-            edges.push_back(edge);
-    return edges;
-}
-
 bool isReflexCorner(const Line& previous, const Line& edge)
 {
     return previous.sinewith2(edge, edge.getLoc(STARTV)) > kSineTolerance;
@@ -60,7 +53,7 @@ struct CornerCount
 CornerCount markCorners(polyLine& poly)
 {
     CornerCount count;
-    for (Line* edge : edgesOf(poly)) {
+    for (Line* edge : poly.occupiedEdges()) {
         edge->setFlagA(kWorkMark, false);
         edge->setLineMark(kSmoothJoinMark, false);
         count.hasArcs = count.hasArcs || edge->isCurved();
@@ -143,7 +136,7 @@ std::vector<Corner> markedCorners(polyLine& chain)
 {
     std::vector<Corner> corners;
     for (polyLine* poly = &chain; poly != nullptr; poly = poly->getContained())
-        for (Line* edge : edgesOf(*poly))
+        for (Line* edge : poly->occupiedEdges())
             if (hasWorkMark(*edge))
                 corners.push_back({poly, edge});
     return corners;
@@ -201,7 +194,7 @@ CutSearch searchCuts(polyLine& chain, const Corner& corner, const std::vector<pv
     const double limit = std::min(kProjectionFactor * edgeLength(c), sm_in);
     CutSearch search;
     for (polyLine* poly = &chain; poly != nullptr; poly = poly->getContained())
-        for (Line* candidate : edgesOf(*poly)) {
+        for (Line* candidate : poly->occupiedEdges()) {
             if (candidate == &c || candidate == e || (poly == corner.poly && candidate == after))
                 continue;
             if (notedBridge != nullptr &&
@@ -251,7 +244,7 @@ void moveHolesInside(polyLine& chain, polyLine& piece)
 {
     std::vector<polyLine*> moving;
     for (polyLine* hole = chain.getContained(); hole != nullptr; hole = hole->getContained()) {
-        const std::vector<Line*> edges = edgesOf(*hole);
+        const std::vector<Line*> edges = hole->occupiedEdges();
         if (edges.empty() || piece.isInPoly(edges.front()->getPvector().getMidPt()))
             moving.push_back(hole);
     }
@@ -400,11 +393,24 @@ polyLine* cutAtReflexCorner(polyLine& chain, short* outCome, std::vector<pvector
 
 namespace poly_convex_detail {
 
-// The base copy with reflex marks, or null when the outline has too few convex corners even after snipping.
+bool chainHasSpline(const polyLine& chain)
+{
+    for (const polyLine* poly = &chain; poly != nullptr; poly = poly->getContained())
+        if (poly->isSplineLine())
+            return true;
+    return false;
+}
+
+// The base copy (splines faceted, holes that cross the outline cut in as notches) with reflex marks, or null
+// when the outline has too few convex corners even after snipping.
 std::unique_ptr<polyLine> checkedBase(const polyLine& source)
 {
-    auto base = std::make_unique<polyLine>(source);
+    std::unique_ptr<polyLine> base(
+        chainHasSpline(source)
+            ? source.makeFacets(polyLine::FacetAngle, 0.0, std::numeric_limits<double>::max())
+            : new polyLine(source));
     base->removeZeroLengthEdges();
+    base->clipPolyHole();
     while (!passesCornerCheck(*base))
         if (base->simpleSnip() == 0)
             return nullptr;
@@ -448,10 +454,19 @@ void polyLine::makeConvex(std::vector<polyLine*>& out, double facetTol) const
     std::unique_ptr<polyLine> base = checkedBase(*this);
     if (base == nullptr)
         return;
+    std::vector<polyLine*> withHoles;
+    base->splitOffArcs(out, withHoles);
+    std::vector<polyLine*> lenses;
+    for (polyLine* poly = base.get(); poly != nullptr; poly = poly->getContained())
+        poly->splitOffConcaveArcs(lenses);
+    withHoles.insert(withHoles.end(), lenses.begin(), lenses.end());
+    withHoles.push_back(base.release());
     std::vector<std::unique_ptr<polyLine>> work;
-    work.emplace_back(base->makeFacets(FacetAngle, facetTol, std::numeric_limits<double>::max()));
-    base.reset();
-    markReflexCorners(*work.back());
+    for (polyLine* entry : withHoles) {
+        const std::unique_ptr<polyLine> unfaceted(entry);
+        work.emplace_back(entry->makeFacets(FacetAngle, facetTol, std::numeric_limits<double>::max()));
+        markReflexCorners(*work.back());
+    }
     std::vector<pvector> bridges;
     int cutsLeft = kMaxCuts;
     while (!work.empty()) {
@@ -459,4 +474,274 @@ void polyLine::makeConvex(std::vector<polyLine*>& out, double facetTol) const
         work.pop_back();
         cutUntilConvex(std::move(chain), work, out, bridges, cutsLeft);
     }
+}
+
+// ---- Concave arcs: an arc bulging into a clockwise outline is replaced by the straight edges along its end
+// tangents, and the lens between them and the arc becomes a piece of its own.
+
+bool arcCutCrossesPoly(const polyLine& chain, Line* arc, const Line& line)
+{
+    const polyLine* outline = chain.getContainer();
+    for (const polyLine* poly = outline; poly != nullptr; poly = poly->getContained()) {
+        Line* hit = nullptr;
+        poly->polyCross(&line, line.getLoc(STARTV), &hit, arc);
+        if (hit != nullptr)
+            return true;
+    }
+    return false;
+}
+
+namespace poly_concave_arc_detail {
+
+struct ArcReplacement
+{
+    std::unique_ptr<Line> edges[2];
+    std::unique_ptr<Line> cap;
+    bool merged[2] = {false, false};
+};
+
+std::optional<ArcReplacement> proposeReplacement(const cirArc& arc)
+{
+    Line* edges[2] = {nullptr, nullptr};
+    Line* cap = nullptr;
+    ArcReplacement replacement;
+    if (arc.replaceConcaveArc(edges, replacement.merged, &cap))
+        return std::nullopt;
+    replacement.edges[0].reset(edges[0]);
+    replacement.edges[1].reset(edges[1]);
+    replacement.cap.reset(cap);
+    return replacement;
+}
+
+bool crossesChain(const polyLine& poly, cirArc& arc, const ArcReplacement& replacement)
+{
+    for (const auto* line : {replacement.edges[0].get(), replacement.edges[1].get(), replacement.cap.get()})
+        if (line != nullptr && arcCutCrossesPoly(poly, &arc, *line))
+            return true;
+    return false;
+}
+
+Line* reversedCopy(const Line& line)
+{
+    auto* copy = new Line(line);
+    copy->setSequence(CADObject::kNoSequence);
+    copy->setPvector(pvector(line.getLoc(ENDV), line.getLoc(STARTV)));
+    return copy;
+}
+
+Line* markedCopy(const Line& line)
+{
+    auto* copy = new Line(line);
+    copy->setSequence(CADObject::kNoSequence);
+    copy->setFlagA(polyLine::kWorkMark, true);
+    return copy;
+}
+
+// Puts the straight edges in the arc's place (or stretches the neighbours that run along the tangents);
+// the slot after the last edge put in.
+long putInArcsPlace(polyLine& poly, long slot, Line* before, Line* after, const ArcReplacement& replacement)
+{
+    if (replacement.merged[0] && before != nullptr)
+        before->extendToLocC(ENDV, replacement.edges[0]->getLoc(ENDV), false);
+    else
+        poly.pAddNo(markedCopy(*replacement.edges[0]), slot++);
+    if (replacement.cap != nullptr)
+        poly.pAddNo(markedCopy(*replacement.cap), slot++);
+    if (replacement.merged[1] && after != nullptr)
+        after->extendToLocC(STARTV, replacement.edges[1]->getLoc(STARTV), false);
+    else
+        poly.pAddNo(markedCopy(*replacement.edges[1]), slot++);
+    return slot;
+}
+
+// The lens between the arc and its replacement, faceted.
+polyLine* facetedLens(const polyLine& poly, cirArc* arc, const ArcReplacement& replacement)
+{
+    std::unique_ptr<polyLine> lens(poly.getContainer()->makeCopyNoLines());
+    lens->closePoly(true);
+    lens->pAdd(arc);
+    Line* back = reversedCopy(*replacement.edges[1]);
+    back->setFlagA(polyLine::kWorkMark, true);
+    lens->pAdd(back);
+    if (replacement.cap != nullptr)
+        lens->pAdd(reversedCopy(*replacement.cap));
+    lens->pAdd(reversedCopy(*replacement.edges[0]));
+    return lens->makeFacets(polyLine::FacetAngle, 0.0, std::numeric_limits<double>::max());
+}
+
+} // namespace poly_concave_arc_detail
+
+void polyLine::splitOffConcaveArcs(std::vector<polyLine*>& pieces)
+{
+    namespace detail = poly_concave_arc_detail;
+    for (long slot = 0; slot < numEdges() && numEdges() > 2; ++slot) {
+        Line* edge = getEdgePtr(slot);
+        if (edge == nullptr || edge->which() != Line::kArcType || !edge->runsCounterClockwise())
+            continue;
+        auto* arc = static_cast<cirArc*>(edge);
+        std::optional<detail::ArcReplacement> replacement = detail::proposeReplacement(*arc);
+        if (!replacement || detail::crossesChain(*this, *arc, *replacement))
+            continue;
+        Line* before = arc->next(0);
+        Line* after = arc->next(1);
+        const long at = pRemComp(arc);
+        slot = detail::putInArcsPlace(*this, at, before, after, *replacement) - 1;
+        pieces.push_back(detail::facetedLens(*this, arc, *replacement));
+    }
+    invalidatePolylineCache();
+}
+
+// ---- Short notches
+
+namespace poly_notch_removal_detail {
+
+constexpr int kFewestEdges = 8;
+constexpr double kOppositeCosine = -0.1;
+constexpr double kCrossTolerance = 0.01;
+constexpr double kOuterInsideInches = 0.2;
+constexpr double kSeedInsideInches = 0.1;
+
+double lengthOf(const Line& edge)
+{
+    return edge.getPvector().vec.getVectorLength();
+}
+
+// The run of edges around a seed that keep turning the same way: g and l are its ends, outerG and outerL
+// the edges beyond them.
+struct NotchRun
+{
+    Line* g = nullptr;
+    Line* l = nullptr;
+    Line* outerG = nullptr;
+    Line* outerL = nullptr;
+    bool coversOutline = false;
+};
+
+// Walks from the seed in one direction (0 backwards, 1 forwards); false when the walk came round to the seed.
+bool walkSide(Line& seed, short direction, Line*& last, Line*& beyond)
+{
+    last = &seed;
+    for (Line* further = seed.next(direction); further != nullptr; further = last->next(direction)) {
+        if (further == &seed)
+            return false;
+        if (further->isCurved()) {
+            last = &seed;
+            beyond = seed.next(direction);
+            return true;
+        }
+        const double sine = direction == 0 ? further->getPvector().vec.sinewith(last->getPvector().vec)
+                                           : -further->getPvector().vec.sinewith(last->getPvector().vec);
+        if (sine <= 0.0) {
+            beyond = further;
+            return true;
+        }
+        last = further;
+    }
+    beyond = nullptr;
+    return true;
+}
+
+NotchRun walkRun(Line& seed)
+{
+    NotchRun run;
+    run.coversOutline = !walkSide(seed, 0, run.g, run.outerG) || !walkSide(seed, 1, run.l, run.outerL);
+    return run;
+}
+
+std::optional<location> crossing(const Line& a, const Line& b)
+{
+    std::int16_t parallel = 0;
+    const location at = a.getPvector().cross(b.getPvector(), parallel, kCrossTolerance);
+    if (parallel != 0)
+        return std::nullopt;
+    return at;
+}
+
+bool liesInside(const Line& edge, const location& p, double margin)
+{
+    std::int16_t end = 0;
+    return edge.getPvector().distAlong2(end, p) < -margin;
+}
+
+// Removes the edges strictly between first and last (going forwards).
+void removeBetween(polyLine& poly, Line& first, const Line& last)
+{
+    for (Line* edge = first.next(1); edge != nullptr && edge != &last; edge = first.next(1))
+        poly.pRemCompDel(edge);
+}
+
+// first now ends and second starts at the point; every edge between them goes.
+void joinAt(polyLine& poly, Line& first, Line& second, const location& at)
+{
+    first.extendToLocC(ENDV, at, false);
+    second.extendToLocC(STARTV, at, false);
+    removeBetween(poly, first, second);
+}
+
+// The edge beyond one end of the run is joined straight to the run's edge at the other end.
+bool joinOuterToEnd(polyLine& poly, const NotchRun& run)
+{
+    const double margin = kOuterInsideInches * sm_in;
+    if (const auto x = crossing(*run.outerG, *run.l); x && liesInside(*run.l, *x, margin)) {
+        joinAt(poly, *run.outerG, *run.l, *x);
+        return true;
+    }
+    if (const auto x = crossing(*run.outerL, *run.g); x && liesInside(*run.g, *x, margin)) {
+        joinAt(poly, *run.g, *run.outerL, *x);
+        return true;
+    }
+    return false;
+}
+
+// The edge beyond one end of the run is joined to the seed; the run's end edge on that side goes.
+bool joinOuterToSeed(polyLine& poly, const NotchRun& run, Line& seed)
+{
+    const double margin = kSeedInsideInches * sm_in;
+    if (const auto x = crossing(*run.outerG, seed); x && liesInside(seed, *x, margin)) {
+        joinAt(poly, *run.outerG, seed, *x);
+        return true;
+    }
+    if (const auto x = crossing(*run.outerL, seed); x && liesInside(seed, *x, margin)) {
+        joinAt(poly, seed, *run.outerL, *x);
+        return true;
+    }
+    return false;
+}
+
+// g runs straight to the end of l; everything after g up to l goes.
+void bridgeRun(polyLine& poly, const NotchRun& run)
+{
+    run.g->setPvector(pvector(run.g->getLoc(STARTV), run.l->getLoc(ENDV)));
+    Line* after = run.l->next(1);
+    removeBetween(poly, *run.g, *after);
+}
+
+} // namespace poly_notch_removal_detail
+
+bool polyLine::removeConcave(double maxLen)
+{
+    namespace detail = poly_notch_removal_detail;
+    if (!isClosed() || numEdges() < detail::kFewestEdges)
+        return false;
+    bool removed = false;
+    for (long slot = 0; slot < numEdges(); ++slot) {
+        Line* seed = getEdgePtr(slot);
+        if (seed == nullptr || detail::lengthOf(*seed) >= maxLen)
+            continue;
+        const detail::NotchRun run = detail::walkRun(*seed);
+        if (run.coversOutline)
+            return removed;
+        if (run.g == seed || run.l == seed || run.outerG == nullptr || run.outerL == nullptr ||
+            run.g->getPvector().vec.coswith(run.l->getPvector().vec) > detail::kOppositeCosine)
+            continue;
+        Line* resumeAfter = run.outerL;
+        if (!detail::joinOuterToEnd(*this, run) && !detail::joinOuterToSeed(*this, run, *seed))
+            detail::bridgeRun(*this, run);
+        removed = true;
+        invalidatePolylineCache();
+        if (numEdges() < detail::kFewestEdges)
+            return true;
+        slot = resumeAfter->getSequence();
+    }
+    return removed;
 }

@@ -8,6 +8,7 @@
 // and the mapping is never empty.
 
 #include <memory>
+#include <vector>
 
 #include <Standard_Handle.hxx>
 
@@ -16,7 +17,9 @@
 #include "ZKCommon/Geometry/location.h"
 #include "ZKCommon/Geometry/vector.h"
 
+class Geom2d_Curve;
 class Geom_Surface;
+class Line;
 class PVector3;
 class ParametricMapping;
 class gp_Pnt2d;
@@ -71,6 +74,15 @@ public:
     location toParametric(PVector3 const& ray, bool& missed, bool forwardOnly) const;
     // Brings a periodic parameter into the surface's bounds (written back into uv) and tests the bounds.
     bool isInUVBounds(gp_Pnt2d& uv) const;
+
+    // A line or arc drawn on the surface as a curve in (u, v), and back (see ParametricMapping).
+    opencascade::handle<Geom2d_Curve> makeCurve(Line const& line, double& first, double& last) const;
+    std::unique_ptr<Line> fromCurve(opencascade::handle<Geom2d_Curve> const& curve, double first,
+                                    double last) const;
+    // Appends points in space, from the line's start to its end, that follow the line drawn on the surface
+    // within the deflection: just the two ends for a straight line on a plane. When the kernel fails the
+    // points appended so far stay.
+    void getFacetedPoints(Line const& line, double deflection, std::vector<Location3>& points) const;
 
     // The unit normal at the drawing point.
     Vector3 calcNormal(location const& p) const;

@@ -1,5 +1,6 @@
 #include "ZKModel/Snapping/SnapAlgorithm.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "ZKCommon/GeneralUtils/DebugStream.h"
@@ -63,4 +64,19 @@ SnapAlgorithm* SnapAlgorithmCloneAllocator::allocate_clone(SnapAlgorithm const& 
 void SnapAlgorithmCloneAllocator::deallocate_clone(SnapAlgorithm const* algorithm)
 {
     delete algorithm;
+}
+
+void moveMidPointSnapBeforeEndPointSnap(SnapAlgorithmList& algorithms)
+{
+    const auto firstOfKind = [&algorithms](SnapFilter kind) {
+        const auto found = std::find_if(algorithms.begin(), algorithms.end(),
+                                        [kind](const SnapAlgorithm& algorithm) { return algorithm.getSnapFilter() == kind; });
+        return static_cast<std::size_t>(found - algorithms.begin());
+    };
+    const std::size_t endPoints = firstOfKind(kEndPointSnap);
+    const std::size_t middlePoints = firstOfKind(kMidPointSnap);
+    if (endPoints >= algorithms.size() || middlePoints >= algorithms.size() || middlePoints < endPoints)
+        return;
+    auto moved = algorithms.release(algorithms.begin() + static_cast<std::ptrdiff_t>(middlePoints));
+    algorithms.insert(algorithms.begin() + static_cast<std::ptrdiff_t>(endPoints), moved.release());
 }

@@ -66,3 +66,7 @@ struct SnapAlgorithmCloneAllocator
 };
 
 using SnapAlgorithmList = boost::ptr_vector<SnapAlgorithm, SnapAlgorithmCloneAllocator>;
+
+// Moves the first middle-point algorithm to just before the first end-point algorithm when both exist and it
+// stands after it (arrow lines and arrow polylines snap to middles first); otherwise leaves the list alone.
+void moveMidPointSnapBeforeEndPointSnap(SnapAlgorithmList& algorithms);

@@ -75,3 +75,9 @@ bool SnappingHelper::isOneOrMoreObjectSnapOn()
     return std::any_of(kObjectSnaps.begin(), kObjectSnaps.end(),
                        [&settings](prefs id) { return settings.getValue<bool>(id); });
 }
+
+bool SnappingHelper::isEndPointObjectSnapOn()
+{
+    PrefSet& settings = PreferenceEngine::getThePrefs().getAllPreferencesDeprecated();
+    return settings.getValue<bool>(prefObjectSnappingEnabled) && settings.getValue<bool>(prefCadSnapToEndPoints);
+}

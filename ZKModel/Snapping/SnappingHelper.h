@@ -25,4 +25,7 @@ public:
                                                        location const& from);
     // The master switch (preference 168) and at least one individual object snap are on.
     static bool isOneOrMoreObjectSnapOn();
+    // Object snapping (preference 168) and end-point snapping (preference 33) are both on: what moved lines
+    // and outlines need to offer their corners as snapping points.
+    static bool isEndPointObjectSnapOn();
 };

@@ -6,6 +6,7 @@
 #include "ZKModel/Plan/CadPlanOwner.h"
 #include "ZKModel/Plan/FindWallInterface.h"
 #include "ZKModel/Plan/cadPlan.h"
+#include "ZKModel/tests/CadPlanTestSupport.h"
 #include "ZKModel/tests/ContainerTestSupport.h"
 #include "ZKModel/tests/ModelTestSupport.h"
 #include "tests/support/ByteBuilder.h"
@@ -17,41 +18,16 @@ using container_test_support::Reader;
 using container_test_support::written;
 using testsupport::ByteBuilder;
 
-class TestCadPlan : public cadPlan
+// An empty CAD plan whose record is one number: 77 when written, whatever was stored when read.
+class TestCadPlan : public model_test_support::EmptyCadPlan
 {
 public:
-    static constexpr std::int16_t kType = 640;
+    using EmptyCadPlan::EmptyCadPlan;
 
-    explicit TestCadPlan(managedDocument& document) : cadPlan(document) {}
-
-    const layerGroup& getLayerGroup() const override { return reinterpret_cast<const layerGroup&>(mGroup); }
-    layerGroup& getLayerGroup() override { return reinterpret_cast<layerGroup&>(mGroup); }
-    std::int16_t which() const override { return kType; }
-    void invalidatePlan3D() override {}
-    void clearContents() override {}
-    bool computeFillScreenRect(TrelmView&, tRect<double>&, twoThreeTrans&) override { return false; }
-    PlanOptions getPlanOptions() const override { return {}; }
-    void setPlanOptions(const PlanOptions&) override {}
-    const DimensionList& getDimList() const override { return mDimensions; }
-    DimensionList& getDimList() override { return mDimensions; }
-    void applySheetSetup(const sheetSetup&) override {}
-    AngularDimensionList& getAngularDimensionList() override { return mAngular; }
-    const AngularDimensionList& getAngularDimensionList() const override { return mAngular; }
-    picture* getPicture() const override { return nullptr; }
-    picture* getPicture() override { return nullptr; }
-    plan* getFloorPlan() override { return nullptr; }
-    void drawPlan(drawingContext&, const tRect<double>&) override {}
-    void forEachPlanObject(std::function<void(lobject*)>) override {}
-    // Only the record header matters to the owner.
     baseIOStream& write(baseIOStream& stream) override { return stream << std::int32_t{77}; }
     baseIOStream& read(baseIOStream& stream) override { return stream >> value; }
 
     std::int32_t value = 0;
-
-private:
-    char mGroup = 0;
-    DimensionList mDimensions;
-    AngularDimensionList mAngular;
 };
 
 // An owner over a plain list; ids are given in order.

@@ -141,3 +141,36 @@ TEST(OptionalDataTest, ReadingOverExistingBlocksIsReported)
 }
 
 } // namespace
+
+namespace optional_data_order_test {
+
+using container_test_support::Bytes;
+using container_test_support::Reader;
+using container_test_support::TagDatum;
+using container_test_support::TestFactory;
+using container_test_support::datumRecord;
+using container_test_support::written;
+using testsupport::ByteBuilder;
+
+// Files come out the same on every run: blocks are written in key order, whatever order they were added in.
+TEST(OptionalDataTest, BlocksAreWrittenInKeyOrder)
+{
+    OptionalData data;
+    data.add(kOptionalDatumScalarTag, TagDatum(4));
+    data.add(kOptionalDatumEdgeRecord, TagDatum(1));
+    data.add(kOptionalDatumArrow, TagDatum(2));
+    ByteBuilder expected;
+    expected.u8(1).u32(3);
+    datumRecord(datumRecord(datumRecord(expected.i32(1), 1).i32(2), 2).i32(4), 4);
+    EXPECT_EQ(written([&](baseIOStream& stream) { data.write(stream); }), expected.bytes());
+}
+
+TEST(OptionalDataTest, CountBeyondTheStoredBlocksIsBadData)
+{
+    TestFactory factory;
+    OptionalData data;
+    Reader reader(ByteBuilder().u8(1).u32(0x10000000).bytes());
+    EXPECT_THROW(data.read(reader.stream), baseIOStream::exception);
+}
+
+} // namespace optional_data_order_test

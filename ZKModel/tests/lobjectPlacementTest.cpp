@@ -17,7 +17,10 @@
 #include "ZKCommon/Layer/layerSet.h"
 #include "ZKCommon/tests/LayerTestSupport.h"
 #include "ZKModel/Interfaces/AssociatedData.h"
+#include "ZKModel/Interfaces/ChildObject.h"
+#include "ZKModel/OtherObjects/FaceObject.h"
 #include "ZKModel/tests/ModelTestSupport.h"
+#include "ZKModel/tests/PlanObjectTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +30,7 @@
 
 namespace lobject_placement_test {
 
+using model_test_support::NoAssociatedData;
 using model_test_support::TestDocument;
 using model_test_support::TestObject;
 using model_test_support::TestPlan;
@@ -77,19 +81,6 @@ public:
     layerGroup& getLayerGroup() override { return group; }
 
     MainLayerGroup group{nullptr, true};
-};
-
-// The associated data that no document of these tests has.
-class NoAssociatedData : public AssociatedData
-{
-public:
-    LayerID addLayer(const AssociatedData&, LayerID id) override { return id; }
-    std::optional<LayerSpecData> lookupLayer(LayerID) const override { return std::nullopt; }
-    unsigned short addLineStyle(const AssociatedData&, unsigned short lineType) override { return lineType; }
-    std::optional<lineStyle> lookupLineStyle(unsigned short) const override { return std::nullopt; }
-    void getUserDefMacros(const MacroParsable&, UserDefMacros&) const override {}
-    const TextMacroManager& getTextMacroManager() const override { throw std::logic_error("no macros"); }
-    TextMacroManager& getTextMacroManager() override { throw std::logic_error("no macros"); }
 };
 
 TEST(lobjectPlacementTest, LoadListAppendsOnlyNewObjectsWhileThereIsRoom)
@@ -250,6 +241,104 @@ TEST(lobjectPlacementTest, EquivalenceNeedsTheSameKind)
     EXPECT_FALSE(first.equivalent(other));
     PlacedObject sameTypeOtherClass;
     EXPECT_FALSE(first.equivalent(sameTypeOtherClass));
+}
+
+// ---- Making plan objects from library objects
+
+// A library object that records the library hooks; `copies` false makes makeCopyForPlan fail.
+class LibrarySource : public PlacedObject
+{
+public:
+    lobject* makeCopy() const override { return new LibrarySource(*this); }
+    lobject* makeCopyForPlan(basePlan*) const override { return copies ? makeCopy() : nullptr; }
+    bool prePlaceFromLibrary(basePlan&) const override { return accepts; }
+    void postPlaceFromLibrary(basePlan& where) const override { postPlacedIn.push_back(&where); }
+    void resolveUnits(bool alreadyMetric, bool withSecondary) override
+    {
+        resolved.push_back({alreadyMetric, withSecondary});
+    }
+
+    bool accepts = true;
+    bool copies = true;
+    mutable std::vector<basePlan*> postPlacedIn;
+    std::vector<std::pair<bool, bool>> resolved;
+};
+
+TEST_F(PlacementTest, MakingAPlanObjectFromALibraryObject)
+{
+    struct Case
+    {
+        const char* name;
+        bool accepts;
+        bool copies;
+        bool noPlace;
+        bool made;
+        bool postPlaced;
+    };
+    const Case cases[] = {
+        {"placed copy", true, true, false, true, true},
+        {"copy left unplaced", true, true, true, true, true},
+        {"the plan refused: no copy, no post-placing", false, true, false, false, false},
+        {"a failed copy is still post-placed", true, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LibrarySource original;
+        original.at = location(1.0, 2.0);
+        original.accepts = c.accepts;
+        original.copies = c.copies;
+        location at(5.0, -3.0);
+        std::unique_ptr<lobject> made(original.makePlanObjectFromLibrary(data, plan, at, true, c.noPlace));
+        EXPECT_EQ(made != nullptr, c.made);
+        EXPECT_EQ(original.postPlacedIn, c.postPlaced ? std::vector<basePlan*>{&plan} : std::vector<basePlan*>{});
+        EXPECT_TRUE(original.resolved.empty()) << "only the copy resolves its units";
+        if (!made)
+            continue;
+        auto& copy = dynamic_cast<LibrarySource&>(*made);
+        EXPECT_EQ(copy.getReferenceLocation().pGetx(), 5.0);
+        EXPECT_EQ(copy.getReferenceLocation().pGety(), -3.0);
+        EXPECT_EQ(copy.placedImpl, c.noPlace ? 0 : 1);
+        EXPECT_EQ(copy.resolved, (std::vector<std::pair<bool, bool>>{{true, false}}));
+    }
+}
+
+// ---- 3-D invalidation of children
+
+class ValidatedChild : public ChildObject, public ValidateableInterface
+{
+public:
+    ParentObject* getParentObject() const override { return nullptr; }
+    void setValid3D(bool valid) override { calls.push_back(valid); }
+    void make3DFaces(Build3D&) override {}
+    std::vector<bool> calls;
+};
+
+class PlainChild : public ChildObject
+{
+public:
+    ParentObject* getParentObject() const override { return nullptr; }
+};
+
+class ParentWithChildren : public TestObject
+{
+public:
+    void getChildObjects(std::vector<ChildObject*>& children) override
+    {
+        children.insert(children.end(), {&first, &plain, &second});
+    }
+    ValidatedChild first;
+    PlainChild plain;
+    ValidatedChild second;
+};
+
+TEST(lobjectPlacementTest, InvalidatingAnObjectInvalidatesItsValidatedChildrenOnly)
+{
+    ParentWithChildren parent;
+    parent.setValid3D(true);
+    EXPECT_TRUE(parent.first.calls.empty()) << "validating touches no child";
+    parent.setValid3D(false);
+    EXPECT_EQ(parent.first.calls, std::vector<bool>{false});
+    EXPECT_EQ(parent.second.calls, std::vector<bool>{false});
 }
 
 } // namespace lobject_placement_test

@@ -15,6 +15,7 @@
 #include "ZKModel/Interfaces/GenPropComparable.h"
 #include "ZKModel/Symbol/PartSymbol.h"
 #include "ZKModel/tests/ModelTestSupport.h"
+#include "ZKModel/tests/PlanObjectTestSupport.h"
 #include "tests/support/ByteBuilder.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@
 namespace lobject_test {
 
 using model_test_support::FakeLayers;
+using model_test_support::HeldSymbol;
 using model_test_support::ShownMessages;
 using model_test_support::TestDocument;
 using model_test_support::TestObject;
@@ -263,26 +265,13 @@ public:
     int getNumberofSymbolParts() const override { return static_cast<int>(parts.size()); }
     PartSymbol* getPartSymbol(int part) const override { return parts.at(static_cast<std::size_t>(part)).get(); }
 
-    void addPart(MaterialObject* object) { parts.push_back(object ? std::make_unique<Holder>(object) : nullptr); }
+    void addPart(MaterialObject* object) { parts.push_back(object ? std::make_unique<HeldSymbol>(object) : nullptr); }
 
     std::vector<std::int16_t> mMaterials;
     std::vector<std::string> mNames;
 
 private:
-    class Holder : public PartSymbol
-    {
-    public:
-        explicit Holder(MaterialObject* object) : mObject(object) {}
-        lobject* getPartObject() const override { return mObject; }
-        bool hasDataOwner() const override { return false; }
-        void setDataOwner(const libElement*) override {}
-        void generateSymbolData(SymbolData*, libElement*) override {}
-        void updatePlanData(Document&) override {}
-
-    private:
-        MaterialObject* mObject;
-    };
-    std::vector<std::unique_ptr<Holder>> parts;
+    std::vector<std::unique_ptr<HeldSymbol>> parts;
 };
 
 TEST(lobjectTest, MaterialOperationsReachTheExistingParts)

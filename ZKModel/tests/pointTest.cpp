@@ -1,6 +1,7 @@
 // CAD points: their drawing and view, their stored form, merging on a move, deletion and the selection, and
 // the whole-pixel rectangles they invalidate.
 
+#include "ZKCommon/DrawingContext/GDIObjects.h"
 #include "ZKCommon/Geometry/devTrans.h"
 #include "ZKCommon/Geometry/twoThreeTrans.h"
 #include "ZKCommon/IO/Dyn_BuffIOStream.h"
@@ -10,6 +11,7 @@
 #include "ZKModel/CAD/picture.h"
 #include "ZKModel/CAD/point.h"
 #include "ZKModel/CAD/pointList.h"
+#include "ZKCommon/tests/DrawingContextTestSupport.h"
 #include "ZKModel/tests/ModelTestSupport.h"
 #include "tests/support/ByteBuilder.h"
 
@@ -18,6 +20,7 @@
 #include <any>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace point_test {
@@ -206,6 +209,97 @@ TEST(wholePixelRectTest, RoundsOutwardAndSaturates)
     const tRect<std::int32_t> quiet = wholePixelRect(tRect<double>(-1e12, 0.0, 0.0, 0.0), false);
     EXPECT_EQ(quiet.left, Limits::min());
     EXPECT_EQ(shown.ids().size(), 2u);
+}
+
+// ---- Drawing
+
+// Records the pens and the device lines (device points) that reach it.
+class LineRecordingDevice : public LegacyDeviceContext
+{
+public:
+    std::vector<std::string> drawn;
+
+protected:
+    void applyPen(const LOGPEN& pen) override
+    {
+        drawn.push_back("pen " + std::to_string(pen.lopnWidth.x) + " " + std::to_string(pen.lopnColor));
+    }
+    void drawDeviceLine(const POINT& from, const POINT& to) override
+    {
+        drawn.push_back(std::to_string(from.x) + "," + std::to_string(from.y) + " " + std::to_string(to.x) + "," +
+                        std::to_string(to.y));
+    }
+};
+
+class PointDrawingTest : public ::testing::Test
+{
+protected:
+    PointDrawingTest()
+    {
+        PrefSet& prefs = PreferenceEngine::getThePrefs().getAllPreferencesDeprecated();
+        prefs.insert(std::make_shared<SinglePref>(prefMovingColor, "Moving Color", std::any(RGBColor(96, 96, 96))));
+        prefs.insert(
+            std::make_shared<SinglePref>(prefHandleFillColor, "Handle Fill Color", std::any(RGBColor(224, 224, 224))));
+        context.device = &device;
+    }
+
+    void setIndicatorSize(int size)
+    {
+        PreferenceEngine::getThePrefs().getAllPreferencesDeprecated().insert(
+            std::make_shared<SinglePref>(prefCadSnapIndicatorSize, "Cad Snap Indicator Size", std::any(size)));
+    }
+
+    // What the device received, after the pen it starts with.
+    std::vector<std::string> drawnAfterStart() const
+    {
+        return std::vector<std::string>(device.drawn.begin() + static_cast<std::ptrdiff_t>(startCount), device.drawn.end());
+    }
+
+    LineRecordingDevice device;
+    std::size_t startCount = device.drawn.size();
+    drawing_context_test::TestContext context;
+};
+
+const std::string kMovingPen = "pen 4 " + std::to_string(RGBColor(96, 96, 96).getColorRef());
+const std::string kFillPen = "pen 2 " + std::to_string(RGBColor(224, 224, 224).getColorRef());
+// The stock black pen that the device had before.
+const std::string kBlackPen = "pen 0 0";
+
+TEST_F(PointDrawingTest, AnUnselectedPointIsAGreyXOverADarkerWiderOne)
+{
+    setIndicatorSize(3);
+    point marker(location(10.4, -19.6)); // device (10.4, 19.6) rounds to (10, 20)
+    marker.draw(context);
+    const std::vector<std::string> x = {"7,17 13,23", "7,23 13,17"};
+    EXPECT_EQ(drawnAfterStart(), (std::vector<std::string>{kMovingPen, x[0], x[1], kBlackPen, kFillPen, x[0], x[1],
+                                                            kBlackPen}));
+}
+
+TEST_F(PointDrawingTest, ASelectedPointIsTheDarkerXOnly)
+{
+    setIndicatorSize(3);
+    point marker(location(10.0, -20.0));
+    marker.setSelected(true);
+    marker.draw(context);
+    EXPECT_EQ(drawnAfterStart(), (std::vector<std::string>{kMovingPen, "7,17 13,23", "7,23 13,17", kBlackPen}));
+}
+
+TEST_F(PointDrawingTest, WithIndicatorSizeZeroTheXIsOnePixel)
+{
+    setIndicatorSize(0);
+    point marker(location(5.0, -6.0));
+    marker.setSelected(true);
+    marker.draw(context);
+    EXPECT_EQ(drawnAfterStart(), (std::vector<std::string>{kMovingPen, "5,6 6,6", "5,6 6,6", kBlackPen}));
+}
+
+TEST_F(PointDrawingTest, AContextWithoutADeviceDrawsNothing)
+{
+    setIndicatorSize(3);
+    context.device = nullptr;
+    point marker(location(1.0, 1.0));
+    EXPECT_NO_THROW(marker.draw(context));
+    EXPECT_EQ(drawnAfterStart(), std::vector<std::string>{});
 }
 
 } // namespace point_test

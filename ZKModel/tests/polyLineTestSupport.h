@@ -12,6 +12,20 @@
 
 namespace polyline_test_support {
 
+// The straight run from (x0, y0) to (x1, y1).
+inline pvector segment(double x0, double y0, double x1, double y1)
+{
+    return pvector(location(x0, y0), location(x1, y1));
+}
+
+// Deletes the polylines an operation handed over as raw pointers, and empties the list.
+inline void deleteAll(std::vector<polyLine*>& list)
+{
+    for (polyLine* p : list)
+        delete p;
+    list.clear();
+}
+
 // A closed (or open) outline through the points, one straight edge per pair of neighbours.
 inline std::unique_ptr<polyLine> outline(const std::vector<location>& points, bool close = true)
 {

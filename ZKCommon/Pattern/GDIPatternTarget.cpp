@@ -1,0 +1,24 @@
+#include "ZKCommon/Pattern/GDIPatternTarget.h"
+
+#include "ZKCommon/DrawingContext/Draw3DContext.h"
+#include "ZKCommon/DrawingContext/drawingContext.h"
+
+unsigned short GDIPatternTarget::getPatternLineWeight() const
+{
+    return mContext.getLineWeight();
+}
+
+RGBColor GDIPatternTarget::getCurrentColor() const
+{
+    HDC device = mContext.getDrawingContext().getLegacyDC();
+    const auto* pen = device != nullptr ? static_cast<const gdi::Pen*>(device->getCurrentObject(gdi::ObjectKind::pen))
+                                        : nullptr;
+    if (pen != nullptr && pen->description().lopnStyle != gdi::PS_NULL)
+        return RGBColor(pen->description().lopnColor);
+    return mContext.getLineColor();
+}
+
+drawingContext& GDIPatternTarget::getDrawingContext()
+{
+    return mContext.getDrawingContext();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// DimensionableInterface: the side of an object that dimension lines measure to. The object tells which marks
+// it offers to a line, where a mark lies, how far it is from the line and, for round objects, which side of
+// the circle a mark should take.
+
+#include <vector>
+
+#include "ZKCommon/Geometry/location.h"
+
+class DimenMarkType;
+class dimenLine;
+class dimenMark;
+
+class DimensionableInterface
+{
+public:
+    virtual ~DimensionableInterface();
+
+    // The marks the object offers to an existing dimension line, picked near the point.
+    virtual std::vector<dimenMark> dimEnumerate(dimenLine& line, const location& near) = 0;
+    // The point that the mark type means on this object; (0, 0) for a type of another kind of object.
+    virtual location getMarkedLocation(const dimenLine& line, const DimenMarkType& type) const = 0;
+    // The mark's distance along the line from its start: that of the marked location.
+    virtual double dimenLoc(const dimenLine& line, const DimenMarkType& type) const;
+    // The signed distance from the line to where the extension line is to reach.
+    virtual double dimenExtLoc(const dimenLine& line, const DimenMarkType& type) const = 0;
+    // Lets the object move a mark to the other side of itself; the default keeps it.
+    virtual void dimenFlip(const dimenLine& line, dimenMark& mark) const;
+    // Whether the mark type means a centre line; the default says no.
+    virtual bool markAsCenterline(const DimenMarkType& type) const;
+};

@@ -1,0 +1,30 @@
+#include "ZKModel/Interfaces/GenPlanInfoDLLInterface.h"
+
+#include <stdexcept>
+
+namespace gen_plan_info_interface_detail {
+
+GenPlanInfoDLLInterface::Resolver& installedResolver()
+{
+    static GenPlanInfoDLLInterface::Resolver resolver;
+    return resolver;
+}
+
+} // namespace gen_plan_info_interface_detail
+
+GenPlanInfoDLLInterface::~GenPlanInfoDLLInterface() = default;
+
+GenPlanInfoDLLInterface* GenPlanInfoDLLInterface::of(const genPlanInfo* info)
+{
+    if (info == nullptr)
+        return nullptr;
+    const Resolver& resolver = gen_plan_info_interface_detail::installedResolver();
+    if (!resolver)
+        throw std::logic_error("no plan information resolver is installed");
+    return resolver(info);
+}
+
+void GenPlanInfoDLLInterface::installResolver(Resolver resolver)
+{
+    gen_plan_info_interface_detail::installedResolver() = std::move(resolver);
+}

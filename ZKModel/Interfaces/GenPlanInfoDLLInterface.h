@@ -1,0 +1,56 @@
+#pragma once
+// GenPlanInfoDLLInterface: what the model library asks of a document's general plan information (genPlanInfo,
+// the program's class, which implements this interface): its material table, material categories and fill
+// patterns.
+//
+// The model library only sees genPlanInfo as an incomplete type, so it reaches the interface through a
+// resolver that the program installs at start-up (a plain upcast there); tests install their own.
+//
+// Material indices are int16: 0 and above index the table; any value with bit 15 set means no material.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class FillObject;
+class genPlanInfo;
+class matCategory;
+class matDesc;
+class pictIO;
+
+class GenPlanInfoDLLInterface
+{
+public:
+    using Resolver = std::function<GenPlanInfoDLLInterface*(const genPlanInfo*)>;
+
+    virtual ~GenPlanInfoDLLInterface();
+
+    // The description at the index; empty for no material or an index past the end of the table.
+    virtual std::shared_ptr<matDesc> getMaterialDesc(std::int16_t index) const = 0;
+    // The index of a live entry equal to the description (matDesc equality), else of a new copy of it placed
+    // in the table.
+    virtual std::int16_t findOrAddMaterial(const matDesc& desc) = 0;
+    // Turns an index of the source's table into the index of the same material in this table (entered when
+    // missing).
+    virtual void moveMaterialIndex(std::int16_t& index, const GenPlanInfoDLLInterface& source) = 0;
+    // Makes the fill's plan pattern index point at the same pattern in this plan information, copying the
+    // source's pattern in when this one has none like it; false when the source has no such pattern.
+    virtual bool moveFillPattern(FillObject& fill, const GenPlanInfoDLLInterface& source) = 0;
+    // The same without copying: false when no same pattern exists here.
+    virtual bool matchFillPattern(FillObject& fill, const GenPlanInfoDLLInterface& source) const = 0;
+    // Puts a material read from an old record file into the table; false refuses it.
+    virtual bool addLegacyMaterial(std::shared_ptr<matDesc>& desc, pictIO& io, bool flag) = 0;
+    // Appends the category (taking it over) to the category list; false refuses it (the caller keeps it).
+    virtual bool addMaterialCategory(matCategory* category) = 0;
+
+    // The interface of a plan information; null for null. Throws std::logic_error when a plan information is
+    // given and no resolver is installed.
+    static GenPlanInfoDLLInterface* of(const genPlanInfo* info);
+    // An empty resolver uninstalls.
+    static void installResolver(Resolver resolver);
+
+protected:
+    GenPlanInfoDLLInterface() = default;
+    GenPlanInfoDLLInterface(const GenPlanInfoDLLInterface&) = default;
+    GenPlanInfoDLLInterface& operator=(const GenPlanInfoDLLInterface&) = default;
+};

@@ -39,10 +39,13 @@ public:
     void drawXORHighlightFill(const std::vector<Location3>& points, const RGBColor& lineColour,
                               const RGBColor& fillColour);
 
+    // The plan point of a point in space: through the view's conversion when the context uses one, otherwise
+    // with z dropped.
+    location from3Dto2D(const Location3& point) const;
+
 private:
     const genTrans& getConv() const;
     const devTrans& get2DConv() const;
-    location from3Dto2D(const Location3& point) const;
 
     drawingContext& mContext;
 };

@@ -37,9 +37,11 @@ enum prefs : std::uint32_t {
     prefRenderFinal = 67,                      // openglPrefs
     prefMovingColor = 69,                      // RGBColor
     prefHandleFillColor = 131,                 // RGBColor ("Handle Fill Color", 224, 224, 224)
+    prefSelectionHighlightColor = 185,         // RGBColor ("Selection Highlight Color", 224, 224, 224)
     prefRenderXorPen = 76,                     // bool
     prefPrintInColor = 114,                    // bool, off by default
     prefDoubleBuffer2D = 80,                   // bool, on by default
+    prefLineEndcapLength = 82,                 // double, 0.0625 (inches)
     prefColorOffIsGrayscale = 224,             // bool, off by default
     prefDefaultPlanTemplate = 118,             // fileString
     prefDefaultLayoutTemplate = 119,           // fileString

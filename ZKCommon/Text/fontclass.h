@@ -46,6 +46,9 @@ public:
     fontclass& operator=(const fontclass&) = delete;
 
     double getSize() const { return mSize; }
+    // The baseline direction and the vertical scale the set-up was made with.
+    const vector& getDirection() const { return mDirection; }
+    double getVerticalScale() const { return mVerticalScale; }
     const fontObj& getFont() const { return mFont; }
     double getHalfHeight() const { return mHalfHeight; }
     double getExtent() const { return mExtent; }

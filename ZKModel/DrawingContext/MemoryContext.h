@@ -7,7 +7,11 @@
 // draw through it to avoid flicker. It uses the bitmap only when asked (by a boolean or a boolean preference,
 // "Double Buffer 2D" for the plan views) and when memory allows, or the user agrees to use it anyway.
 
+#include <vector>
+
 #include <wx/bitmap.h>
+
+#include "ZKCommon/Colors/RGBColor.h"
 
 #include "ZKModel/DrawingContext/WindContext.h"
 
@@ -32,6 +36,15 @@ public:
     void getWXBitmap(wxBitmap& bitmap) { bitmap = takeBitmap(); }
     void clearToWhite();
     void clearToBlack();
+    // Makes the pixels of the key colour fully transparent black and every other pixel opaque. The bitmap
+    // becomes a 32-bit bitmap with alpha. False without a bitmap.
+    bool makeTransparent(const RGBColor& key);
+    // Key pixels become transparent black, keep pixels opaque, and every other pixel takes the alpha with its
+    // colour premultiplied by alpha / 256. A pixel of both colours is transparent. False without a bitmap.
+    bool makeTransparent(const RGBColor& key, const RGBColor& keep, unsigned char alpha);
+    // The bitmap's pixels, 4 bytes each (blue, green, red, alpha), the bottom row first. Left alone without
+    // a bitmap.
+    void getRawData(std::vector<unsigned char>& pixels) const;
 
 protected:
     // Copies the bitmap onto the target at the draw area.
@@ -40,6 +53,9 @@ protected:
 private:
     void makeBitmap(bool copyBackground);
     void clearTo(const wxColour& colour);
+    // Puts a 32-bit picture (bottom row first) in place of the bitmap, keeping the target's coordinates; false
+    // when no such bitmap can be made.
+    bool replaceBitmap(const std::vector<unsigned char>& pixels);
 
     tRect<long> mArea;
     wxSharedDC mTarget;

@@ -13,9 +13,12 @@
 // Names of the interface and what they stand for here: setColorOutput/isColorOutput are the print-in-colour
 // flag, setGrayscaleOutput/isGrayscaleOutput the grey-scale flag, hasDevice whether there is a device.
 //
-// Lines with a line style other than 0 are drawn plain until styled rendering is added. Text drawn for
-// print output is always ordinary text (never glyph outlines), and rich text boxes are not drawn.
+// Lines with a line style other than 0 are cut into the pieces of their pattern here (the pen is always
+// solid): the pattern's phase is anchored on the plan origin so that collinear pieces of one line show one
+// continuous pattern, the ends are drawn solid, text elements are written into the line, and arcs are bent
+// into chords. Text drawn for print output is always ordinary text (never glyph outlines), and rich text boxes are not drawn.
 
+#include <functional>
 #include <memory>
 
 #include "ZKModel/DrawingContext/DrawingContextCommon.h"
@@ -25,6 +28,8 @@ extern int gWMFDPI;
 
 class PenStack;
 class coreWindow;
+class genPlanInfo;
+class lineStyleSet;
 class wxLegacyDC;
 
 class windContext : public DrawingContextCommon
@@ -112,6 +117,18 @@ public:
     // them, centred at the bottom of the rectangle, whose bottom then becomes the caption's top.
     void drawTextForBrowserWindow(const std::string& text, RECT& rect);
 
+    // ---- Line styles
+    // How a context reaches the line style set of a plan's general information; installed by the plan layer
+    // (tests install their own). An empty function removes it.
+    using PlanLineStyleSetAccess = std::function<const lineStyleSet*(genPlanInfo&)>;
+    static void setPlanLineStyleSetAccess(PlanLineStyleSetAccess access);
+    // Line style n: the associated data's own style n when it has one, else a copy of the plan's. Throws
+    // (NullPointerRaiser) without a view or without general plan information; a plan whose set cannot be
+    // reached answers a solid style.
+    lineStyle whichLineStyle(unsigned short n);
+    // Sets the lengths of the text elements of a text line style from the width of their text.
+    void calculateLineStyleWidths(lineStyle& style);
+
 protected:
     // From now on the context draws on this device (the memory contexts draw on their bitmap).
     void drawOn(wxSharedDC dc) { adoptDevice(std::move(dc), nullptr); }
@@ -122,8 +139,11 @@ private:
     void setClipFromDevice(const tRect<double>& start);
     void drawPlainSegment(tPoint<double> from, tPoint<double> to);
     void drawOutline(const std::vector<location>& points, bool closed);
+    // The arc with the current line style, its pieces as chords.
     void drawArcThroughRenderer(const location& centre, double radius, const location& start, const location& end,
                                 bool counterClockwise);
+    void drawLineStylePieces(const lineStyle& style, const tPoint<double>& from, const tPoint<double>& to,
+                             const tPoint<double>& readingDirection);
     void drawCircleOutline(const location& centre, double radius, const std::vector<location>& polygon36);
     void paintPatternBackground(const std::vector<location>& points, short patternType, const RGBColor& colour,
                                 short flags);

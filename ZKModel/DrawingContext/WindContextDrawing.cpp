@@ -24,7 +24,6 @@ constexpr double kSmallestRadius = 1e-20;
 // Scales of a view whose ratio is further than this from 1 draw circles as polygons.
 constexpr double kUniformScaleTolerance = 0.05;
 constexpr int kCirclePoints = 36;
-constexpr double kLargestArcStepDegrees = 6.0;
 constexpr unsigned kEllipsePoints = 100;
 constexpr double kAlignmentAngleShift = 0.00001;
 constexpr double kSmallestHatchSpacing = 0.001;
@@ -54,11 +53,6 @@ double normalizedDegrees(double degrees)
 location pointOnCircle(const location& centre, double radius, double radians)
 {
     return location(centre.pGetx() + radius * std::cos(radians), centre.pGety() + radius * std::sin(radians));
-}
-
-double angleOf(const location& centre, const location& point)
-{
-    return std::atan2(point.pGety() - centre.pGety(), point.pGetx() - centre.pGetx());
 }
 
 // 36 points of the circle, the first at its top, each next one turned 10 degrees counter-clockwise.
@@ -109,16 +103,6 @@ void windContext::drawLine(const location& from, const location& to)
     deviceLine(p, q, false, false, false);
 }
 
-void windContext::deviceLine(tPoint<double>& from, tPoint<double>& to, bool, bool, bool)
-{
-    drawPlainSegment(from, to);
-}
-
-void windContext::deviceLine(const lineStyle&, tPoint<double>& from, tPoint<double>& to, bool, bool, bool)
-{
-    drawPlainSegment(from, to);
-}
-
 void windContext::deviceLine(const tPoint<double>& from, const tPoint<double>& to)
 {
     tPoint<double> p = from;
@@ -159,29 +143,6 @@ void windContext::drawArc(const location& centre, double radius, const location&
         return;
     }
     drawArcThroughRenderer(centre, radius, start, end, !clockwise);
-}
-
-// The arc as chords of at most 6 degrees, from start to end in the direction asked.
-void windContext::drawArcThroughRenderer(const location& centre, double radius, const location& start,
-                                         const location& end, bool counterClockwise)
-{
-    namespace detail = wind_context_drawing_detail;
-    const double from = detail::angleOf(centre, start);
-    double sweep = detail::angleOf(centre, end) - from;
-    if (!counterClockwise)
-        sweep = -sweep;
-    sweep = detail::normalizedDegrees(sweep * 180.0 / detail::kPi) * detail::kPi / 180.0;
-    if (sweep == 0)
-        sweep = 2 * detail::kPi;
-    const double chords = sweep * 180.0 / detail::kPi / detail::kLargestArcStepDegrees;
-    const int steps = std::max(1, static_cast<int>(std::ceil(chords - 1e-9)));
-    const double step = (counterClockwise ? sweep : -sweep) / steps;
-    location previous = start;
-    for (int index = 1; index <= steps; ++index) {
-        const location next = index == steps ? end : detail::pointOnCircle(centre, radius, from + step * index);
-        drawLine(previous, next);
-        previous = next;
-    }
 }
 
 void windContext::drawCircle(const location& centre, double radius, short fillType, RGBColor fillColour, short spacing,

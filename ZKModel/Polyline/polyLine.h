@@ -205,6 +205,31 @@ public:
     // Stores the layer and gives every edge the same layer; holes are not changed.
     void setRawLayerIndex(LayerID layer) override;
 
+    // ---- Drawing (polyLineDraw.cpp)
+    // The fill is painted as convex pieces cached for a zoom range: they are rebuilt when the view has zoomed
+    // in more than twofold since they were made. The outline is one joined path; outlines of 11 or more slots
+    // merge edges shorter than 2 device units into their neighbours.
+    static constexpr double kFillPieceDeviceTolerance = 8.0;
+    static constexpr double kShortEdgeDeviceLength = 2.0;
+    static constexpr long kMergeShortEdgesFrom = 11;
+    // A container (or any polyline that is not a hole) draws its fill, outline and holes; a hole draws
+    // itself only while the context is moving.
+    void draw(drawingContext& dc) override;
+    // Fill and outline, no holes.
+    void simpledraw(drawingContext& dc);
+    // The holes of a container, in chain order.
+    void drawContained(drawingContext& dc);
+    virtual void drawPolyline(drawingContext& dc);
+    void debugDraw(drawingContext& dc) override;
+    void drawFill(drawingContext& dc);
+    void drawOutline(drawingContext& dc);
+    // The highlight of a selected outline (preference "Selection Highlight Color"); a container's holes are
+    // highlighted in the transparent colour.
+    virtual void drawSelectionFill(drawingContext& dc, bool asHole) const;
+    // The cached fill pieces (for inspection); read while no drawing runs.
+    std::size_t numFillPieces() const { return _fillPieces.size(); }
+    double getFillPieceTolerance() const { return _fillPieceTolerance; }
+
     // ---- Caches
     virtual void invalidatePolylineCache();
     void setAreaValid(bool valid);
@@ -714,6 +739,8 @@ private:
     std::int32_t _reservedInteger = 0;
     std::vector<std::unique_ptr<polyLine>> _fillPieces;
     double _fillPieceTolerance = 0.0;
+    // Guards the rebuild and the painting of the fill pieces: two drawing threads may draw the polyline.
+    std::mutex _fillPieceLock;
     mutable std::mutex _boundsLock;
     mutable BoundingBox _bounds;
     bool _isHole = false;

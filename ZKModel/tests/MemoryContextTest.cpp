@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include <wx/image.h>
 
@@ -99,6 +101,117 @@ TEST_F(MemoryContextTest, ATakenBitmapOutlivesItsContext)
     EXPECT_EQ(pixelOf(taken, 25, 30), kRed);
     EXPECT_EQ(pixelOf(taken, 5, 5), 0u);
     EXPECT_EQ(onTarget(25, 30), kWhite);
+}
+
+// Reads the blue, green, red and alpha of a pixel of raw data (bottom row first) of a picture of the width
+// and height.
+struct RawPixel
+{
+    int blue, green, red, alpha;
+};
+
+RawPixel rawPixel(const std::vector<unsigned char>& pixels, int width, int height, int x, int y)
+{
+    const std::size_t offset = (static_cast<std::size_t>(height - 1 - y) * width + x) * 4;
+    return {pixels[offset], pixels[offset + 1], pixels[offset + 2], pixels[offset + 3]};
+}
+
+TEST_F(MemoryContextTest, RawDataIsFourBytesAPixelBottomRowFirst)
+{
+    MemoryContext memory(*target, tRect<long>{10, 20, 50, 40}, true, false);
+    drawRedLine(memory); // the target's row 30: row 10 of the picture
+    std::vector<unsigned char> pixels;
+    memory.getRawData(pixels);
+    ASSERT_EQ(pixels.size(), 40u * 20u * 4u);
+    const RawPixel red = rawPixel(pixels, 40, 20, 15, 10);
+    EXPECT_EQ(red.blue, 0);
+    EXPECT_EQ(red.green, 0);
+    EXPECT_EQ(red.red, 255);
+    // The first bytes are the bottom row's first pixel.
+    EXPECT_EQ(pixels[0], 255);
+}
+
+TEST_F(MemoryContextTest, WithoutABitmapNothingIsMadeTransparentOrRead)
+{
+    MemoryContext memory(*target, tRect<long>{0, 0, 64, 64}, false, false);
+    EXPECT_FALSE(memory.makeTransparent(RGBColor(255, 255, 255)));
+    EXPECT_FALSE(memory.makeTransparent(RGBColor(255, 255, 255), RGBColor(0, 0, 0), 128));
+    std::vector<unsigned char> pixels{1, 2, 3};
+    memory.getRawData(pixels);
+    EXPECT_EQ(pixels, (std::vector<unsigned char>{1, 2, 3}));
+}
+
+TEST_F(MemoryContextTest, TheKeyColourBecomesTransparentAndEverythingElseOpaque)
+{
+    MemoryContext memory(*target, tRect<long>{0, 0, 64, 64}, true, false);
+    drawRedLine(memory);
+    ASSERT_TRUE(memory.makeTransparent(RGBColor(255, 255, 255)));
+    std::vector<unsigned char> pixels;
+    memory.getRawData(pixels);
+    ASSERT_EQ(pixels.size(), 64u * 64u * 4u);
+    for (std::size_t offset = 3; offset < pixels.size(); offset += 4)
+        ASSERT_TRUE(pixels[offset] == 0 || pixels[offset] == 255) << "alpha " << int(pixels[offset]);
+    const RawPixel white = rawPixel(pixels, 64, 64, 5, 5);
+    EXPECT_EQ(white.blue + white.green + white.red + white.alpha, 0);
+    const RawPixel red = rawPixel(pixels, 64, 64, 25, 30);
+    EXPECT_EQ(red.red, 255);
+    EXPECT_EQ(red.alpha, 255);
+}
+
+TEST_F(MemoryContextTest, DrawingGoesOnInTheTargetsCoordinatesAfterTheBitmapIsMadeTransparent)
+{
+    MemoryContext memory(*target, tRect<long>{10, 10, 50, 50}, true, false);
+    ASSERT_TRUE(memory.makeTransparent(RGBColor(255, 255, 255)));
+    drawRedLine(memory);
+    std::vector<unsigned char> pixels;
+    memory.getRawData(pixels);
+    const RawPixel red = rawPixel(pixels, 40, 40, 15, 20);
+    EXPECT_EQ(red.red, 255);
+    EXPECT_EQ(red.alpha, 255);
+    EXPECT_EQ(rawPixel(pixels, 40, 40, 5, 5).alpha, 0);
+}
+
+struct TwoColourCase
+{
+    const char* what;
+    RGBColor key;
+    RGBColor keep;
+    RGBColor drawn; // the colour of the line, on white
+    RawPixel expectedOnLine;
+    RawPixel expectedOnWhite;
+};
+
+TEST_F(MemoryContextTest, TwoColourTransparencyKeepsOneColourAndBlendsTheRest)
+{
+    const TwoColourCase cases[] = {
+        {"key white, keep red", RGBColor(255, 255, 255), RGBColor(255, 0, 0), RGBColor(255, 0, 0), {0, 0, 255, 255},
+         {0, 0, 0, 0}},
+        {"other colours premultiplied", RGBColor(255, 255, 255), RGBColor(255, 0, 0), RGBColor(0, 0, 255),
+         {127, 0, 0, 128}, {0, 0, 0, 0}},
+        {"key black blends white", RGBColor(0, 0, 0), RGBColor(255, 0, 0), RGBColor(255, 0, 0), {0, 0, 255, 255},
+         {127, 127, 127, 128}},
+        {"key and keep the same colour", RGBColor(255, 255, 255), RGBColor(255, 255, 255), RGBColor(255, 0, 0),
+         {0, 0, 127, 128}, {0, 0, 0, 0}},
+    };
+    // Premultiplied colours go through the toolkit's own premultiplied store: allow its rounding.
+    constexpr int kRounding = 2;
+    for (const TwoColourCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryContext memory(*target, tRect<long>{0, 0, 64, 64}, true, false);
+        memory.stackPen(0, c.drawn, 1, false);
+        memory.drawLine(location(20, 30), location(40, 30));
+        memory.unstackPen();
+        ASSERT_TRUE(memory.makeTransparent(c.key, c.keep, 128));
+        std::vector<unsigned char> pixels;
+        memory.getRawData(pixels);
+        for (const auto& [x, y, expected] : {std::tuple{25, 30, c.expectedOnLine}, std::tuple{5, 5, c.expectedOnWhite}}) {
+            const RawPixel got = rawPixel(pixels, 64, 64, x, y);
+            EXPECT_NEAR(got.blue, expected.blue, kRounding) << x << "," << y;
+            EXPECT_NEAR(got.green, expected.green, kRounding) << x << "," << y;
+            EXPECT_NEAR(got.red, expected.red, kRounding) << x << "," << y;
+            EXPECT_EQ(got.alpha, expected.alpha) << x << "," << y;
+        }
+    }
 }
 
 } // namespace memory_context_test

@@ -185,13 +185,12 @@ struct CircleCase
     std::size_t lines;
 };
 
-TEST_F(WindContextBitmapTest, CirclesAreArcsPolygonsOrHalfArcsAsTheViewAndStyleAsk)
+TEST_F(WindContextBitmapTest, CirclesAreArcsOrPolygonsAsTheViewAsks)
 {
     const std::vector<CircleCase> cases = {
         {1.0, 0, 0},   // uniform, solid: one device arc
         {1.04, 0, 0},  // within 5 %
         {1.2, 0, 36},  // non-uniform: the 36-gon
-        {1.0, 3, 60},  // styled: two half arcs of 6-degree chords
     };
     for (const CircleCase& c : cases) {
         view.transform = devTrans();

@@ -1,0 +1,7 @@
+#include "ZKModel/Roof/RoofDLLInterface.h"
+
+RoofDLLInterface::~RoofDLLInterface() = default;
+
+RoofCurveDLLInterface::~RoofCurveDLLInterface() = default;
+
+CurvedRoofDLLInterface::~CurvedRoofDLLInterface() = default;

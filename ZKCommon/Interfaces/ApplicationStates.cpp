@@ -61,3 +61,23 @@ void clearCircleErrorHighlightFunc()
 }
 
 } // namespace ApplicationStates
+
+// ---- Viewer mode
+
+namespace application_states_detail {
+bool viewerMode = false;
+} // namespace application_states_detail
+
+namespace ApplicationStates {
+
+void setViewerMode(bool viewer)
+{
+    application_states_detail::viewerMode = viewer;
+}
+
+bool isViewerMode()
+{
+    return application_states_detail::viewerMode;
+}
+
+} // namespace ApplicationStates

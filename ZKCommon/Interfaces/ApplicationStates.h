@@ -28,4 +28,8 @@ void setCircleErrorHighlightFunc(const CircleErrorHighlightFunc& highlight);
 const CircleErrorHighlightFunc& getCircleErrorHighlightFunc();
 void clearCircleErrorHighlightFunc();
 
+// ---- Viewer mode: the program runs as a viewer, in which nothing may be edited; false at start.
+void setViewerMode(bool viewer);
+bool isViewerMode();
+
 } // namespace ApplicationStates

@@ -38,6 +38,7 @@ enum prefs : std::uint32_t {
     prefMovingColor = 69,                      // RGBColor
     prefHandleFillColor = 131,                 // RGBColor ("Handle Fill Color", 224, 224, 224)
     prefSelectionHighlightColor = 185,         // RGBColor ("Selection Highlight Color", 224, 224, 224)
+    prefAdvancedSplines = 74,                  // bool, off by default ("Advanced Splines")
     prefRenderXorPen = 76,                     // bool
     prefPrintInColor = 114,                    // bool, off by default
     prefDoubleBuffer2D = 80,                   // bool, on by default

@@ -79,8 +79,8 @@ public:
     }
     ~MessageRecorder()
     {
-        error::messagingHooks().showSystemBox = error::MessagingHooks::defaults().showSystemBox;
-        error::messagingHooks().currentTime = error::MessagingHooks::defaults().currentTime;
+        error::messagingHooks().showSystemBox = mSavedHooks.showSystemBox;
+        error::messagingHooks().currentTime = mSavedHooks.currentTime;
     }
     MessageRecorder(const MessageRecorder&) = delete;
     MessageRecorder& operator=(const MessageRecorder&) = delete;
@@ -104,6 +104,7 @@ public:
     }
 
 private:
+    const error::MessagingHooks mSavedHooks = error::messagingHooks();
     std::vector<error::MessageInformation> mMessages;
     // One clock for all recorders, so that no message looks like a repeat of an earlier one.
     inline static std::int64_t clock = 1000000;

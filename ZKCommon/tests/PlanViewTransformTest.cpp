@@ -38,8 +38,8 @@ public:
     }
     ~ShownMessages()
     {
-        error::messagingHooks().showSystemBox = error::MessagingHooks::defaults().showSystemBox;
-        error::messagingHooks().currentTime = error::MessagingHooks::defaults().currentTime;
+        error::messagingHooks().showSystemBox = mSavedHooks.showSystemBox;
+        error::messagingHooks().currentTime = mSavedHooks.currentTime;
         setDisplayInternalErrors(false);
     }
     ShownMessages(const ShownMessages&) = delete;
@@ -48,6 +48,7 @@ public:
     std::vector<error::MessageInformation> const& all() const { return mMessages; }
 
 private:
+    const error::MessagingHooks mSavedHooks = error::messagingHooks();
     static void setDisplayInternalErrors(bool display)
     {
         const error::MessagingSettings settings = error::getMessagingSettings();

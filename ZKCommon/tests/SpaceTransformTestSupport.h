@@ -33,8 +33,8 @@ public:
     }
     ~ReportsFrom()
     {
-        error::messagingHooks().showSystemBox = error::MessagingHooks::defaults().showSystemBox;
-        error::messagingHooks().currentTime = error::MessagingHooks::defaults().currentTime;
+        error::messagingHooks().showSystemBox = mSavedHooks.showSystemBox;
+        error::messagingHooks().currentTime = mSavedHooks.currentTime;
         setDisplayInternalErrors(false);
     }
     ReportsFrom(const ReportsFrom&) = delete;
@@ -56,6 +56,7 @@ public:
     }
 
 private:
+    const error::MessagingHooks mSavedHooks = error::messagingHooks();
     static void setDisplayInternalErrors(bool display)
     {
         const error::MessagingSettings settings = error::getMessagingSettings();

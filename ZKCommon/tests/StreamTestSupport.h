@@ -39,9 +39,8 @@ public:
     }
     ~ReportRecorder()
     {
-        error::MessagingHooks const defaults = error::MessagingHooks::defaults();
-        error::messagingHooks().showSystemBox = defaults.showSystemBox;
-        error::messagingHooks().currentTime = defaults.currentTime;
+        error::messagingHooks().showSystemBox = mSavedHooks.showSystemBox;
+        error::messagingHooks().currentTime = mSavedHooks.currentTime;
     }
     ReportRecorder(const ReportRecorder&) = delete;
     ReportRecorder& operator=(const ReportRecorder&) = delete;
@@ -65,6 +64,7 @@ public:
     }
 
 private:
+    const error::MessagingHooks mSavedHooks = error::messagingHooks();
     std::vector<error::MessageInformation> mReports;
 };
 

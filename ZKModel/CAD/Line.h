@@ -82,6 +82,8 @@ public:
     const pvector& getObjectPVector() const override { return pv; }
     void setPvector(const pvector& segment) { pv = segment; }
     const pvector& getPvector() const { return pv; }
+    // Straight distance from start to end (the chord of an arc).
+    double chordLength() const { return pv.vec.getVectorLength(); }
     // Moves the start (end 0) or the end (end 1), keeping the other end.
     void setLoc(short end, const location& to);
     location getLoc(short end) const { return pv.getLoc(end); }
@@ -112,6 +114,22 @@ public:
     bool hasLineMark(std::uint8_t bits) const { return (lineMarks & bits) != 0; }
     void setLineMark(std::uint8_t bits, bool on);
     void setKeepShort(bool keep) { setLineMark(kKeepShort, keep); }
+
+    // ---- Edge locks used by interactive polyline edits. A locked edge keeps its line when a corner or a side
+    // next to it moves (stored as the keep-place-on-offset CAD flag, which offsets honour as well); the
+    // temporary keep-short mark is cleared by every corner and side move.
+    bool isEdgeLocked() const { return hasFlagA(kKeepPlaceOnOffset); }
+    void setEdgeLocked(bool locked) { setFlagA(kKeepPlaceOnOffset, locked); }
+    void clearTemporaryKeepShort() { setLineMark(kZeroLengthBreak, false); }
+    // Both ends at once (LineEndMoves.cpp): a straight edge takes the two points; an arc keeps the height of
+    // its bulge, or its centre while the centre is locked (then both ends are brought onto the circle).
+    virtual void setEndLocations(const location& start, const location& end);
+    // Moves one end (0 the start, any other value the end) through setEndLocations; the other end is passed
+    // as it stands.
+    void moveEndPoint(short end, const location& to);
+    void moveEnd(const Surface& surface, short end, const location& to) override;
+    location getMoveEnd(const Surface& surface, short end) const override;
+    void setEndPoints(EditSurfacePtr surface, const location& start, const location& end) override;
 
     // ---- Operations added by lines
     virtual void assignGeom(const Line& other);

@@ -128,6 +128,8 @@ public:
     void moveLineEnd(short end, const location& to);
     // Both ends: the arc keeps its bulge, or its centre while its flag is set.
     void moveTo(const location& start, const location& end);
+    // moveTo (LineEndMoves.cpp).
+    void setEndLocations(const location& start, const location& end) override;
     void extendToLoc(short end, const location& point);
     void extendToLocC(short end, const location& point, bool allowFlip) override;
     void extendEndC(short end, double distance);

@@ -9,6 +9,11 @@ bool DefaultObject::initializeUnsetDefaults(int)
     return true;
 }
 
+bool DefaultObject::prepareAsDefault(int)
+{
+    return true;
+}
+
 void DefaultObject::updateForVersion(int)
 {
 }

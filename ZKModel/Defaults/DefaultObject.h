@@ -36,6 +36,10 @@ public:
     // among them: a set replaces the values that still hold their unset marker with working defaults.
     // Answers true.
     virtual bool initializeUnsetDefaults(int index);
+    // Called by the defaults owner on every default it holds, with the kind (1 to 46) the object is the
+    // default of, once all kinds have been made: a default class brings itself in order for that kind.
+    // Nothing here; answers true.
+    virtual bool prepareAsDefault(int kind);
     // Bring data stored under an older stream version up to date; nothing by default.
     virtual void updateForVersion(int version);
     virtual void finishUpdateForVersion(int version);

@@ -14,6 +14,11 @@ GenPlanInfoDLLInterface::Resolver& installedResolver()
 
 GenPlanInfoDLLInterface::~GenPlanInfoDLLInterface() = default;
 
+std::int16_t GenPlanInfoDLLInterface::getDefaultMaterial(unsigned) const
+{
+    return static_cast<std::int16_t>(-32768);
+}
+
 GenPlanInfoDLLInterface* GenPlanInfoDLLInterface::of(const genPlanInfo* info)
 {
     if (info == nullptr)

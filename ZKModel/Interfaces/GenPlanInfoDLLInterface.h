@@ -43,6 +43,10 @@ public:
     // Appends the category (taking it over) to the category list; false refuses it (the caller keeps it).
     virtual bool addMaterialCategory(matCategory* category) = 0;
 
+    // ---- Default materials of the plan
+    // The plan's material index for a default-material id; no material (bit 15 set) here.
+    virtual std::int16_t getDefaultMaterial(unsigned id) const;
+
     // The interface of a plan information; null for null. Throws std::logic_error when a plan information is
     // given and no resolver is installed.
     static GenPlanInfoDLLInterface* of(const genPlanInfo* info);

@@ -17,8 +17,12 @@
 #include <vector>
 
 #include "ZKCommon/IO/Streamable.h"
+#include "ZKCommon/Layer/LayerID.h"
 #include "ZKModel/Material/MaterialLayer.h"
 
+class TrelmView;
+class coreWindow;
+class drawingContext;
 class genPlanInfo;
 
 class MaterialLayers : public Streamable
@@ -88,6 +92,45 @@ public:
     // A main layer past the last line read from a file is brought back to the last line.
     baseIOStream& read(baseIOStream& stream) override;
     baseIOStream& write(baseIOStream& stream) override;
+
+    // ==== Build-up diagram of the wall, wall-type and structure dialogs (MaterialLayerDiagram.cpp) ====
+    struct DrawLayersParameters
+    {
+        // Gives the drawing scale; nothing is drawn without it.
+        TrelmView* view = nullptr;
+        // Shows the diagram; nothing is drawn without it.
+        coreWindow* window = nullptr;
+        // The line the markers move to when moveIndicator is set.
+        unsigned index = 0;
+        bool drawIndicators = false;
+        // Also draw the left border line of the line marker.
+        bool borderLine = false;
+        // Move the markers to index (erase them at the old line, draw them at the new one); cleared after.
+        bool moveIndicator = false;
+        bool thickLines = false;
+        // The drawing layer whose colour, style and weight apply where an entry defers to the layer.
+        LayerID layer;
+    };
+
+    // The total width, at least 6 plan units.
+    double getDialogDisplayWidth() const;
+    // The layer's fill spacing in pixels of the window's diagram.
+    double getPatternSpacing(const MaterialLayer& layer, const coreWindow& window) const;
+    // The whole diagram (or only a marker move) in a window drawing context of the view and window.
+    void drawLayers(DrawLayersParameters& parameters) const;
+    // The diagram on a context whose device shows parameters.window's client area (y flipped, clipped).
+    void drawLayersOn(drawingContext& context, DrawLayersParameters& parameters) const;
+    // The two markers, drawn so that drawing them twice erases them.
+    void drawLayerIndicators(drawingContext& context, DrawLayersParameters& parameters) const;
+    // The line the markers are on, shared by every diagram.
+    static unsigned getIndicatorIndex() { return sIndicatorIndex; }
+    static void setIndicatorIndex(unsigned index) { sIndicatorIndex = index; }
+
+private:
+    static unsigned sIndicatorIndex;
+    void drawDiagram(drawingContext& context, const DrawLayersParameters& parameters) const;
+    void drawIndicatorsOnce(drawingContext& context, const DrawLayersParameters& parameters) const;
+    // ==== end of build-up diagram block ====
 
 private:
     void resetToDefaultLines();

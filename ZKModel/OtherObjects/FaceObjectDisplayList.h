@@ -48,6 +48,11 @@ public:
     // object (when there still is one) drops this handle.
     void Disconnect();
 
+    // OpenGL list deletion on the calling thread (ZKModel/OpenGL/DisplayList.cpp).
+    // Deletes the OpenGL list when it has a name and an OpenGL context is current; no longer valid either way.
+    // The name stays stored.
+    void DeleteList();
+
 private:
     Render3DViewDisplayListInterface* mView = nullptr;
     FaceObject* mOwner = nullptr;

@@ -262,6 +262,12 @@ void PolyOp::Union(const PolyLineList& inputs, PolyLineList& out, unsigned pass)
 void PolyOp::Difference(const std::shared_ptr<polyLine>& from, const PolyLineList& subtract, PolyLineList& out,
                         unsigned pass)
 {
+    DifferenceWithStatus(from, subtract, out, pass);
+}
+
+bool PolyOp::DifferenceWithStatus(const std::shared_ptr<polyLine>& from, const PolyLineList& subtract,
+                                  PolyLineList& out, unsigned pass)
+{
     out.clear();
     const PolyLineList inputs = polyop_detail::concatenated({from}, subtract);
     const auto failure = polyop_detail::attempt([&] {
@@ -275,10 +281,12 @@ void PolyOp::Difference(const std::shared_ptr<polyLine>& from, const PolyLineLis
         polyop_detail::computeFaces(inputs, pass, {polyop_detail::insideFirstOnly, true, false}, out);
     });
     if (!failure)
-        return;
+        return true;
     if (pass < kLastPass)
-        return Difference(from, subtract, out, pass + 1);
+        return DifferenceWithStatus(from, subtract, out, pass + 1);
     polyop_detail::reportQuietly([&] { reportPolyOpFailure(PolyOpType_DIFFERENCE, {from}, subtract, *failure); });
+    out.clear();
+    return false;
 }
 
 void PolyOp::IntersectionDifference(const PolyLineList& intersect, const PolyLineList& remove, PolyLineList& out,

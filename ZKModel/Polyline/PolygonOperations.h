@@ -38,6 +38,11 @@ public:
     static void IntersectionDifference(const PolyLineList& intersect, const PolyLineList& remove, PolyLineList& out,
                                        unsigned pass = 0);
 
+    // ---- Status form of Difference: the same operation, answering false when every pass failed (the failure
+    // has been reported and the output is empty), so that a caller can keep its input instead.
+    static bool DifferenceWithStatus(const std::shared_ptr<polyLine>& from, const PolyLineList& subtract,
+                                     PolyLineList& out, unsigned pass = 0);
+
     // The triangles of the simple polygon through the points (either orientation), each listed clockwise;
     // empty after a failure in every pass.
     static std::vector<Triangle<location>> triangulate(const std::vector<location>& points, unsigned pass = 0);

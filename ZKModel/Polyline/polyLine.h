@@ -19,6 +19,7 @@
 // Orientation: a closed outline of positive area runs clockwise (y up); holes run the other way.
 
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -34,10 +35,16 @@
 #include "ZKCommon/Interfaces/LibraryObject.h"
 #include "ZKModel/CAD/CADObject.h"
 #include "ZKModel/Containers/SparsePtrArray.h"
+#include "ZKModel/Dimension/DimensionableInterface.h"
 #include "ZKModel/Polyline/polyMerge.h"
 #include "ZKModel/Snapping/SnapObject.h"
 
 class DimenMarkType;
+class DocumentDimensionDLLInterface;
+class Edit;
+class EditDrawingContext;
+class PlanDLLInterface;
+class dimenMark;
 class FindInfoParameters;
 class FindInfoResult;
 class dimenLine;
@@ -47,11 +54,17 @@ class PVector3;
 class SnapInfo;
 class Vector3;
 class transform;
+class cirArc;
+class CircularArc;
+class Edit;
+class RelativeReferenceable;
+class Surface;
 
 class __attribute__((visibility("default"))) polyLine : public CADObject,
                                                         public LibraryObject,
                                                         public NVPublisher,
                                                         public ArrowInterface,
+                                                        public DimensionableInterface,
                                                         public traits::equality_comparable<polyLine>
 {
 public:
@@ -422,11 +435,11 @@ public:
     // fewer than kMaxSnappingSlots slots (and at the start of an open one).
     void getExtraSnappingPoints(SnapInfo& info) const override;
     // A legacy mark with its centre flag marks the polyline's centre; any other mark (0, 0).
-    virtual location getMarkedLocation(const dimenLine& line, const DimenMarkType& type) const;
+    location getMarkedLocation(const dimenLine& line, const DimenMarkType& type) const override;
     // How far a dimension line extends to the marked part: the centre (kind 1 with the centre flag, and
     // unknown kinds), the axis (kind 1), the segment between the middles of sides 0 and 1 (kind 2) or side
     // kind - 4 (kinds 4 to 103); 0 for a mark that is not a legacy mark.
-    virtual double dimenExtLoc(const dimenLine& line, const DimenMarkType& type) const;
+    double dimenExtLoc(const dimenLine& line, const DimenMarkType& type) const override;
 
     // ---- Arc facets
     // 7.5 degrees: the facet angle of ordinary outlines.
@@ -669,6 +682,69 @@ public:
     // Preference 177, "Use Old Polyline Boolean Operations" (off when it is not registered).
     static bool useOldPolyBoolOp();
 
+    // ---- Interactive point, side and corner edits (polyLineMoveCorner.cpp, polyLineMoveSide.cpp,
+    // polyLineArcs.cpp). Corner i joins the end of edge i to the start of edge i + 1; vertex k is the start of
+    // edge k (the end of the last edge of an open polyline is vertex numEdges()). Side i is edge i; sides move
+    // along their right normal, which points outwards on a counter-clockwise outline.
+    static constexpr int kNoPolylineSurface = -1;
+    // Told after vertex `vertex` has been displaced by delta; nothing here.
+    virtual void cornerMoved(long vertex, const vector& delta);
+    // The vertex number as cornerMoved receives it: on a closed polyline vertex numEdges() is vertex 0.
+    long wrapVertex(long vertex) const;
+    void moveCorner(Edit& edit, long corner, const location& target, bool keepAngles) override;
+    // Writes target into end `end` of edge `edge` and passes the move along the outline until every edge
+    // is joined again; each chain visits at most numEdges() edges.
+    void propagateCornerMove(long edge, short end, const location& target, unsigned depth, bool passOn);
+    void moveEnd(const Surface& surface, short end, const location& target) override;
+    location getMoveEnd(const Surface& surface, short end) const override;
+    void setEndPoints(EditSurfacePtr surface, const location& start, const location& end) override;
+    lobject* moveArcEnd(std::unique_ptr<lobject>& holder, EditSurfacePtr editSurface, const Surface& surface,
+                        short end, const location& target, ArcEndMode mode) override;
+    // Lets the arrow ends attached to `moved` follow it; true when an end changed.
+    bool updateMoved(const RelativeReferenceable& moved);
+    bool objectMoved(const RelativeReferenceable& moved) override;
+
+    // Shifts side `side` by distance along its right normal and re-joins its neighbours. Mode 2 limits the
+    // move so that no edge turns inside out. 2: no such side or the move was limited; otherwise the result of
+    // connectPolySides.
+    short moveSide(long side, double distance, short mode);
+    void moveEdge(Edit& edit, long index, double distance) override;
+    pvector getMoveEdge(Edit& edit, long index) const override;
+    // Re-joins both neighbours of a moved side: 0 joined, 1 a neighbour turned round, -1 a neighbour missing or
+    // not joined.
+    short connectPolySides(Line* side);
+    // Shifts the run of edges run[0] .. run[1] by distance along the right normal of edge `side`.
+    void moveSideM(long side, const long run[2], double distance);
+    // Inserts zero-length step edges at the ends of side `side` where the neighbour runs on straight or doubles
+    // back; bit 1 for the start, bit 2 for the end.
+    short add0LenP(long side, double direction, double angleTolerance, short flags);
+    // The edge index carried by a polyline side-face surface; kNoPolylineSurface for any other surface.
+    static int getPolylineSurfaceIndex(const EditSurfacePtr& surface);
+
+    // The arc edges in slot order.
+    std::vector<cirArc*> getArcs() const;
+    lobject* makeStraight(std::unique_ptr<lobject>& holder, short end) override;
+    lobject* makeCurved(std::unique_ptr<lobject>& holder, Edit& edit, short end, const CircularArc& arc) override;
+    lobject* makeItemStraight(std::unique_ptr<lobject>& holder, long index) override;
+    lobject* makeItemCurved(std::unique_ptr<lobject>& holder, Edit& edit, long index, const CircularArc& arc) override;
+    void setArcParameters(Edit& edit, long arcIndex, const CircularArc& arc) override;
+    void lockAllArcCtrs();
+    // Fillets corner `corner` (arcIndex -1) or re-makes fillet arc number arcIndex, with the radius through at.
+    void filletCorner(EditSurfacePtr surface, long corner, long arcIndex, const location& at) override;
+    bool canFilletCorner() const override { return true; }
+    // Cuts the corner at end `end` of the edge along the line cut; false when the line misses either edge.
+    static bool cutPolyCorner(Line& edge, short end, const pvector& cut);
+    // 0 no balanced line found, 1 found (nothing changed), 2 found and the arc side refitted.
+    short splitAngle(long side, short refit);
+    // 1 when the arc side was shifted towards the wanted radius, 0 when it does not apply.
+    int seekRad(long side, short refit, double radius);
+    // The turn (degrees) from the trial line to `after` minus the turn from `before` to the trial line.
+    static double turnAngleBalance(Line* before, Line* after, const pvector* trial);
+    // Hands this polyline to the holder (which deletes what it held before) and returns a new spline polyline
+    // made from a copy of it with its holes; the caller owns the result and must stop using this polyline
+    // except through the holder.
+    CADObject* makeSpline(std::unique_ptr<CADObject>& holder) override;
+
     // ---- Stream
     baseIOStream& write(baseIOStream& stream) override;
     baseIOStream& read(baseIOStream& stream) override;
@@ -683,7 +759,116 @@ public:
     // A new polyline of the type code through the installed object factory; null (reported) otherwise.
     polyLine* makeNewPolyLineS(std::int16_t type) const;
 
+    // ==== Concentric side moves, squaring and matching, dimensions and edit feedback ====
+    // (polyLineConcentricMove.cpp, polyLineSquare.cpp, polyLineEditDimensions.cpp)
+
+    // ---- Concentric side moves. A positive distance moves a side to its right (outwards on a
+    // counter-clockwise outline); an arc keeps its centre and changes its radius; a locked edge stays put.
+    // Offsets the side and joins its two neighbours to it again (they may cross). Always 0.
+    short moveSideConcentric(long side, double distance);
+    // Offsets the side; a neighbour that the side overruns becomes a zero-length edge at the new corner.
+    // Nothing changes when the side would turn inside out or every other edge would be overrun.
+    void moveSideConcentricSafe(unsigned side, double distance);
+    // insertStepEdges, then moveSideConcentricSafe: a side whose neighbour continues it in a straight line moves
+    // out as a step. Returns the number of step edges inserted.
+    unsigned moveSideConcentricWithZeroLengthEdges(unsigned side, double distance);
+    // At each end of side where the neighbour runs on in the same or the opposite direction, inserts a
+    // zero-length platform edge pointing to the side's right (distance > 0) or left; returns how many.
+    int insertStepEdges(Line* side, double distance);
+    // Offsets every slot i by offsets[i] (one value per slot, missing values count 0), joins every pair of
+    // consecutive edges again (the last with the first only on a closed outline) and bridges the gaps left.
+    void moveSidesConcentric(const std::vector<double>& offsets);
+    // Splits poly into the pieces it falls into when moved in by distance and out again: true, poly deleted
+    // and the pieces (owned by the caller) in out. Otherwise false and out holds poly itself.
+    static bool clipForMoveIn(polyLine* poly, double distance, std::vector<polyLine*>& out);
+    // Whether the offset side overruns the neighbour at its end `end`, given the crossing of the two.
+    bool checkSwallowEnd(Line* offsetSide, Line* neighbour, short end, const location& crossing) const;
+
+    // ---- Squaring and matching
+    static constexpr long kMatchNoFirstEdgeError = 314007782;
+    static constexpr long kMatchOtherNoFirstEdgeError = 314007783;
+    // One row of an edge pairing: the slot here, the slot in the other polyline, and the step: 3 both walks
+    // advance (same direction), 1 only this polyline's walk, 2 only the other's.
+    struct matchEntry
+    {
+        std::int32_t thisSlot = 0;
+        std::int32_t otherSlot = 0;
+        std::int16_t step = 0;
+    };
+    // Turns nearly allowed-angle straight edges onto the allowed angle (far end moving less than 4 inches once
+    // the turn reaches 0.013 radians); with a plan and checkWalls only along a parallel wall at the edge's
+    // middle. 1 when an edge was squared.
+    short squareupPoly(PlanDLLInterface* plan, bool checkWalls, double tolerance);
+    // Removes short corner edges (chamfers) where the edges on both sides meet within tolerance.
+    bool squareCorners(double tolerance);
+    // 0 nothing, 1 the corner edge at end was removed, 2 and edge itself collapsed and was removed too.
+    short removeShortCornerEdge(Line* edge, short end, double tolerance);
+    // The edge of the same direction overlapping more than 0.75 of either length that lies nearest to the
+    // line's start, below maxDistance; null when none.
+    Line* bestMatchLine(const Line& line, double maxDistance) const;
+    // Pairs the edges of this outline and other in order; the number of rows written.
+    short matchupPolys(const polyLine* other, matchEntry* entries, short maxEntries, short reverse) const;
+    // Moves this outline into other, keeping other's edge objects (and their records) where they match; this
+    // polyline is left without edges.
+    void matchUpPolys(polyLine* other);
+    // matchUpPolys of the outlines and, pairwise, of the holes; holes other lacks are handed over.
+    void matchUpPolysC(polyLine* other);
+
+    // ---- Dimensions and edit feedback
+    static constexpr int kDimensionSecondDistanceVersion = 438;
+    // The marks of every edge, then one mark of kind 1 for the polyline itself.
+    std::vector<dimenMark> dimEnumerate(dimenLine& dim, const location& at) override;
+    // The dimensions attached to any edge, collected by the document; nothing without one.
+    void findDimensions(DocumentDimensionDLLInterface* doc, std::list<dimenLine*>& out) const;
+    // Binds a mark read from a file to its edge (an index past the last slot means the last edge).
+    void parseDimension(dimenMark& mark, int version);
+    // The temporary dimensions of the polyline during an edit. Throws a null-pointer error when the edit has
+    // no general plan information.
+    void createTempDimension(std::list<dimenLine*>& out, Edit& edit);
+    // Attaches the reference to the edge when it is a straight edge; an arc leaves the reference unchanged.
+    void dimensionArcConnect(sPtr& ref, const location& at, Line* edge) override;
+    // Records in the reference the slot of the edge under its point (a search with the snap distance).
+    virtual void dimensionArcConnect2CAD(sPtr& ref);
+    // The side of the edge the reference records (an index out of range wraps round as in getSide); valid is
+    // false for a polyline without edges.
+    pvector dimensionArcPVector(sPtr& ref, bool& valid) override;
+    // The outline and selection fill on the top surface, the face rectangle of a side-face edit, the edge
+    // being worked on, and for a slab seen in 3-D its bottom outline and vertical corner lines.
+    void editDraw(EditDrawingContext& dc, Edit& edit) override;
+    // ==== end of concentric, squaring, dimension and edit-feedback block ====
+
+    // ==== Special-polyline hooks: what a plain polyline answers; special polylines (polyLineS2) override ====
+    virtual bool isMaterialsListPolyline() const { return false; }
+    // Whether two collinear neighbouring edges may be joined into one.
+    virtual bool okCombineCollinear(const Line& first, const Line& second) const { return true; }
+    // The warning raised when a hole crosses the outline.
+    virtual long getHoleIntersectError() const { return kHoleIntersectWarning; }
+    // Takes over the kind-specific settings of another polyline; nothing here.
+    virtual void transferInfo(const polyLine* other) {}
+    // Replaces a curved form by its straight segments; nothing here.
+    virtual void convertSplineToPolyline() {}
+    // An open polyline accepts a line at its ends, except a plain arrow polyline offered one of its own edges.
+    bool canConnect(const Line& line, short& end) const override;
+
+    // ==== Back line of profiles (polyLineBackLine.cpp) ====
+    // The edge used as the back of a profile outline. Closed: among the edges pointing up within 7.5 degrees,
+    // the one with the longest chord (the first on ties). Open: among the edges parallel to the y axis, the
+    // one whose end has the smallest x (the later one on ties). Null when none.
+    const Line* getBackLine() const;
+    // ==== end of back line block ====
+
 protected:
+    // Reads the fields a derived class writes after the polyline part (which ends with the nested holes).
+    // read calls it for every hole it read, the innermost first; a derived read calls it for itself last.
+    virtual void readAfterContained(baseIOStream& stream) {}
+    // Takes the axis and the frame width of another outline (a curved form computes its own).
+    void takeFrameOf(const polyLine& other)
+    {
+        _objectPVector = other._objectPVector;
+        _frameWidth = other._frameWidth;
+    }
+    // ==== end of special-polyline hooks ====
+
     // Named values: "area", "hole_area", "perimeter", "hole_perimeter", "visible_length", "num_lines",
     // "is_closed", "is_hole", "thickness" and "volume", all read-only.
     NVPairMap& getNVPairMapImpl() const override;

@@ -170,3 +170,12 @@ CADObject::DisplayOrder polyLine::getDisplayOrder() const
         return static_cast<DisplayOrder>(polyline_arrows_detail::kArrowDisplayOrder);
     return CADObject::getDisplayOrder();
 }
+
+bool polyLine::canConnect(const Line& line, short&) const
+{
+    // The arrow data of a polyline lives on its edges.
+    const Line* first = firstEdge();
+    if (which() == kPolyLineType && first != nullptr && first->hasArrowData() && hasLine(&line))
+        return false;
+    return !isClosed();
+}

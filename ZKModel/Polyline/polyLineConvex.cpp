@@ -33,11 +33,6 @@ bool hasWorkMark(const Line& edge)
     return (edge.getFlagsA() & kWorkMark) != 0;
 }
 
-double edgeLength(const Line& edge)
-{
-    return edge.getPvector().vec.getVectorLength();
-}
-
 bool isReflexCorner(const Line& previous, const Line& edge)
 {
     return previous.sinewith2(edge, edge.getLoc(STARTV)) > kSineTolerance;
@@ -191,7 +186,7 @@ CutSearch searchCuts(polyLine& chain, const Corner& corner, const std::vector<pv
     for (const pvector& bridge : bridges)
         if (isNearBridge(bridge, k))
             notedBridge = &bridge;
-    const double limit = std::min(kProjectionFactor * edgeLength(c), sm_in);
+    const double limit = std::min(kProjectionFactor * c.chordLength(), sm_in);
     CutSearch search;
     for (polyLine* poly = &chain; poly != nullptr; poly = poly->getContained())
         for (Line* candidate : poly->occupiedEdges()) {
@@ -601,11 +596,6 @@ constexpr double kCrossTolerance = 0.01;
 constexpr double kOuterInsideInches = 0.2;
 constexpr double kSeedInsideInches = 0.1;
 
-double lengthOf(const Line& edge)
-{
-    return edge.getPvector().vec.getVectorLength();
-}
-
 // The run of edges around a seed that keep turning the same way: g and l are its ends, outerG and outerL
 // the edges beyond them.
 struct NotchRun
@@ -726,7 +716,7 @@ bool polyLine::removeConcave(double maxLen)
     bool removed = false;
     for (long slot = 0; slot < numEdges(); ++slot) {
         Line* seed = getEdgePtr(slot);
-        if (seed == nullptr || detail::lengthOf(*seed) >= maxLen)
+        if (seed == nullptr || seed->chordLength() >= maxLen)
             continue;
         const detail::NotchRun run = detail::walkRun(*seed);
         if (run.coversOutline)

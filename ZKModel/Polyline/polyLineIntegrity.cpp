@@ -46,11 +46,6 @@ void warn(long id)
     error::MessagingSystem::control().notifySafely(kSourcePath, __LINE__, error::warningTrait, id, "");
 }
 
-double chordLength(const Line& edge)
-{
-    return edge.getPvector().vec.getVectorLength();
-}
-
 bool isArc(const Line& edge)
 {
     return edge.which() == Line::kArcType;
@@ -73,7 +68,7 @@ public:
             if (k >= mEdges.size() && !mClosed)
                 return nullptr;
             const Line* edge = mEdges[k % mEdges.size()];
-            if (chordLength(*edge) >= kZeroChord)
+            if (edge->chordLength() >= kZeroChord)
                 return edge;
         }
         return nullptr;
@@ -271,11 +266,11 @@ polyLine::SelfIntersection polyLine::findOneSelfIntersection() const
     const EdgeRing ring(*this, occupiedEdges());
     for (std::size_t i = 0; i < ring.size(); ++i) {
         Line* e1 = ring.at(i);
-        if (chordLength(*e1) < kZeroChord)
+        if (e1->chordLength() < kZeroChord)
             continue;
         for (std::size_t j = 0; j < ring.size(); ++j) {
             Line* e2 = ring.at(j);
-            if (i == j || chordLength(*e2) < kZeroChord)
+            if (i == j || e2->chordLength() < kZeroChord)
                 continue;
             short sharedEnd = -1;
             if (ring.nextNonZero(i) == e2)
@@ -315,10 +310,10 @@ bool polyLine::checkDoubleBack() const
         const Line* after = ring.following(k);
         const vector rDirection = r->getPvector().vec.unitVector();
         const bool turnsBack = rDirection.coswith(s->getPvector().vec.unitVector()) < -kDoubleBackCosine &&
-                               chordLength(*s) < chordLength(*r);
+                               s->chordLength() < r->chordLength();
         const bool resumes = after != nullptr &&
                              rDirection.coswith(after->getPvector().vec.unitVector()) > kDoubleBackCosine &&
-                             chordLength(*s) < chordLength(*after);
+                             s->chordLength() < after->chordLength();
         if (turnsBack && resumes) {
             warn(kDoubleBackWarning);
             return true;

@@ -29,11 +29,6 @@ constexpr double kRoofSectionShare = 0.4;
 constexpr int kMaxCollinearPasses = 10;
 constexpr double kSameCentre = 0.01;
 
-double edgeLength(const Line& edge)
-{
-    return edge.getObjectPVector().vec.getVectorLength();
-}
-
 bool isStraight(const Line& edge)
 {
     return !edge.isCurved();
@@ -96,9 +91,9 @@ bool acceptsStretch(const GapJoint& joint, const location& crossing)
 {
     const Line& p = *joint.previous;
     const Line& c = *joint.current;
-    const bool previousAccepts = hasWorkMark(p) || (kStretchAcceptShare * edgeLength(p) > joint.gap &&
+    const bool previousAccepts = hasWorkMark(p) || (kStretchAcceptShare * p.chordLength() > joint.gap &&
                                                     p.distAlongC(STARTV, crossing) > 0.0);
-    const bool currentAccepts = hasWorkMark(c) || (kStretchAcceptShare * edgeLength(c) > joint.gap &&
+    const bool currentAccepts = hasWorkMark(c) || (kStretchAcceptShare * c.chordLength() > joint.gap &&
                                                    c.distAlongC(ENDV, crossing) > 0.0);
     return crossing.DistToLoc(joint.middle) < 2.0 * joint.gap && previousAccepts && currentAccepts;
 }
@@ -154,7 +149,7 @@ short polyLine::polyRepair(bool, double tol, bool markNew)
             ++i;
         } else {
             detail::moveEndTo(*previous, currentStart);
-            if (detail::edgeLength(*previous) < tolerance * detail::kVanishingShare && numEdges() > 2) {
+            if (previous->chordLength() < tolerance * detail::kVanishingShare && numEdges() > 2) {
                 if (previous->getSequence() < i)
                     --i;
                 pRemCompDel(previous);
@@ -215,7 +210,7 @@ void polyLine::removeZeroLengthEdges()
                 continue;
             }
             edge->setKeepShort(false);
-            if (edge->getKeepShort() || poly_repair_detail::edgeLength(*edge) != 0.0) {
+            if (edge->getKeepShort() || edge->chordLength() != 0.0) {
                 ++i;
                 continue;
             }
@@ -235,11 +230,11 @@ bool polyLine::removeLine(Line* edge, double tolerance, bool absorbShort)
     Line* previous = edge->next(0);
     Line* next = edge->next(1);
     std::vector<Line*> removed{edge};
-    if (absorbShort && previous != nullptr && detail::edgeLength(*previous) < tolerance) {
+    if (absorbShort && previous != nullptr && previous->chordLength() < tolerance) {
         removed.push_back(previous);
         previous = previous->next(0);
     }
-    if (absorbShort && next != nullptr && detail::edgeLength(*next) < tolerance) {
+    if (absorbShort && next != nullptr && next->chordLength() < tolerance) {
         removed.push_back(next);
         next = next->next(1);
     }
@@ -273,7 +268,7 @@ bool removeEmptyAndEndEdges(polyLine& poly, double tol, bool allowFew)
     for (long i = 0; i < poly.numEdges();) {
         Line* edge = poly.getEdgePtr(i);
         const bool removable = edge != nullptr && !edge->getKeepShort() &&
-                               ((isEndEdge(poly, i) && edgeLength(*edge) < tol) || edgeLength(*edge) == 0.0) &&
+                               ((isEndEdge(poly, i) && edge->chordLength() < tol) || edge->chordLength() == 0.0) &&
                                (poly.numEdges() >= 2 || allowFew);
         if (!removable) {
             ++i;
@@ -293,7 +288,7 @@ bool foldsBackAround(const Line& previous, const Line& next)
 
 bool isSharp(const Line& previous, const Line& edge, const Line& next, double sharpLen)
 {
-    if (edgeLength(edge) >= sharpLen)
+    if (edge.chordLength() >= sharpLen)
         return false;
     const vector before = -directionAwayFrom(previous, ENDV);
     const vector along = directionAwayFrom(edge, STARTV);
@@ -322,7 +317,7 @@ bool keepsCrossedEdge(const polyLine& poly, const ShortEdgeCase& c, const locati
         (c.previous->distAlongC(ENDV, crossing) < -limit || c.next->distAlongC(STARTV, crossing) < -limit))
         return true;
     return poly.which() == polyLine::kRoofSectionType &&
-           (kRoofSectionShare * edgeLength(*c.previous) < c.length || kRoofSectionShare * edgeLength(*c.next) < c.length);
+           (kRoofSectionShare * c.previous->chordLength() < c.length || kRoofSectionShare * c.next->chordLength() < c.length);
 }
 
 } // namespace poly_repair_detail
@@ -343,7 +338,7 @@ bool polyLine::elimShort(double tol, double shortLen, double sharpLen, bool allo
             ++k;
             continue;
         }
-        const double length = detail::edgeLength(*edge);
+        const double length = edge->chordLength();
         const bool isShort = length < shortLen && !edge->getKeepShort() && (numEdges() >= 2 || allowFew);
         if (!isShort && length >= sharpLen) {
             ++k;
@@ -463,7 +458,7 @@ CollinearPass collinearPass(polyLine& poly, double minLen, double angTol)
                 }
             }
         }
-        if (edgeLength(*edge) < minLen && !edge->getKeepShort())
+        if (edge->chordLength() < minLen && !edge->getKeepShort())
             pass.shortSeen = true;
     }
     return pass;

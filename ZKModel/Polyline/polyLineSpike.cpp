@@ -17,11 +17,6 @@ constexpr double kAtEnd = 0.0001;
 constexpr long kMinEdgesForLoopCheck = 7;
 constexpr int kLoopSearchReach = 3;
 
-double edgeLength(const Line& edge)
-{
-    return edge.getObjectPVector().vec.getVectorLength();
-}
-
 const vector& direction(const Line& edge)
 {
     return edge.getObjectPVector().vec;
@@ -41,7 +36,7 @@ Line* antiparallelPartner(const Line& edge, double angTol)
             return nullptr;
         if (direction(*candidate).parallelTo(direction(edge), angTol))
             return direction(*candidate).sameAngleAs(direction(edge), angTol) ? nullptr : candidate;
-        if (edgeLength(*candidate) >= kSkippedEdgeLength)
+        if (candidate->chordLength() >= kSkippedEdgeLength)
             return nullptr;
         candidate = candidate->next(1);
     }
@@ -68,8 +63,8 @@ struct JoinedPair
 // cannot be reduced.
 std::optional<JoinedPair> removeShorterEdge(polyLine& poly, Line* edge, Line* partner)
 {
-    const double edgeLen = edgeLength(*edge);
-    const double partnerLen = edgeLength(*partner);
+    const double edgeLen = edge->chordLength();
+    const double partnerLen = partner->chordLength();
     if (partnerLen > edgeLen + kLengthDifference) {
         Line* before = edge->next(0);
         if (!isStraight(before) || before == partner)

@@ -19,11 +19,6 @@ namespace poly_split_detail {
 constexpr double kSnipShare = 0.1;
 constexpr double kSnipCrossTolerance = 0.01;
 
-double edgeLength(const Line& edge)
-{
-    return edge.getObjectPVector().vec.getVectorLength();
-}
-
 // The point where the edge's run ends: the next edge's start, or its own end when none follows.
 location runEnd(const Line& edge)
 {
@@ -142,15 +137,15 @@ short polyLine::simpleSnip()
         return 0;
     Line* shortest = nullptr;
     for (Line* edge : getLines())
-        if (edge != nullptr && (shortest == nullptr || detail::edgeLength(*edge) < detail::edgeLength(*shortest)))
+        if (edge != nullptr && (shortest == nullptr || edge->chordLength() < shortest->chordLength()))
             shortest = edge;
     Line* previous = shortest != nullptr ? shortest->next(0) : nullptr;
     Line* next = shortest != nullptr ? shortest->next(1) : nullptr;
     if (previous == nullptr || next == nullptr)
         return 0;
-    const double length = detail::edgeLength(*shortest);
-    if (!(detail::kSnipShare * detail::edgeLength(*previous) > length &&
-          detail::kSnipShare * detail::edgeLength(*next) > length))
+    const double length = shortest->chordLength();
+    if (!(detail::kSnipShare * previous->chordLength() > length &&
+          detail::kSnipShare * next->chordLength() > length))
         return 0;
     std::int16_t parallel = 0;
     const location at = previous->getObjectPVector().cross(next->getObjectPVector(), parallel, detail::kSnipCrossTolerance);

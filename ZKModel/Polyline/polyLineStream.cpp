@@ -141,9 +141,17 @@ baseIOStream& polyLine::read(baseIOStream& stream)
 {
     simpleread(stream);
     // The chain is read one element after the other, so a long chain cannot exhaust the stack.
+    std::vector<polyLine*> holesRead;
     polyLine* element = this;
-    while (element != nullptr && !element->_readContainedSeparately)
+    while (element != nullptr && !element->_readContainedSeparately) {
         element = element->readNextHole(stream);
+        if (element != nullptr)
+            holesRead.push_back(element);
+    }
+    // Each hole record is nested inside the one before it, so the fields that derived classes write after
+    // the polyline part follow in the reverse order.
+    for (auto hole = holesRead.rbegin(); hole != holesRead.rend(); ++hole)
+        (*hole)->readAfterContained(stream);
     return stream;
 }
 

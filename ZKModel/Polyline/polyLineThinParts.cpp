@@ -33,11 +33,6 @@ constexpr double kGapCloseFactor = 1000.0;
 constexpr int kOverlapSamples = 4;
 constexpr long kStringStepsPerEdge = 20;
 
-double chordLength(const Line& edge)
-{
-    return edge.getObjectPVector().vec.getVectorLength();
-}
-
 const vector& chord(const Line& edge)
 {
     return edge.getObjectPVector().vec;
@@ -210,8 +205,8 @@ private:
         _changed = true;
         _removed = true;
         for (;;) {
-            const double la = chordLength(*a);
-            const double lc = chordLength(*c);
+            const double la = a->chordLength();
+            const double lc = c->chordLength();
             if (la > lc) {
                 Line* before = c->next(0);
                 removeSide(c, std::min(la, lc));

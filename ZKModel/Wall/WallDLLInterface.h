@@ -2,6 +2,7 @@
 // WallDLLInterface: what the model library may ask of a wall. The program's Wall implements it; vertices,
 // joining and room sections reach walls only through it (tests use fakes).
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "ZKCommon/Geometry/vector.h"
 #include "ZKCommon/IDManager/TrelmUUID.h"
 
+class genPlanInfo;
+class MaterialLayers;
 class WallVertex;
 class WallFloorInterface;
 
@@ -120,6 +123,45 @@ public:
     virtual void spliceWith(WallDLLInterface& other, std::shared_ptr<WallVertex> const& vertex) = 0;
     // Offset of a side's layer line from the centre line (side 0 negative, side 1 positive).
     virtual double getLayerSideOffset(short side, short layer, short flag) const = 0;
+
+    // ---- Squaring outlines along walls
+    // Whether the wall runs parallel to the direction within the tolerance (sine); a curved wall by its
+    // direction at the start.
+    virtual bool runsParallelTo(vector const& direction, double tolerance) const
+    {
+        return unitVector(0).parallelTo(direction, tolerance);
+    }
+    // A wall that answers true does not let an outline edge be squared along it.
+    virtual bool excludesSquaring() const { return false; }
+
+    // ---- Furring connections and wall surfaces (automatic walls, height profiles, room objects)
+    virtual bool isInvisible() const = 0;
+    virtual void setInvisible(bool invisible) = 0;
+    virtual void setAutomatic(bool automatic) = 0;
+    // Among the walls this furring wall is built against, the one that lies best at p; null when none.
+    virtual WallDLLInterface* getFurredBaseAt(location const& p) const = 0;
+    // The walls joined to this one at its vertices.
+    virtual std::vector<WallDLLInterface*> getJoinedWalls() const = 0;
+    // The wall is among the vertex's walls.
+    virtual bool isAtVertex(WallVertex const& vertex) const = 0;
+    virtual short getWallTypeIndex() const = 0;
+    virtual void setWallTypeIndex(short index) = 0;
+    // The wall takes a straight base line from `from` to `to`.
+    virtual void setBaseLine(location const& from, location const& to) = 0;
+    virtual bool isFoundation() const = 0;
+    // The wall's own surface material of a side (0 or 1); -32768 when it has none.
+    virtual std::int16_t getSurfaceMaterial(short side) const = 0;
+    // The wall's own material of a slot (its material query); -32768 when it has none.
+    virtual std::int16_t getWallMaterial(const genPlanInfo* info, unsigned index) const = 0;
+    // The wall-type index of the pony wall's lower definition and of the third definition; none when the wall
+    // has no such definition.
+    virtual std::optional<short> getPonyLowerTypeIndex() const = 0;
+    virtual std::optional<short> getThirdDefinitionTypeIndex() const = 0;
+    // The face position that a definition (1 the main one, 2 the pony wall's lower one) answers for a code.
+    virtual double getDefinitionFacePosition(short selector, short code) const = 0;
+    // The layer build-up of a wall type of the wall's document; null when the table has no such type.
+    virtual const MaterialLayers* getWallTypeLayers(short typeIndex) const = 0;
+    // ---- end of furring connections and wall surfaces
 };
 
 // The floor a wall stands in, as joining sees it.
@@ -134,4 +176,13 @@ public:
     virtual void deleteWall(WallDLLInterface& wall) = 0;
     // Brings the views of the wall's plan up to date after a new piece appeared.
     virtual void updateViews(WallDLLInterface& wall) = 0;
+
+    // ---- Furring connections
+    // Set when the automatic walls between furring walls and the walls behind them must be made anew.
+    virtual bool getFurredConnectionFlag() const = 0;
+    virtual void setFurredConnectionFlag(bool set) = 0;
+    // A new wall of the program's wall class, not yet in any floor.
+    virtual std::unique_ptr<WallDLLInterface> makeWall() = 0;
+    // Places a new wall in the floor, which then owns it.
+    virtual WallDLLInterface& placeWall(std::unique_ptr<WallDLLInterface> wall) = 0;
 };

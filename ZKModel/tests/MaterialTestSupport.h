@@ -10,12 +10,14 @@
 #include "ZKModel/Interfaces/DocumentInterface.h"
 #include "ZKModel/Interfaces/GenPlanInfoDLLInterface.h"
 #include "ZKModel/Material/Material.h"
+#include "ZKModel/Material/MaterialLayers.h"
 #include "ZKModel/Material/matCategory.h"
 #include "ZKModel/Material/matDesc.h"
 #include "ZKModel/tests/ModelTestSupport.h"
 #include "tests/support/ByteBuilder.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -201,5 +203,25 @@ public:
 
     pictIO io;
 };
+
+// The plan's default material of a code is 1000 + the code.
+class DefaultsPlanInfo : public FakePlanInfo
+{
+public:
+    std::int16_t getDefaultMaterial(unsigned id) const override { return static_cast<std::int16_t>(1000 + id); }
+};
+
+// A wall type of one line per material (n lines hold n - 1 layers).
+inline MaterialLayers layersOf(std::initializer_list<std::int16_t> materials)
+{
+    MaterialLayers layers;
+    layers.clearMaterialLayers();
+    for (std::int16_t material : materials) {
+        MaterialLayer line;
+        line.material = material;
+        layers.appendMaterialLayer(line);
+    }
+    return layers;
+}
 
 } // namespace material_test_support

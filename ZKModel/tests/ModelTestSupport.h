@@ -196,9 +196,8 @@ public:
     }
     ~ShownMessages()
     {
-        const error::MessagingHooks defaults = error::MessagingHooks::defaults();
-        error::messagingHooks().showSystemBox = defaults.showSystemBox;
-        error::messagingHooks().currentTime = defaults.currentTime;
+        error::messagingHooks().showSystemBox = mSavedHooks.showSystemBox;
+        error::messagingHooks().currentTime = mSavedHooks.currentTime;
         setDisplayInternalErrors(mSaved.displayInternalErrors);
     }
     ShownMessages(const ShownMessages&) = delete;
@@ -214,6 +213,7 @@ public:
     const std::vector<error::MessageInformation>& all() const { return mMessages; }
 
 private:
+    const error::MessagingHooks mSavedHooks = error::messagingHooks();
     static void setDisplayInternalErrors(bool display)
     {
         const error::MessagingSettings settings = error::getMessagingSettings();

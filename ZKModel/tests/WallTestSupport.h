@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <vector>
 
 #include "ZKCommon/Geometry/vector.h"
+#include "ZKModel/Material/MaterialLayers.h"
 #include "ZKModel/Wall/WallDLLInterface.h"
 #include "ZKModel/Wall/WallVertex.h"
 
@@ -210,6 +212,74 @@ public:
         return side == 0 ? -thickness / 2.0 : thickness / 2.0;
     }
 
+    // ---- Furring connections and wall surfaces
+    bool isInvisible() const override { return invisible; }
+    void setInvisible(bool value) override { invisible = value; }
+    void setAutomatic(bool value) override { automatic = value; }
+    // The base that p lies against: among the bases p projects into, the nearest across.
+    WallDLLInterface* getFurredBaseAt(location const& p) const override
+    {
+        FakeWall* best = nullptr;
+        for (FakeWall* base : furredBases) {
+            const double along = base->distAlong(0, p);
+            if (along < 0.0 || along > base->getLength())
+                continue;
+            if (!best || std::fabs(base->distanceToSide(p)) < std::fabs(best->distanceToSide(p)))
+                best = base;
+        }
+        return best;
+    }
+    std::vector<WallDLLInterface*> getJoinedWalls() const override
+    {
+        std::vector<WallDLLInterface*> joined;
+        for (auto const& vertex : vertices)
+            for (WallDLLInterface* wall : vertex ? vertex->getWalls() : WallVertex::WallList())
+                if (wall != this && std::find(joined.begin(), joined.end(), wall) == joined.end())
+                    joined.push_back(wall);
+        return joined;
+    }
+    bool isAtVertex(WallVertex const& vertex) const override { return vertex.hasWall(*this); }
+    short getWallTypeIndex() const override { return wallType; }
+    void setWallTypeIndex(short index) override { wallType = index; }
+    void setBaseLine(location const& from, location const& to) override
+    {
+        start = from;
+        end = to;
+    }
+    bool isFoundation() const override { return foundation; }
+    std::int16_t getSurfaceMaterial(short side) const override { return surfaceMaterials[side == 0 ? 0 : 1]; }
+    std::int16_t getWallMaterial(const genPlanInfo*, unsigned index) const override
+    {
+        return ownMaterials[index == 0 ? 0 : 1];
+    }
+    std::optional<short> getPonyLowerTypeIndex() const override { return ponyLowerType; }
+    std::optional<short> getThirdDefinitionTypeIndex() const override { return thirdType; }
+    double getDefinitionFacePosition(short selector, short code) const override
+    {
+        auto const found = facePositions.find({selector, code});
+        return found == facePositions.end() ? 0.0 : found->second;
+    }
+    const MaterialLayers* getWallTypeLayers(short typeIndex) const override
+    {
+        if (!wallTypes)
+            return nullptr;
+        auto const found = wallTypes->find(typeIndex);
+        return found == wallTypes->end() ? nullptr : &found->second;
+    }
+
+    bool invisible = false;
+    short wallType = 0;
+    bool foundation = false;
+    std::int16_t surfaceMaterials[2] = {-32768, -32768};
+    // The wall's own material for side 0 (slot index 0) and side 1 (any other slot).
+    std::int16_t ownMaterials[2] = {-32768, -32768};
+    std::optional<short> ponyLowerType;
+    std::optional<short> thirdType;
+    std::map<std::pair<short, short>, double> facePositions;
+    std::map<short, MaterialLayers> const* wallTypes = nullptr;
+    std::vector<FakeWall*> furredBases;
+    // ---- end of furring connections and wall surfaces
+
     // Gives the wall a vertex at each end.
     void addEndVertices()
     {
@@ -277,6 +347,24 @@ public:
         }
     }
     void updateViews(WallDLLInterface&) override { ++viewUpdates; }
+
+    // ---- Furring connections
+    bool getFurredConnectionFlag() const override { return furredConnection; }
+    void setFurredConnectionFlag(bool set) override { furredConnection = set; }
+    std::unique_ptr<WallDLLInterface> makeWall() override
+    {
+        return std::make_unique<FakeWall>(location(), location(1.0, 0.0));
+    }
+    WallDLLInterface& placeWall(std::unique_ptr<WallDLLInterface> wall) override
+    {
+        auto* const placed = dynamic_cast<FakeWall*>(wall.get());
+        wall.release();
+        walls.emplace_back(placed);
+        placed->floor = this;
+        return *placed;
+    }
+    bool furredConnection = false;
+    // ---- end of furring connections
 
     // The walls still standing, in list order.
     std::vector<FakeWall*> standing() const

@@ -150,6 +150,7 @@ bool highlightDraws()
 TEST(PolyLineIntegrity, ErrorHighlightShowsOnlyWhileTheWarningShows)
 {
     bool drawnDuringMessage = false;
+    const error::MessagingHooks saved = error::messagingHooks();
     error::messagingHooks().showSystemBox = [&](const error::MessageInformation& message) {
         drawnDuringMessage = highlightDraws();
         return message.mLayout.getButton(0);
@@ -162,9 +163,8 @@ TEST(PolyLineIntegrity, ErrorHighlightShowsOnlyWhileTheWarningShows)
     const bool fault = bowTie->checkOverlapError(true);
     bowTie.reset();
     const bool drawnAfterwards = highlightDraws();
-    const error::MessagingHooks defaults = error::MessagingHooks::defaults();
-    error::messagingHooks().showSystemBox = defaults.showSystemBox;
-    error::messagingHooks().currentTime = defaults.currentTime;
+    error::messagingHooks().showSystemBox = saved.showSystemBox;
+    error::messagingHooks().currentTime = saved.currentTime;
 
     EXPECT_TRUE(fault);
     EXPECT_TRUE(drawnDuringMessage);

@@ -1,5 +1,7 @@
 // Test main of every test program: each run gets its own home, config, data, cache and temporary folders,
 // so no test reads or writes the user's real settings.
+#include "tests/support/WxTestApp.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -45,6 +47,7 @@ private:
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    testsupport::keepMessagesOffScreen();
     ::testing::AddGlobalTestEnvironment(new UserFoldersInTemporaryPlace);
     return RUN_ALL_TESTS();
 }

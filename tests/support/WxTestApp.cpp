@@ -38,6 +38,14 @@ bool toolkitDisplayOpens()
     return false;
 }
 
+void keepMessagesOffScreen()
+{
+    error::messagingHooks().showSystemBox = error::showConsoleMessageBox;
+    error::messagingHooks().showDialog = [](const error::MessageInformation& message) {
+        return error::DialogAnswer{error::showConsoleMessageBox(message), false};
+    };
+}
+
 bool ensureWxApp()
 {
     static bool const guiReady = [] {
@@ -49,11 +57,7 @@ bool ensureWxApp()
         wxApp::SetInstance(new wxApp());
         if (!wxEntryStart(argc, argv))
             return false;
-        // A modal box or message dialog would wait for a click that never comes.
-        error::messagingHooks().showSystemBox = error::showConsoleMessageBox;
-        error::messagingHooks().showDialog = [](const error::MessageInformation& message) {
-            return error::DialogAnswer{error::showConsoleMessageBox(message), false};
-        };
+        keepMessagesOffScreen();
         return wxTheApp->CallOnInit();
     }();
     return guiReady;

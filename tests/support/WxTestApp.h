@@ -7,6 +7,10 @@ namespace testsupport {
 // True when an X display is available for tests that open windows or use fonts and bitmaps.
 bool hasDisplay();
 
+// Routes message boxes and message dialogs to the console: a modal window would wait for a click that never
+// comes. The test main calls it before any test, so hooks a fixture saved and restores are the console ones too.
+void keepMessagesOffScreen();
+
 // Creates the wxWidgets application object once per test process (GUI when a display exists, else console);
 // answers whether windows can be made.
 bool ensureWxApp();

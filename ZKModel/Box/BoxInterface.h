@@ -1,0 +1,95 @@
+#pragma once
+// BoxInterface: the base of the CAD objects whose shape is a rectangle lying at any angle. The rectangle is a
+// centre line (the axis, getObjectPVector) with a width across it; the box reaches width/2 to each side.
+//
+// This holds the geometry, the fill, the corner radius and the box flags with their stream body; the
+// editing handles, picking and snapping of boxes are not here yet.
+//
+// Numbering (L is the left unit normal of the axis, s and e its ends, w the width):
+//   corners 0 = s + L·w/2, 1 = e + L·w/2, 2 = e - L·w/2, 3 = s - L·w/2;
+//   edge i runs from corner i to corner i + 1 (indices -1 to -4 mean index + 4), so the inside of the box
+//   lies to the right of every edge.
+//
+// Stream body (after the CAD object fields): axis (pvector: start x, y; unit x, unit y, length: 5 doubles),
+// width (double), corner radius (double), box flags (byte, & 0x1F), fill (FillObject). Streams from version
+// 1049 are read; older box bodies are refused with a format error.
+
+#include <array>
+#include <cstdint>
+
+#include "ZKCommon/Geometry/FillObject.h"
+#include "ZKCommon/Geometry/pvector.h"
+#include "ZKModel/CAD/CADObject.h"
+
+class BoxInterface : public CADObject
+{
+public:
+    enum BoxFlag : std::uint8_t
+    {
+        kInsulationBox = 0x01,
+        kDrawDiagonals = 0x02,
+        kSlantedBox = 0x04,
+        kOldCadBit = 0x08,
+        kOutlineShown = 0x10
+    };
+    static constexpr std::uint8_t kStoredFlags = 0x1F;
+    static constexpr int kFirstReadableVersion = 1049;
+
+    BoxInterface() = default;
+    BoxInterface(const BoxInterface&) = default;
+    BoxInterface& operator=(const BoxInterface&) = default;
+
+    // ---- Geometry
+    const pvector& getObjectPVector() const override { return mAxis; }
+    void setAxis(const pvector& axis) { mAxis = axis; }
+    void setAxis(const location& start, const location& end) { mAxis.moveTo(start, end); }
+    double getWidth() const { return mWidth; }
+    void setWidth(double width) { mWidth = width; }
+    double getLength() const { return mAxis.vec.getVectorLength(); }
+    double getCornerRadius() const { return mCornerRadius; }
+    virtual void setCornerRadius(double radius) { mCornerRadius = radius; }
+    std::array<location, 4> getCornerLocs() const;
+    pvector getEdge(long index) const override;
+    long numEdges() const override { return 4; }
+    location getCenter() const override { return mAxis.getMidPt(); }
+    void move2D(const vector& offset) override;
+    double getLineLength() const override { return getLength(); }
+
+    // ---- Flags and fill
+    bool hasBoxFlag(std::uint8_t flag) const { return (mBoxFlags & flag) != 0; }
+    void setBoxFlag(std::uint8_t flag, bool on);
+    std::uint8_t getBoxFlags() const { return mBoxFlags; }
+    const FillObject& getFillObject() const { return mFill; }
+    void setFillObject(const FillObject& fill) { mFill = fill; }
+    std::uint16_t getFillType() const { return mFill.getStyle(); }
+    void setFillType(std::uint16_t type) { mFill.setStyle(type); }
+    std::int16_t getPatternSpacing() const { return mFill.getSpacing(); }
+    void setPatternSpacing(std::int16_t spacing) { mFill.setSpacing(spacing); }
+    // Sets the fill colour from a palette index.
+    void setFillColorIndex(std::uint8_t index);
+
+    // ---- Model object
+    bool canEdit() const override;
+    void draw(drawingContext& dc) override;
+    // A negative width becomes its absolute value, then the CAD object's update.
+    short updateObject(short how) override;
+
+    // ---- Stream
+    baseIOStream& read(baseIOStream& stream) override;
+    baseIOStream& write(baseIOStream& stream) override;
+    // Streams before version 1413 carry the axis inside the common CAD object fields.
+    void readCADObjectpvector(baseIOStream& stream) override { mAxis.read(stream); }
+
+protected:
+    // The outline and the fill in the context's current pen.
+    void drawBoxShape(drawingContext& dc) const;
+
+private:
+    void readBoxFlags(baseIOStream& stream, int version);
+
+    pvector mAxis;
+    double mWidth = 1.0;
+    double mCornerRadius = 0.0;
+    std::uint8_t mBoxFlags = kOutlineShown;
+    FillObject mFill;
+};

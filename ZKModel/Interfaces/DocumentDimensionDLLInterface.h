@@ -1,0 +1,17 @@
+#pragma once
+// DocumentDimensionDLLInterface: the document as the dimension code of the model library sees it. The
+// program's Document implements it; tests use fakes.
+
+#include <list>
+
+class DimensionableInterface;
+class dimenLine;
+
+class DocumentDimensionDLLInterface
+{
+public:
+    virtual ~DocumentDimensionDLLInterface() = default;
+
+    // Appends to out the dimension lines of the document that mark the object; a null object adds nothing.
+    virtual void findDimensions(const DimensionableInterface* object, std::list<dimenLine*>& out) = 0;
+};

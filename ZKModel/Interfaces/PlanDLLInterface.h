@@ -1,0 +1,18 @@
+#pragma once
+// PlanDLLInterface: what the model library may ask of the program's floor plan. The program's plan implements
+// it; tests use fakes.
+
+#include <vector>
+
+#include "ZKCommon/Geometry/location.h"
+
+class WallDLLInterface;
+
+class PlanDLLInterface
+{
+public:
+    virtual ~PlanDLLInterface() = default;
+
+    // The walls that pass through the location (empty when none does).
+    virtual std::vector<WallDLLInterface*> findWallsAt(const location& at) const = 0;
+};

@@ -1,0 +1,485 @@
+// polyLineS2: the curved form. A spline polyline owns its spline and hands it the geometry, drawing and
+// picking; a straight polyline answers as a plain polyline.
+
+#include "ZKModel/Polyline/polyLineS2.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "ZKCommon/Error/MessagingSystem.h"
+#include "ZKCommon/GeneralUtils/Raisers.h"
+#include "ZKModel/CAD/Line.h"
+#include "ZKModel/Edit/FindInfo.h"
+#include "ZKModel/Polyline/spline.h"
+
+namespace polyline_s2_spline_detail {
+
+constexpr const char* kSourcePath = "Polyline/PolyLineS2";
+constexpr unsigned kNotifyLine = 1257;
+constexpr unsigned kNotSplineLine = 1344;
+constexpr unsigned kNoSplineLine = 1345;
+constexpr unsigned kNoSegmentLine = 1347;
+constexpr unsigned kMoveEndNoSplineLine = 627;
+constexpr short kStartHandle = 0;
+constexpr short kEndHandle = 1;
+
+// The edge before `edge` in edge order: the last edge for the first one of a closed outline, else none.
+Line* edgeBefore(const std::vector<Line*>& edges, const Line* edge, bool closed)
+{
+    const auto at = std::find(edges.begin(), edges.end(), edge);
+    if (at == edges.end())
+        return nullptr;
+    if (at != edges.begin())
+        return *(at - 1);
+    return closed && edges.size() > 1 ? edges.back() : nullptr;
+}
+
+} // namespace polyline_s2_spline_detail
+
+// ---- Ownership
+
+void polyLineS2::setSpline(bool on)
+{
+    mPolyFlags = static_cast<std::int16_t>(on ? (mPolyFlags | kSplineFlag) : (mPolyFlags & ~kSplineFlag));
+}
+
+void polyLineS2::destroySpline()
+{
+    spline* old = mSplinePtr;
+    mSplinePtr = nullptr;
+    delete old;
+}
+
+void polyLineS2::setSplinePtr(spline* s)
+{
+    if (s == mSplinePtr)
+        return;
+    destroySpline();
+    mSplinePtr = s;
+}
+
+void polyLineS2::installSplineCopyOf(const polyLineS2& other)
+{
+    setSplinePtr(new spline(this, *other.mSplinePtr));
+}
+
+void polyLineS2::notifyOnSplineDelete(spline* splineBeingDeleted)
+{
+    if (mSplinePtr != splineBeingDeleted && mSplinePtr != nullptr) {
+        error::assertionFailed(polyline_s2_spline_detail::kSourcePath, polyline_s2_spline_detail::kNotifyLine,
+                               "mSplinePtr == splineBeingDeleted || mSplinePtr == NULL");
+        return;
+    }
+    if (mSplinePtr == splineBeingDeleted && mSplinePtr != nullptr) {
+        setSpline(false);
+        mSplinePtr = nullptr;
+    }
+}
+
+polyLine* polyLineS2::getSplineDialogObject() const
+{
+    return isSpline() ? mSplinePtr : nullptr;
+}
+
+CADObject* polyLineS2::makeSpline(std::unique_ptr<CADObject>&)
+{
+    setSpline(true);
+    setSplinePtr(new spline(this));
+    updateObject(0);
+    setupRect();
+    return this;
+}
+
+// The holes stay: only the outline's own edges are replaced by the curve's segments.
+void polyLineS2::convertSplineToPolyline()
+{
+    if (!isSpline())
+        return;
+    std::vector<pvector> segments;
+    if (mSplinePtr != nullptr) {
+        mSplinePtr->genSplineSegments();
+        for (const Line* segment : mSplinePtr->occupiedEdges())
+            segments.push_back(segment->getPvector());
+    }
+    if (!segments.empty()) {
+        clearLines();
+        for (const pvector& segment : segments)
+            pAdd(new Line(segment));
+    }
+    destroySpline();
+    setSpline(false);
+    invalidatePolylineCache();
+}
+
+void polyLineS2::straightenSplineSegment(long index)
+{
+    using namespace polyline_s2_spline_detail;
+    if (!isSpline())
+        StdRaiser<std::runtime_error>::Throw("isSpline()", kSourcePath, kNotSplineLine);
+    if (mSplinePtr == nullptr)
+        NullPointerRaiser::Throw("getSplinePtr()", kSourcePath, kNoSplineLine);
+    Line* segment = getEdgePtr(index);
+    if (segment == nullptr)
+        NullPointerRaiser::Throw("segment", kSourcePath, kNoSegmentLine);
+    mSplinePtr->straightenSegment(segment);
+}
+
+// ---- Vertices and ends: the handles at a vertex move with it.
+
+void polyLineS2::cornerMoved(long vertex, const vector& delta)
+{
+    using namespace polyline_s2_spline_detail;
+    polyLine::cornerMoved(vertex, delta);
+    if (!isSpline() || mSplinePtr == nullptr)
+        return;
+    Line* edge = getEdgePtr(vertex);
+    if (edge == nullptr)
+        return;
+    mSplinePtr->moveCtrlPoints(edge, delta, kStartHandle);
+    if (Line* before = edgeBefore(occupiedEdges(), edge, isClosed()))
+        mSplinePtr->moveCtrlPoints(before, delta, kEndHandle);
+}
+
+void polyLineS2::moveVertex(long vertex, const location& p)
+{
+    using namespace polyline_s2_spline_detail;
+    Line* edge = getEdgePtr(vertex);
+    if (edge == nullptr)
+        return;
+    Line* before = edgeBefore(occupiedEdges(), edge, isClosed());
+    if (isSpline() && mSplinePtr != nullptr) {
+        mSplinePtr->moveCtrlPoints(edge, p - edge->getLoc(STARTV), kStartHandle);
+        if (before != nullptr)
+            mSplinePtr->moveCtrlPoints(before, p - before->getLoc(ENDV), kEndHandle);
+    }
+    edge->setLoc(STARTV, p);
+    if (before != nullptr)
+        before->setLoc(ENDV, p);
+    invalidatePolylineCache();
+}
+
+void polyLineS2::moveEnd(const Surface& surface, short end, const location& target)
+{
+    using namespace polyline_s2_spline_detail;
+    if (isSpline() && mSplinePtr == nullptr)
+        NullPointerRaiser::Throw("getSplinePtr()", kSourcePath, kMoveEndNoSplineLine);
+    const std::vector<Line*> edges = occupiedEdges();
+    if (!isSpline() || edges.empty()) {
+        polyLine::moveEnd(surface, end, target);
+        return;
+    }
+    Line* endEdge = end == 0 ? edges.front() : edges.back();
+    const short endOfEdge = end == 0 ? STARTV : ENDV;
+    const location before = endEdge->getLoc(endOfEdge);
+    polyLine::moveEnd(surface, end, target);
+    mSplinePtr->moveCtrlPoints(endEdge, endEdge->getLoc(endOfEdge) - before, end == 0 ? kStartHandle : kEndHandle);
+}
+
+// ---- Drawing
+
+void polyLineS2::draw(drawingContext& dc)
+{
+    if (!isSpline()) {
+        polyLine::draw(dc);
+        return;
+    }
+    if (isContained())
+        return;
+    splineDraw(dc);
+    drawContained(dc);
+}
+
+void polyLineS2::splineDraw(drawingContext& dc)
+{
+    if (mSplinePtr == nullptr)
+        setupRect();
+    if (mSplinePtr == nullptr)
+        return;
+    mSplinePtr->setFill(getFill());
+    mSplinePtr->CADObject::operator=(*this);
+    mSplinePtr->setReservedFlag(getReservedFlag());
+    mSplinePtr->closePoly(isClosed());
+    mSplinePtr->draw(dc);
+}
+
+void polyLineS2::fillPolyLine(drawingContext& dc)
+{
+    if (isSpline() && mSplinePtr != nullptr)
+        mSplinePtr->fillPolyLine(dc);
+    else
+        polyLine::fillPolyLine(dc);
+}
+
+void polyLineS2::editDraw(EditDrawingContext& dc, Edit& edit)
+{
+    if (isSpline() && mSplinePtr != nullptr)
+        mSplinePtr->editDraw(dc, edit);
+    polyLine::editDraw(dc, edit);
+}
+
+void polyLineS2::findObject(const FindInfoParameters& search, FindInfoResult& result) const
+{
+    if (!isSpline() || mSplinePtr == nullptr) {
+        polyLine::findObject(search, result);
+        return;
+    }
+    FindInfoResult curve(result.mObject);
+    mSplinePtr->findObject(search, curve);
+    polyLine::findObject(search, result);
+    result.mDistance = curve.mDistance;
+}
+
+// ---- Geometry from the curve
+
+bool polyLineS2::findObjectRect(TrelmView& view, BoundingBox& box, int whole) const
+{
+    return isSpline() && mSplinePtr != nullptr ? mSplinePtr->findObjectRect(view, box, whole)
+                                               : polyLine::findObjectRect(view, box, whole);
+}
+
+double polyLineS2::calcArea() const
+{
+    return isSpline() && mSplinePtr != nullptr ? mSplinePtr->calcArea() : polyLine::calcArea();
+}
+
+double polyLineS2::perimeter() const
+{
+    return isSpline() && mSplinePtr != nullptr ? mSplinePtr->perimeter() : polyLine::perimeter();
+}
+
+double polyLineS2::visibleLength() const
+{
+    return isSpline() && mSplinePtr != nullptr ? mSplinePtr->visibleLength() : polyLine::visibleLength();
+}
+
+location polyLineS2::polyAlong(double distance, Line** edge) const
+{
+    return isSpline() && mSplinePtr != nullptr ? mSplinePtr->polyAlong(distance, edge)
+                                               : polyLine::polyAlong(distance, edge);
+}
+
+long polyLineS2::incrementIndex(long index) const
+{
+    return isSpline() && mSplinePtr != nullptr ? mSplinePtr->incrementIndex(index) : polyLine::incrementIndex(index);
+}
+
+long polyLineS2::decrementIndex(long index) const
+{
+    return isSpline() && mSplinePtr != nullptr ? mSplinePtr->decrementIndex(index) : polyLine::decrementIndex(index);
+}
+
+bool polyLineS2::isInPoly(const location& p) const
+{
+    return mSplinePtr != nullptr ? mSplinePtr->isInPoly(p) : polyLine::isInPoly(p);
+}
+
+const polyLineS2* polyLineS2::getBoundaryPolyline(std::unique_ptr<polyLineS2>& holder, long item) const
+{
+    if (isSpline() && mSplinePtr != nullptr)
+        return mSplinePtr->getBoundaryPolyline(holder, item);
+    if (item != -1)
+        return polyLine::getBoundaryPolyline(holder, item);
+    holder.reset(makeCopy());
+    return holder.get();
+}
+
+std::optional<pvector> polyLineS2::getLogicalAxisNearLoc(const location& loc, const TrelmView& view,
+                                                         bool ignoreView) const
+{
+    if (isSpline())
+        return std::nullopt;
+    return polyLine::getLogicalAxisNearLoc(loc, view, ignoreView);
+}
+
+long polyLineS2::numDrawLines() const
+{
+    return isSpline() && mSplinePtr != nullptr ? mSplinePtr->numEdges() : numEdges();
+}
+
+const Line* polyLineS2::getDrawLine(long index) const
+{
+    return isSpline() && mSplinePtr != nullptr ? mSplinePtr->getEdgePtr(index) : getEdgePtr(index);
+}
+
+const Line* polyLineS2::getStartS() const
+{
+    const polyLine& drawn = isSpline() && mSplinePtr != nullptr ? static_cast<const polyLine&>(*mSplinePtr) : *this;
+    const std::vector<Line*> edges = drawn.occupiedEdges();
+    return edges.empty() ? nullptr : edges.front();
+}
+
+const Line* polyLineS2::getEndS() const
+{
+    const polyLine& drawn = isSpline() && mSplinePtr != nullptr ? static_cast<const polyLine&>(*mSplinePtr) : *this;
+    const std::vector<Line*> edges = drawn.occupiedEdges();
+    return edges.empty() ? nullptr : edges.back();
+}
+
+const CADObject* polyLineS2::getDrawObject() const
+{
+    return isSpline() && mSplinePtr != nullptr ? mSplinePtr : polyLine::getDrawObject();
+}
+
+polyLine* polyLineS2::makeFacets(double facetAngle, double minLength, double maxLength) const
+{
+    if (!isSpline() || mSplinePtr == nullptr)
+        return polyLine::makeFacets(facetAngle, minLength, maxLength);
+    polyLineS2* facets = makeCopyNoLines();
+    facets->copyLines(*mSplinePtr);
+    facets->closePoly(isClosed());
+    if (isContained())
+        return facets;
+    polyLine* tail = facets;
+    for (const polyLine* hole = getContained(); hole != nullptr; hole = hole->getContained()) {
+        polyLine* faceted = hole->makeFacets(facetAngle, minLength, maxLength);
+        tail->setContained(faceted, true);
+        faceted->setContainer(*facets, true);
+        tail = faceted;
+    }
+    return facets;
+}
+
+// ---- Transforms: the outline first, then the curve (a reflection the other way round).
+
+void polyLineS2::move2D(const vector& offset)
+{
+    polyLine::move2D(offset);
+    if (isSpline() && mSplinePtr != nullptr)
+        mSplinePtr->move2D(offset);
+}
+
+void polyLineS2::rotate(transform& trans)
+{
+    polyLine::rotate(trans);
+    if (isSpline() && mSplinePtr != nullptr)
+        mSplinePtr->rotate(trans);
+}
+
+void polyLineS2::vresize(const location& fixedPoint, double xFactor, double yFactor)
+{
+    polyLine::vresize(fixedPoint, xFactor, yFactor);
+    if (isSpline() && mSplinePtr != nullptr)
+        mSplinePtr->vresize(fixedPoint, xFactor, yFactor);
+}
+
+void polyLineS2::vreflect(const pvector& axis)
+{
+    if (isSpline() && mSplinePtr != nullptr)
+        mSplinePtr->vreflect(axis);
+    polyLine::vreflect(axis);
+}
+
+void polyLineS2::reversePoly(bool keepFirst)
+{
+    polyLine::reversePoly(keepFirst);
+    if (isSpline() && mSplinePtr != nullptr)
+        mSplinePtr->reversePoly(keepFirst);
+}
+
+// ---- Picture, identity and caches
+
+void polyLineS2::setPicture(picture* owner, bool manage)
+{
+    polyLine::setPicture(owner, manage);
+    if (isSpline() && mSplinePtr != nullptr)
+        mSplinePtr->setPicture(owner, manage);
+}
+
+void polyLineS2::removedFromPicture(picture* owner, bool manage)
+{
+    if (mSplinePtr != nullptr)
+        mSplinePtr->removedFromPicture(owner, manage);
+    polyLine::removedFromPicture(owner, manage);
+}
+
+void polyLineS2::setManager(managedDocument& document)
+{
+    polyLine::setManager(document);
+    if (mSplinePtr != nullptr)
+        mSplinePtr->setManager(document);
+}
+
+void polyLineS2::unManage()
+{
+    polyLine::unManage();
+    if (mSplinePtr != nullptr)
+        mSplinePtr->unManage();
+}
+
+void polyLineS2::invalidatePolylineCache()
+{
+    polyLine::invalidatePolylineCache();
+    if (isSpline() && mSplinePtr != nullptr)
+        mSplinePtr->invalidatePolylineCache();
+}
+
+void polyLineS2::invalidateObject()
+{
+    polyLine::invalidateObject();
+    if (isSpline() && mSplinePtr != nullptr)
+        mSplinePtr->invalidateObject();
+}
+
+void polyLineS2::postExecEdit(EditBehavior& behavior)
+{
+    polyLine::postExecEdit(behavior);
+    if (isSpline() && mSplinePtr != nullptr)
+        mSplinePtr->genSplineSegments();
+}
+
+void polyLineS2::setupRect()
+{
+    if (!isSpline()) {
+        polyLine::setupRect();
+        return;
+    }
+    if (mSplinePtr == nullptr)
+        mSplinePtr = new spline(this);
+    mSplinePtr->genSplineSegments();
+    mSplinePtr->setupRect();
+    takeFrameOf(*mSplinePtr);
+}
+
+// ---- Offsets
+
+void polyLineS2::concentric(double distance)
+{
+    concentricPoly(distance, false);
+}
+
+bool polyLineS2::concentricPoly(double distance, bool smooth)
+{
+    if (!isSpline() || mSplinePtr == nullptr)
+        return polyLine::concentricPoly(distance, smooth, false);
+    std::vector<pvector> handles;
+    mSplinePtr->getCtrlPointsVectors(handles);
+    std::vector<double> oldLengths;
+    for (const Line* edge : occupiedEdges())
+        oldLengths.push_back(edge->getLineLength());
+    polyLine::concentric(distance);
+    mSplinePtr->mapCtrlPointsVectors(handles);
+    std::vector<double> ratios;
+    const std::vector<Line*> edges = occupiedEdges();
+    for (std::size_t k = 0; k < edges.size(); ++k) {
+        const double before = k < oldLengths.size() ? oldLengths[k] : 0.0;
+        ratios.push_back(before > 0.0 ? edges[k]->getLineLength() / before : 1.0);
+    }
+    ratios.resize(std::max<std::size_t>(ratios.size(), static_cast<std::size_t>(mSplinePtr->numCtrlPoints())), 1.0);
+    mSplinePtr->scaleCtrlPoints(ratios);
+    mSplinePtr->genSplineSegments();
+    return false;
+}
+
+// ---- Updates
+
+short polyLineS2::updateObject(short how)
+{
+    polyLine::updateObject(how);
+    if (isSpline() && mSplinePtr != nullptr)
+        mSplinePtr->genSplineSegments();
+    if (isHole() && isNotContained()) {
+        placePolyHole();
+        return 1;
+    }
+    return 0;
+}

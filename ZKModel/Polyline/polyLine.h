@@ -426,8 +426,11 @@ public:
     EditSurfacePtr getEditSurfaceIndex(const TrelmView& view, const PVector3& ray) const override;
     using lobject::getEditSurfaceIndex;
     // The edges' answers, in slot order.
-    std::optional<location> getSnapToPoint2D(SnapFilter kind, const location& from, double tolerance) const;
-    SnapObject::ExtensionList getSnapExtensions2D(SnapFilter kind, const location& from) const;
+    virtual std::optional<location> getSnapToPoint2D(SnapFilter kind, const location& from, double tolerance) const;
+    virtual SnapObject::ExtensionList getSnapExtensions2D(SnapFilter kind, const location& from) const;
+    // Closed outlines that are no holes take part in boolean edits: in a view editing a CAD plan only when
+    // they belong to the plan being edited, elsewhere only on the plan, top or bottom edit surface.
+    virtual bool canDoBooleanOperation(const Edit& edit) const;
     // A polyline with the arrow-line flag moves its first middle-point algorithm in front of its first
     // end-point algorithm.
     void adjustSnapAlgorithms(SnapAlgorithmList& algorithms) const;

@@ -13,7 +13,10 @@
 #include "ZKModel/CAD/picture.h"
 #include "ZKModel/Dimension/DimenMarkType.h"
 #include "ZKModel/Dimension/dimenLine.h"
+#include "ZKModel/Edit/Edit.h"
 #include "ZKModel/Edit/FindInfo.h"
+#include "ZKModel/Interfaces/TrelmViewDLLInterface.h"
+#include "ZKModel/Plan/cadPlan.h"
 #include "ZKModel/Edit/MakeEditSurfaceFactory.h"
 #include "ZKModel/Polyline/PolylineEditSurfaceData.h"
 #include "ZKModel/Polyline/polyLine.h"
@@ -202,6 +205,22 @@ std::optional<location> polyLine::getSnapToPoint2D(SnapFilter kind, const locati
 SnapObject::ExtensionList polyLine::getSnapExtensions2D(SnapFilter kind, const location& from) const
 {
     return SnappingHelper::getSnapExtensionsFromLineList(polyline_find_detail::edgesInSlotOrder(*this), kind, from);
+}
+
+bool polyLine::canDoBooleanOperation(const Edit& edit) const
+{
+    if (!isClosed() || isHole())
+        return false;
+    const TrelmView* view = edit.getView();
+    const TrelmViewDLLInterface* services = view != nullptr ? TrelmViewDLLInterface::viewServices(*view) : nullptr;
+    if (services != nullptr && services->isCadPlanView()) {
+        const auto* editedPlan = dynamic_cast<const cadPlan*>(services->getCurrentEditPlan());
+        const auto* ownPlan = dynamic_cast<const cadPlan*>(getBasePlanPtr());
+        if (editedPlan != nullptr || ownPlan != nullptr)
+            return editedPlan == ownPlan;
+    }
+    const EditSurfacePtr surface = edit.getEditSurface();
+    return surface == EditSurfaceDefault || surface == EditSurfaceTop || surface == EditSurfaceBottom;
 }
 
 void polyLine::adjustSnapAlgorithms(SnapAlgorithmList& algorithms) const

@@ -209,6 +209,8 @@ public:
     void findObject(const FindInfoParameters& search, FindInfoResult& result) const override;
     bool findObjectRect(TrelmView& view, BoundingBox& box, int whole) const override;
     double calcArea() const override;
+    std::optional<location> getSnapToPoint2D(SnapFilter kind, const location& from, double tolerance) const override;
+    SnapObject::ExtensionList getSnapExtensions2D(SnapFilter kind, const location& from) const override;
     double perimeter() const override;
     double visibleLength() const override;
     location polyAlong(double distance, Line** edge) const override;

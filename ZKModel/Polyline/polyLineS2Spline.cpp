@@ -237,6 +237,18 @@ bool polyLineS2::findObjectRect(TrelmView& view, BoundingBox& box, int whole) co
                                                : polyLine::findObjectRect(view, box, whole);
 }
 
+std::optional<location> polyLineS2::getSnapToPoint2D(SnapFilter kind, const location& from, double tolerance) const
+{
+    return isSpline() && mSplinePtr != nullptr ? mSplinePtr->getSnapToPoint2D(kind, from, tolerance)
+                                               : polyLine::getSnapToPoint2D(kind, from, tolerance);
+}
+
+SnapObject::ExtensionList polyLineS2::getSnapExtensions2D(SnapFilter kind, const location& from) const
+{
+    return isSpline() && mSplinePtr != nullptr ? mSplinePtr->getSnapExtensions2D(kind, from)
+                                               : polyLine::getSnapExtensions2D(kind, from);
+}
+
 double polyLineS2::calcArea() const
 {
     return isSpline() && mSplinePtr != nullptr ? mSplinePtr->calcArea() : polyLine::calcArea();

@@ -94,7 +94,7 @@ public:
     bool canCurve() const override { return false; }
     bool canStraighten() const override { return false; }
     bool canRecordAlong() const { return false; }
-    bool canDoBooleanOperation() const { return false; }
+    bool canDoBooleanOperation(const Edit&) const override { return false; }
     bool checkOverlapError(bool) override { return false; }
     bool canDoUnlockedAngleMoveCorner() const override { return false; }
     bool canPickCenter() const override;
@@ -150,9 +150,9 @@ public:
     // The handles as edit feedback (advanced splines only, not while a side face is edited).
     void editDraw(EditDrawingContext& dc, Edit& edit) override;
     // Filter 0: the curve's ends; filter 17: the nearest point of the segments; nothing for the others.
-    std::optional<location> getSnapToPoint2D(SnapFilter kind, const location& from, double tolerance) const;
+    std::optional<location> getSnapToPoint2D(SnapFilter kind, const location& from, double tolerance) const override;
     // Filter 0 at one of the curve's ends: one extension line with its angles.
-    SnapObject::ExtensionList getSnapExtensions2D(SnapFilter kind, const location& from) const;
+    SnapObject::ExtensionList getSnapExtensions2D(SnapFilter kind, const location& from) const override;
 
     // ---- Stream
     baseIOStream& write(baseIOStream& stream) override;

@@ -10,6 +10,9 @@
 #include "ZKModel/Edit/MakeEditSurfaceFactory.h"
 #include "ZKModel/Polyline/PolylineEditSurfaceData.h"
 #include "ZKModel/Shape/Surface.h"
+#include "ZKModel/Interfaces/TrelmViewDLLInterface.h"
+#include "ZKModel/tests/CadPlanTestSupport.h"
+#include "ZKModel/tests/EditTestSupport.h"
 #include "ZKModel/tests/ModelTestSupport.h"
 #include "ZKModel/tests/SnapTestSupport.h"
 #include "ZKModel/tests/polyLineTestSupport.h"
@@ -287,6 +290,55 @@ TEST_F(polyLineSnapTest, TheEdgesAnswerForTheOutline)
     for (const SnapAlgorithm& algorithm : algorithms)
         order.push_back(algorithm.getSnapFilter());
     EXPECT_EQ(order, (std::vector<SnapFilter>{kMidPointSnap, kEndPointSnap, kObjectSnap}));
+}
+
+// A view that edits a CAD plan, or a plain plan view when no plan is given.
+class CadEditingView : public PlainView, public TrelmViewDLLInterface
+{
+public:
+    explicit CadEditingView(basePlan* edited) : edited(edited) {}
+    bool isCadPlanView() const override { return true; }
+    basePlan* getCurrentEditPlan() const override { return edited; }
+
+    basePlan* edited;
+};
+
+TEST(polyLineFind, BooleanEditsNeedAClosedOutlineOnAPlanSurfaceOrInTheEditedCadPlan)
+{
+    model_test_support::TestDocument document;
+    model_test_support::EmptyCadPlan cad(document);
+    CadEditingView cadView(&cad);
+    CadEditingView viewWithoutCadPlan(nullptr);
+    const auto closed = square(0, 0, 10);
+    const auto open = outline({{0, 0}, {10, 0}, {10, 10}}, false);
+    const auto hole = square(2, 2, 2);
+    hole->setIsHole(true);
+    struct Case
+    {
+        const char* name;
+        const polyLine* poly;
+        TrelmView* view;
+        EditSurfacePtr surface;
+        bool expected;
+    };
+    const EditSurfacePtr side = std::make_shared<PolylineEditSurfaceData>(0);
+    const Case cases[] = {
+        {"closed, plan surface", closed.get(), nullptr, EditSurfaceDefault, true},
+        {"closed, top", closed.get(), nullptr, EditSurfaceTop, true},
+        {"closed, bottom", closed.get(), nullptr, EditSurfaceBottom, true},
+        {"closed, a side face", closed.get(), nullptr, side, false},
+        {"open", open.get(), nullptr, EditSurfaceDefault, false},
+        {"a hole", hole.get(), nullptr, EditSurfaceDefault, false},
+        {"CAD view editing another plan", closed.get(), &cadView, EditSurfaceDefault, false},
+        {"CAD view with no CAD plan: surface rule", closed.get(), &viewWithoutCadPlan, EditSurfaceDefault, true},
+        {"CAD view with no CAD plan, side face", closed.get(), &viewWithoutCadPlan, side, false},
+    };
+    for (const Case& c : cases) {
+        edit_test_support::FakeEdit edit;
+        edit.view = c.view;
+        edit.setEditSurface(c.surface);
+        EXPECT_EQ(c.poly->canDoBooleanOperation(edit), c.expected) << c.name;
+    }
 }
 
 } // namespace polyline_find_test

@@ -687,6 +687,23 @@ TEST(polyLineS2Test, aMovedVertexTakesBothHandlesAtItAlong)
     EXPECT_EQ(curve->getCtrlPointsOf(before)->mStartCtrl, previousBefore.mStartCtrl);
 }
 
+// Snapping asked of the outline goes to the curve once it is one: the curve offers no mid points.
+TEST(polyLineS2Test, aSplineAnswersTheSnappingAskedOfItsOutline)
+{
+    const auto p = specialSquare(0, 0, 100);
+    const polyLine& outline = *p;
+    ASSERT_EQ(outline.getSnapToPoint2D(kMidPointSnap, location(50, 1), 2.0), std::optional<location>(location(50, 0)));
+
+    std::unique_ptr<CADObject> unused;
+    p->makeSpline(unused);
+    spline* curve = p->getSplinePtr();
+    ASSERT_NE(curve, nullptr);
+    curve->genSplineSegments();
+    EXPECT_EQ(outline.getSnapToPoint2D(kMidPointSnap, location(50, 1), 2.0), std::nullopt);
+    EXPECT_EQ(outline.getSnapExtensions2D(kEndPointSnap, location(0, 0)).size(),
+              curve->getSnapExtensions2D(kEndPointSnap, location(0, 0)).size());
+}
+
 TEST(polyLineS2Test, anOffsetSplineScalesEachEdgesHandlesByItsLengthRatio)
 {
     // A closed square grows from side 10 to side 20: every edge doubles.

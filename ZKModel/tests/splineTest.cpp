@@ -13,6 +13,7 @@
 #include "ZKCommon/Geometry/transform.h"
 #include "ZKModel/Polyline/polyLineS2.h"
 #include "ZKModel/Snapping/SnappingExtensionLine.h"
+#include "ZKModel/tests/EditTestSupport.h"
 #include "ZKModel/tests/splineTestSupport.h"
 
 namespace spline_object_test {
@@ -63,7 +64,7 @@ TEST(splineTest, fixedAnswersAndMissingBase)
     EXPECT_FALSE(c.curve->canCurve());
     EXPECT_FALSE(c.curve->canStraighten());
     EXPECT_FALSE(c.curve->canRecordAlong());
-    EXPECT_FALSE(c.curve->canDoBooleanOperation());
+    EXPECT_FALSE(c.curve->canDoBooleanOperation(edit_test_support::FakeEdit()));
     EXPECT_FALSE(c.curve->checkOverlapError(true));
     const auto before = segmentsOf(*c.curve);
     c.curve->concentric(5.0);

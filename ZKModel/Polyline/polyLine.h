@@ -726,6 +726,8 @@ public:
 
     // The arc edges in slot order.
     std::vector<cirArc*> getArcs() const;
+    // The arc edge number `item`, counted from the last arc when `end` is 1; nothing when there is none.
+    void getArcParameters(Edit& edit, short end, long item, CircularArc& arc) const override;
     lobject* makeStraight(std::unique_ptr<lobject>& holder, short end) override;
     lobject* makeCurved(std::unique_ptr<lobject>& holder, Edit& edit, short end, const CircularArc& arc) override;
     lobject* makeItemStraight(std::unique_ptr<lobject>& holder, long index) override;

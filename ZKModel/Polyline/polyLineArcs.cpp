@@ -124,6 +124,15 @@ std::vector<cirArc*> polyLine::getArcs() const
     return arcs;
 }
 
+void polyLine::getArcParameters(Edit& edit, short end, long item, CircularArc& arc) const
+{
+    std::vector<cirArc*> arcs = getArcs();
+    if (end == 1)
+        std::reverse(arcs.begin(), arcs.end());
+    if (item >= 0 && item < static_cast<long>(arcs.size()))
+        arcs[static_cast<std::size_t>(item)]->getArcParameters(edit, end, 0, arc);
+}
+
 lobject* polyLine::makeStraight(std::unique_ptr<lobject>& holder, short end)
 {
     return makeItemStraight(holder, end != 0 ? numEdges() - 1 : 0);

@@ -275,4 +275,35 @@ TEST(polyLineArcs, MakeSplineHandsTheOldPolylineToTheHolder)
     }
 }
 
+TEST(polyLineArcs, ArcParametersCountArcEdgesFromTheAskedEnd)
+{
+    auto poly = std::make_unique<polyLine>();
+    auto* first = new cirArc;
+    first->setupChord(pvector(location(0, 0), location(100, 0)), 1, 30.0, false);
+    poly->pAdd(first);
+    poly->pAdd(new Line(pvector(location(100, 0), location(100, 50))));
+    auto* second = new cirArc;
+    second->setupChord(pvector(location(100, 50), location(0, 50)), 1, 20.0, false);
+    poly->pAdd(second);
+    FakeEdit edit;
+    struct Case
+    {
+        short end;
+        long item;
+        const cirArc* expected;
+    };
+    const Case cases[] = {{0, 0, first}, {0, 1, second}, {1, 0, second}, {1, 1, first}, {0, 2, nullptr},
+                          {1, -1, nullptr}};
+    for (const Case& c : cases) {
+        CircularArc untouched;
+        untouched.radius = -7.0;
+        CircularArc found = untouched;
+        poly->getArcParameters(edit, c.end, c.item, found);
+        if (c.expected == nullptr)
+            EXPECT_EQ(found.radius, untouched.radius) << c.end << "/" << c.item;
+        else
+            EXPECT_NEAR(found.radius, c.expected->getArc().radius, 1e-9) << c.end << "/" << c.item;
+    }
+}
+
 } // namespace poly_arcs_test

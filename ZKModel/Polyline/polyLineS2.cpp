@@ -378,7 +378,7 @@ LayerID polyLineS2::getRawLayerIndex() const
 void polyLineS2::setRawLayerIndex(LayerID layer)
 {
     polyLine::setRawLayerIndex(layer);
-    if (isSpline() && mSplinePtr != nullptr)
+    if (hasActiveSpline())
         mSplinePtr->setRawLayerIndex(layer);
 }
 
@@ -434,7 +434,7 @@ void polyLineS2::getMaterialNames(std::vector<std::string>& names) const
 
 void polyLineS2::getBoundingBox(const TrelmView* view, BoundingBox& box) const
 {
-    if (isSpline() && mSplinePtr != nullptr)
+    if (hasActiveSpline())
         mSplinePtr->getBoundingBox(view, box);
     else
         polyLine::getBoundingBox(view, box);
@@ -446,6 +446,6 @@ void polyLineS2::move3(const Vector3& offset)
 {
     mHeight += offset.getDZ();
     polyLine::move3(offset);
-    if (isSpline() && mSplinePtr != nullptr)
+    if (hasActiveSpline())
         mSplinePtr->move3(offset);
 }

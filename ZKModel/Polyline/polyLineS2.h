@@ -183,6 +183,8 @@ public:
     bool isSpline() const { return (mPolyFlags & kSplineFlag) != 0; }
     void setSpline(bool on);
     spline* getSplinePtr() const { return mSplinePtr; }
+    // Marked as a spline and holding its curve: geometry and drawing go to the curve.
+    bool hasActiveSpline() const { return isSpline() && mSplinePtr != nullptr; }
     // Destroys the current spline and takes s over.
     void setSplinePtr(spline* s);
     // Called by a spline that is being destroyed.

@@ -147,7 +147,7 @@ void polyLineS2::moveVertex(long vertex, const location& p)
     if (edge == nullptr)
         return;
     Line* before = edgeBefore(occupiedEdges(), edge, isClosed());
-    if (isSpline() && mSplinePtr != nullptr) {
+    if (hasActiveSpline()) {
         mSplinePtr->moveCtrlPoints(edge, p - edge->getLoc(STARTV), kStartHandle);
         if (before != nullptr)
             mSplinePtr->moveCtrlPoints(before, p - before->getLoc(ENDV), kEndHandle);
@@ -204,7 +204,7 @@ void polyLineS2::splineDraw(drawingContext& dc)
 
 void polyLineS2::fillPolyLine(drawingContext& dc)
 {
-    if (isSpline() && mSplinePtr != nullptr)
+    if (hasActiveSpline())
         mSplinePtr->fillPolyLine(dc);
     else
         polyLine::fillPolyLine(dc);
@@ -212,7 +212,7 @@ void polyLineS2::fillPolyLine(drawingContext& dc)
 
 void polyLineS2::editDraw(EditDrawingContext& dc, Edit& edit)
 {
-    if (isSpline() && mSplinePtr != nullptr)
+    if (hasActiveSpline())
         mSplinePtr->editDraw(dc, edit);
     polyLine::editDraw(dc, edit);
 }
@@ -233,51 +233,51 @@ void polyLineS2::findObject(const FindInfoParameters& search, FindInfoResult& re
 
 bool polyLineS2::findObjectRect(TrelmView& view, BoundingBox& box, int whole) const
 {
-    return isSpline() && mSplinePtr != nullptr ? mSplinePtr->findObjectRect(view, box, whole)
+    return hasActiveSpline() ? mSplinePtr->findObjectRect(view, box, whole)
                                                : polyLine::findObjectRect(view, box, whole);
 }
 
 std::optional<location> polyLineS2::getSnapToPoint2D(SnapFilter kind, const location& from, double tolerance) const
 {
-    return isSpline() && mSplinePtr != nullptr ? mSplinePtr->getSnapToPoint2D(kind, from, tolerance)
+    return hasActiveSpline() ? mSplinePtr->getSnapToPoint2D(kind, from, tolerance)
                                                : polyLine::getSnapToPoint2D(kind, from, tolerance);
 }
 
 SnapObject::ExtensionList polyLineS2::getSnapExtensions2D(SnapFilter kind, const location& from) const
 {
-    return isSpline() && mSplinePtr != nullptr ? mSplinePtr->getSnapExtensions2D(kind, from)
+    return hasActiveSpline() ? mSplinePtr->getSnapExtensions2D(kind, from)
                                                : polyLine::getSnapExtensions2D(kind, from);
 }
 
 double polyLineS2::calcArea() const
 {
-    return isSpline() && mSplinePtr != nullptr ? mSplinePtr->calcArea() : polyLine::calcArea();
+    return hasActiveSpline() ? mSplinePtr->calcArea() : polyLine::calcArea();
 }
 
 double polyLineS2::perimeter() const
 {
-    return isSpline() && mSplinePtr != nullptr ? mSplinePtr->perimeter() : polyLine::perimeter();
+    return hasActiveSpline() ? mSplinePtr->perimeter() : polyLine::perimeter();
 }
 
 double polyLineS2::visibleLength() const
 {
-    return isSpline() && mSplinePtr != nullptr ? mSplinePtr->visibleLength() : polyLine::visibleLength();
+    return hasActiveSpline() ? mSplinePtr->visibleLength() : polyLine::visibleLength();
 }
 
 location polyLineS2::polyAlong(double distance, Line** edge) const
 {
-    return isSpline() && mSplinePtr != nullptr ? mSplinePtr->polyAlong(distance, edge)
+    return hasActiveSpline() ? mSplinePtr->polyAlong(distance, edge)
                                                : polyLine::polyAlong(distance, edge);
 }
 
 long polyLineS2::incrementIndex(long index) const
 {
-    return isSpline() && mSplinePtr != nullptr ? mSplinePtr->incrementIndex(index) : polyLine::incrementIndex(index);
+    return hasActiveSpline() ? mSplinePtr->incrementIndex(index) : polyLine::incrementIndex(index);
 }
 
 long polyLineS2::decrementIndex(long index) const
 {
-    return isSpline() && mSplinePtr != nullptr ? mSplinePtr->decrementIndex(index) : polyLine::decrementIndex(index);
+    return hasActiveSpline() ? mSplinePtr->decrementIndex(index) : polyLine::decrementIndex(index);
 }
 
 bool polyLineS2::isInPoly(const location& p) const
@@ -287,7 +287,7 @@ bool polyLineS2::isInPoly(const location& p) const
 
 const polyLineS2* polyLineS2::getBoundaryPolyline(std::unique_ptr<polyLineS2>& holder, long item) const
 {
-    if (isSpline() && mSplinePtr != nullptr)
+    if (hasActiveSpline())
         return mSplinePtr->getBoundaryPolyline(holder, item);
     if (item != -1)
         return polyLine::getBoundaryPolyline(holder, item);
@@ -305,31 +305,31 @@ std::optional<pvector> polyLineS2::getLogicalAxisNearLoc(const location& loc, co
 
 long polyLineS2::numDrawLines() const
 {
-    return isSpline() && mSplinePtr != nullptr ? mSplinePtr->numEdges() : numEdges();
+    return hasActiveSpline() ? mSplinePtr->numEdges() : numEdges();
 }
 
 const Line* polyLineS2::getDrawLine(long index) const
 {
-    return isSpline() && mSplinePtr != nullptr ? mSplinePtr->getEdgePtr(index) : getEdgePtr(index);
+    return hasActiveSpline() ? mSplinePtr->getEdgePtr(index) : getEdgePtr(index);
 }
 
 const Line* polyLineS2::getStartS() const
 {
-    const polyLine& drawn = isSpline() && mSplinePtr != nullptr ? static_cast<const polyLine&>(*mSplinePtr) : *this;
+    const polyLine& drawn = hasActiveSpline() ? static_cast<const polyLine&>(*mSplinePtr) : *this;
     const std::vector<Line*> edges = drawn.occupiedEdges();
     return edges.empty() ? nullptr : edges.front();
 }
 
 const Line* polyLineS2::getEndS() const
 {
-    const polyLine& drawn = isSpline() && mSplinePtr != nullptr ? static_cast<const polyLine&>(*mSplinePtr) : *this;
+    const polyLine& drawn = hasActiveSpline() ? static_cast<const polyLine&>(*mSplinePtr) : *this;
     const std::vector<Line*> edges = drawn.occupiedEdges();
     return edges.empty() ? nullptr : edges.back();
 }
 
 const CADObject* polyLineS2::getDrawObject() const
 {
-    return isSpline() && mSplinePtr != nullptr ? mSplinePtr : polyLine::getDrawObject();
+    return hasActiveSpline() ? mSplinePtr : polyLine::getDrawObject();
 }
 
 polyLine* polyLineS2::makeFacets(double facetAngle, double minLength, double maxLength) const
@@ -356,27 +356,27 @@ polyLine* polyLineS2::makeFacets(double facetAngle, double minLength, double max
 void polyLineS2::move2D(const vector& offset)
 {
     polyLine::move2D(offset);
-    if (isSpline() && mSplinePtr != nullptr)
+    if (hasActiveSpline())
         mSplinePtr->move2D(offset);
 }
 
 void polyLineS2::rotate(transform& trans)
 {
     polyLine::rotate(trans);
-    if (isSpline() && mSplinePtr != nullptr)
+    if (hasActiveSpline())
         mSplinePtr->rotate(trans);
 }
 
 void polyLineS2::vresize(const location& fixedPoint, double xFactor, double yFactor)
 {
     polyLine::vresize(fixedPoint, xFactor, yFactor);
-    if (isSpline() && mSplinePtr != nullptr)
+    if (hasActiveSpline())
         mSplinePtr->vresize(fixedPoint, xFactor, yFactor);
 }
 
 void polyLineS2::vreflect(const pvector& axis)
 {
-    if (isSpline() && mSplinePtr != nullptr)
+    if (hasActiveSpline())
         mSplinePtr->vreflect(axis);
     polyLine::vreflect(axis);
 }
@@ -384,7 +384,7 @@ void polyLineS2::vreflect(const pvector& axis)
 void polyLineS2::reversePoly(bool keepFirst)
 {
     polyLine::reversePoly(keepFirst);
-    if (isSpline() && mSplinePtr != nullptr)
+    if (hasActiveSpline())
         mSplinePtr->reversePoly(keepFirst);
 }
 
@@ -393,7 +393,7 @@ void polyLineS2::reversePoly(bool keepFirst)
 void polyLineS2::setPicture(picture* owner, bool manage)
 {
     polyLine::setPicture(owner, manage);
-    if (isSpline() && mSplinePtr != nullptr)
+    if (hasActiveSpline())
         mSplinePtr->setPicture(owner, manage);
 }
 
@@ -421,21 +421,21 @@ void polyLineS2::unManage()
 void polyLineS2::invalidatePolylineCache()
 {
     polyLine::invalidatePolylineCache();
-    if (isSpline() && mSplinePtr != nullptr)
+    if (hasActiveSpline())
         mSplinePtr->invalidatePolylineCache();
 }
 
 void polyLineS2::invalidateObject()
 {
     polyLine::invalidateObject();
-    if (isSpline() && mSplinePtr != nullptr)
+    if (hasActiveSpline())
         mSplinePtr->invalidateObject();
 }
 
 void polyLineS2::postExecEdit(EditBehavior& behavior)
 {
     polyLine::postExecEdit(behavior);
-    if (isSpline() && mSplinePtr != nullptr)
+    if (hasActiveSpline())
         mSplinePtr->genSplineSegments();
 }
 
@@ -487,7 +487,7 @@ bool polyLineS2::concentricPoly(double distance, bool smooth)
 short polyLineS2::updateObject(short how)
 {
     polyLine::updateObject(how);
-    if (isSpline() && mSplinePtr != nullptr)
+    if (hasActiveSpline())
         mSplinePtr->genSplineSegments();
     if (isHole() && isNotContained()) {
         placePolyHole();

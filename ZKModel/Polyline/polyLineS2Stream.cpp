@@ -86,7 +86,7 @@ void polyLineS2::writeSpecialFields(baseIOStream& stream)
     stream << mThickness << flagByte(getThicknessFollowsDefault());
     // The flag word announces a spline body only when one follows.
     std::int16_t flags = mPolyFlags;
-    const bool splineFollows = isSpline() && mSplinePtr != nullptr;
+    const bool splineFollows = hasActiveSpline();
     if (isSpline() && !splineFollows) {
         error::assertionFailed(kSourcePath, kMissingSplineLine, "getSplinePtr()");
         flags = static_cast<std::int16_t>(flags & ~kSplineFlag);

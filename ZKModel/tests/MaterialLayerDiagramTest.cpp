@@ -3,7 +3,6 @@
 #include <wx/frame.h>
 
 #include "ZKCommon/Layer/StandardLayerLookup.h"
-#include "ZKCommon/Layer/layerGroup.h"
 #include "ZKCommon/Window/coreWindow.h"
 #include "ZKModel/DrawingContext/RestoreOnExit.h"
 #include "ZKModel/DrawingContext/WindContext.h"
@@ -132,15 +131,6 @@ public:
     DiagramFrame() : wxFrame(nullptr, wxID_ANY, "layers", wxDefaultPosition, wxSize(240, 180)) {}
 };
 
-// The diagram reads the real drawing layer (its style, weight and colour), so the view offers the default
-// layer group of the standard layers.
-class DiagramView : public support::TestView
-{
-public:
-    const layerGroup& getLayerGroup() const override { return layerGroup::getDefaultLayerGroup(); }
-    layerGroup& getLayerGroup() override { return layerGroup::getDefaultLayerGroup(); }
-};
-
 class MaterialLayerDiagramWindowTest : public ::testing::Test
 {
 protected:
@@ -188,7 +178,7 @@ protected:
         return false;
     }
 
-    DiagramView view;
+    support::StandardLayersView view;
     DiagramFrame* frame = nullptr;
     tRect<std::int32_t> client;
     std::unique_ptr<support::WhiteBitmap> surface;

@@ -1,4 +1,5 @@
 #include "ZKCommon/Error/ArtException.h"
+#include "ZKCommon/Layer/StandardLayerLookup.h"
 #include "ZKCommon/Numeric/NumberFormatter.h"
 #include "ZKCommon/Numeric/unitconv.h"
 #include "ZKCommon/tests/DrawingContextTestSupport.h"
@@ -42,6 +43,7 @@ protected:
     {
         if (!testsupport::ensureWxApp())
             GTEST_SKIP() << "no X display: labels need a virtual X server";
+        installStandardLayerLookup();
         support::registerWindowPreferences();
         PreferenceEngine::getThePrefs().getAllPreferencesDeprecated().insert(std::make_shared<SinglePref>(
             prefMinimumDisplaySizeForLabels, "Minimum Display Size for Labels", std::any(0)));
@@ -56,12 +58,11 @@ protected:
         };
     }
 
-    model_test_support::FakeLayers layers;
     room_test_support::FloorDocument floors;
     numberFormatter format;
     bool withFormat = true;
     std::unique_ptr<support::WhiteBitmap> surface;
-    support::TestView view;
+    support::StandardLayersView view;
     std::unique_ptr<TextRecordingContext> context;
 };
 

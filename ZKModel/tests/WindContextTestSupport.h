@@ -13,6 +13,7 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 
+#include "ZKCommon/Layer/layerGroup.h"
 #include "ZKCommon/DrawingContext/LegacyDeviceContext.h"
 #include "ZKCommon/Geometry/devTrans.h"
 #include "ZKCommon/Geometry/genTrans.h"
@@ -91,6 +92,15 @@ public:
     layerGroup& getLayerGroup() override { throw std::logic_error("no layers in drawing tests"); }
 
     devTrans transform;
+};
+
+// A test view over the default group of the standard layers, for drawing that reads real layer data
+// (styles, weights, colours); install the standard layer lookup with it.
+class StandardLayersView : public TestView
+{
+public:
+    const layerGroup& getLayerGroup() const override { return layerGroup::getDefaultLayerGroup(); }
+    layerGroup& getLayerGroup() override { return layerGroup::getDefaultLayerGroup(); }
 };
 
 // The program's document, live while it exists, with general plan information that keeps a pattern table.

@@ -30,6 +30,7 @@ enum prefs : std::uint32_t {
     prefObjectSnappingEnabled = 168,           // bool, on by default
     prefUseOldPolylineBooleanOperations = 177, // bool, off by default
     prefDisplayInternalErrors = 203,           // bool, off by default
+    prefUseSpacePartition = 230,               // bool: plans and blocks keep a spatial index of their objects
     prefTempPath = 52,                         // fileString
     prefPatternPath = 53,                      // fileString
     prefThickLines = 55,                       // bool, on by default
@@ -64,4 +65,7 @@ enum prefs : std::uint32_t {
     prefSearchTheseDirectories = 255,          // set of fileString
     prefUserArchivePath = 260,                 // fileString
     prefUserUIPath = 261,                      // fileString
+    // Block instances.
+    prefBlockKeepItemFills = 64,               // bool: filled block items keep their own fill
+    prefBlockItemsOwnAttributes = 65,          // bool: new instances draw items with their own attributes
 };

@@ -8,6 +8,7 @@
 #include "ZKCommon/Face/Face.h"
 #include "ZKModel/3D/Plan3DInterface.h"
 #include "ZKModel/Defaults/lobject.h"
+#include "ZKModel/Material/MaterialObject.h"
 
 namespace build3d_detail {
 
@@ -242,7 +243,16 @@ void Build3D::applyOwnerMaterial(Face& face)
     if (owner.object == nullptr)
         return;
     auto const surfaceId = static_cast<unsigned>(getSurfObjectId(face, owner.object));
-    face.setMaterial(owner.object->getMaterial(planInformation, surfaceId, true, true));
+    // An object carrying its own material descriptions shows the description of the surface id.
+    if (auto const* ownMaterials = dynamic_cast<const MaterialObject*>(owner.object)) {
+        int const description = ownMaterials->getMaterialDescIndex(static_cast<int>(surfaceId));
+        if (description >= 0) {
+            face.setMaterial(static_cast<std::int16_t>(description));
+            face.setMaterialFromDescription(true);
+        }
+    }
+    if (face.getMaterial() < 0)
+        face.setMaterial(owner.object->getMaterial(planInformation, surfaceId, true, true));
     if (isWindowGlass(face, true) && owner.object->getMaterial(planInformation, surfaceId, false, false) != kNoMaterial)
         face.setOwnGlassMaterial(true);
 }

@@ -19,16 +19,21 @@
 
 #include "ZKCommon/Face/FaceEnums.h"
 
+class CADObject;
 class Face;
 class FaceInterface;
+class FaceObject;
 class Location3;
 class MeshPatternHelper;
 class MeshUVHelper;
 class Plan3DGuard;
 class genPlanInfo;
 class location;
+class Line;
 class lobject;
+class polyLine;
 class pvector;
+class pvector3f;
 
 class Build3D
 {
@@ -83,7 +88,39 @@ public:
                          const std::int32_t surfaceIds[], bool reverse, const pvector* slopeLine,
                          FaceInterface* owner);
 
+    // ---- Surface makers on plan outlines (Build3DOutlineSurfaces.cpp). Every face made is also appended to
+    // out when out is given, in creation order. Hidden edges (CADObject::kArcReplacedEdge) are never drawn.
+    // Arcs are cut into facets of at most this angle:
+    static const double kOutlineFacetAngle;
+    // Faces of these types take the cabinet surface ids (top 8, bottom 9, rim by the cabinet's front).
+    static bool isCabinetSurfaceType(int type);
+    // Splits a planar face into convex faces: 0 when it is convex and stays, 1 when it was replaced by its
+    // pieces (which take its ids, owner and properties) or removed because nothing was left of it. A face
+    // whose first two vertices coincide has no frame and stays (0). The pieces are appended to pieces when
+    // given.
+    std::int16_t makeConvex3D(Face* face, std::vector<Face*>* pieces = nullptr);
+    // The vertical band under an outline (a polyline, a single line or an arc) from top - depth to top: one
+    // quad per visible edge, seams drawn between them except where arc facets continue each other smoothly.
+    void polyLineRim(const CADObject* outline, FaceInterface* owner, FaceEnums::Type type, std::int32_t objectId,
+                     double top, double depth, bool rotateTexture, std::vector<Face*>* out);
+    // The top or bottom of a closed outline at z; rectangular notches bridged by a hidden edge become quads
+    // of their own.
+    void makePolySurf3D(const polyLine* outline, FaceInterface* owner, double z, std::int32_t objectId,
+                        FaceEnums::Type type, std::int32_t surfaceId, bool reverse, std::vector<Face*>* out);
+    // The top or bottom of an outline as convex faces (or as one face when convex is set), flat at z or on the
+    // plane (its normal vector at a point on it) when the plane is not (nearly) vertical.
+    void makePolySurf3D2(const polyLine* outline, FaceInterface* owner, double z, std::int32_t objectId,
+                         FaceEnums::Type type, bool convex, std::int32_t surfaceId, bool reverse,
+                         const pvector3f* plane, std::vector<Face*>* out);
+    // A slab of an outline. Flags: 1 top, 2 bottom, 4 rotate the rim texture, 8 rim. Throws the null-pointer
+    // exception for a null outline.
+    void polyLineSurf(const polyLine* outline, FaceInterface* owner, FaceEnums::Type type, std::int32_t objectId,
+                      double top, double depth, std::int16_t flags, std::vector<Face*>* out);
+
     // ---- Temporary face table
+    // Appends the faces of the holder (and of its child objects that hold faces, in child order) to the
+    // temporary table when the holder's include test allows it; the scene is not touched.
+    void addTemporaryFaces(FaceObject& holder);
     bool isRecording() const { return recording; }
     void setRecording(bool value) { recording = value; }
     std::vector<Face*>& getTempTab() { return tempTab; }
@@ -105,6 +142,14 @@ private:
                        FaceEnums::Type type, std::int32_t surfaceId, FaceInterface* owner, bool rotateTexture);
     Face* makeCap(const location points[], std::int32_t count, double z, bool reverse, std::int32_t objectId,
                   FaceEnums::Type type, std::int32_t surfaceId, const pvector* slopeLine, FaceInterface* owner);
+
+    // Outline surface helpers (Build3DOutlineSurfaces.cpp).
+    Face* makeRimQuad(const Line& edge, FaceInterface* owner, FaceEnums::Type type, std::int32_t objectId,
+                      double bottom, double top, bool rotateTexture);
+    void makeNotchQuad(const Line& p, const Line& h, const Line& n, const Line& nn,
+                       FaceInterface* owner, double z, std::int32_t objectId, FaceEnums::Type type,
+                       std::int32_t surfaceId, bool reverse, std::vector<Face*>* out);
+    void removeFace(Face* face);
 
     Plan3DGuard& guard;
     genPlanInfo* planInformation = nullptr;

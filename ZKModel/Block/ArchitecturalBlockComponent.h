@@ -6,7 +6,10 @@
 // The component does not own its block.
 
 class ArchitecturalBlock;
+class Document;
+class basePlan;
 class lobject;
+class plan;
 
 class __attribute__((visibility("default"))) ArchitecturalBlockComponent
 {
@@ -23,9 +26,18 @@ public:
     ArchitecturalBlock* getArchitecturalBlockOwner() const { return mOwner; }
     void setArchitecturalBlockOwner(ArchitecturalBlock* owner) { mOwner = owner; }
     bool isInArchitecturalBlock() const { return mOwner != nullptr; }
-    // The outermost block reached through the owner links; null outside any block.
+    // The outermost block reached through the owner links; null outside any block. A chain of owner links
+    // that runs back into itself ends at the last block before the repetition.
     ArchitecturalBlock* getRootArchitecturalBlock() const;
+    // The floor plan of the component: that of the owning block's plan, or of the carrying object's plan when
+    // there is no owner; null when that plan is no floor plan or there is none.
+    plan* getArchitecturalBlockPlan() const;
+    // The document of the component's floor plan; null without one.
+    Document* getArchitecturalBlockDocument() const;
 
 private:
+    // The plan the component lives in: the owning block's, else the carrying object's.
+    basePlan* getComponentBasePlan() const;
+
     ArchitecturalBlock* mOwner = nullptr;
 };

@@ -11,8 +11,9 @@
 //   lies to the right of every edge.
 //
 // Stream body (after the CAD object fields): axis (pvector: start x, y; unit x, unit y, length: 5 doubles),
-// width (double), corner radius (double), box flags (byte, & 0x1F), fill (FillObject). Streams from version
-// 1049 are read; older box bodies are refused with a format error.
+// width (double), corner radius (double), box flags (byte, & 0x1F), fill (FillObject). Older streams are
+// read in their own layouts (the flag byte in its old form, the fill in separate fields) and written back in
+// the current one.
 
 #include <array>
 #include <cstdint>
@@ -33,6 +34,7 @@ public:
         kOutlineShown = 0x10
     };
     static constexpr std::uint8_t kStoredFlags = 0x1F;
+    // The first version whose flag byte has the current layout.
     static constexpr int kFirstReadableVersion = 1049;
 
     BoxInterface() = default;
@@ -80,12 +82,35 @@ public:
     // Streams before version 1413 carry the axis inside the common CAD object fields.
     void readCADObjectpvector(baseIOStream& stream) override { mAxis.read(stream); }
 
+    // ---- Transforms of the box (block instances and other boxes)
+    // The axis is transformed; width and corner radius stay.
+    void rotate(transform& trans) override;
+    // The CAD object part, then the axis about the point (yFactor 0: uniform); the width and a positive
+    // corner radius are multiplied by xFactor.
+    void vresize(const location& fixedPoint, double xFactor, double yFactor) override;
+    // The axis start is mirrored across the line and the axis direction with the line's direction.
+    void vreflect(const pvector& axis) override;
+    // Adds the four corners at height 0.
+    void getBoundingBox(const TrelmView* view, BoundingBox& box) const override;
+    // Whether the point lies in the box grown by the tolerance on every side.
+    bool isInBoxC(const location& point, double tolerance) const;
+    // The transparent-pattern flag of the fill (bit 0 of its flags).
+    void setTransparentPattern(bool transparent);
+
+    // The flag word of a box record older than version 926 while it is read; each reading thread has its own.
+    static thread_local std::int16_t oldpbits;
+
 protected:
     // The outline and the fill in the context's current pen.
     void drawBoxShape(drawingContext& dc) const;
 
 private:
     void readBoxFlags(baseIOStream& stream, int version);
+    void readCornerRadius(baseIOStream& stream, int version);
+    void readOldLayoutFlagByte(std::uint8_t stored);
+    void readLegacyBoxFields(baseIOStream& stream, int version);
+    void readLegacyFlagWord(baseIOStream& stream);
+    void readLegacyFill(baseIOStream& stream, int version);
 
     pvector mAxis;
     double mWidth = 1.0;

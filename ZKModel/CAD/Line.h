@@ -278,6 +278,15 @@ public:
     // An owned edge maps to the edge at the same index of its owner's copy.
     lobject* dimensionRemap(const ObjectMap& remapped) const override;
 
+    // ---- Loading points while a dimension line locates its marks (closers round 12, LineDimensionPoints.cpp)
+    // Nothing when the view does not show the line or the line's referenced defaults locate no CAD points
+    // (locate bits 0x2000, 0x4000). A line perpendicular to the dimension line offers the line mark at its
+    // start; with bit 0x4000 (ends) any other line offers its start and end marks. An end shared with a
+    // neighbouring edge that is perpendicular to the dimension line offers nothing; marks farther from the
+    // dimension line than dimenLine::fDimenLimit are not offered.
+    void loadPoints(dimenLine& dim, const TrelmView& view) override;
+    // ---- end of loading points
+
     // ---- Model-object and CAD-object operations
     void move2D(const vector& offset) override;
     void rotate(transform& trans) override;

@@ -8,6 +8,7 @@
 
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/Numeric/Units.h"
+#include "ZKModel/CAD3D/ExtrusionGeometry.h"
 
 namespace extrusion_detail {
 
@@ -21,19 +22,8 @@ constexpr std::int32_t kSmallestBoxedProfile = 11;
 constexpr double kTrimDepthFactor = 1.3;
 constexpr double kStripLength = 10.0;
 
-Vector3 perpendicularUnit(Vector3 const& v, Vector3 const& axis)
-{
-    Vector3 const unitAxis = axis.unitVector();
-    return (v - unitAxis * dot(v, unitAxis)).unitVector();
-}
-
-// Rodrigues' rotation of v about the unit axis by the angle.
-Vector3 rotateAbout(Vector3 const& v, Vector3 const& unitAxis, double angle)
-{
-    double const c = std::cos(angle);
-    double const s = std::sin(angle);
-    return v * c + cross(unitAxis, v) * s + unitAxis * (dot(unitAxis, v) * (1.0 - c));
-}
+using extrusion_geometry::perpendicularUnit;
+using extrusion_geometry::rotateAbout;
 
 // Where the line through `start` along `direction` meets the plane; the start itself for a parallel line.
 Location3 meetPlane(Location3 const& start, Vector3 const& direction, Location3 const& planePoint,
@@ -219,9 +209,10 @@ void Extrusion::build()
         return;
     }
     makeLineStorage();
+    builtMitred = !explicitFrames && usesMitredBuild();
     if (explicitFrames)
         buildExplicit();
-    else if (usesMitredBuild())
+    else if (builtMitred)
         buildMitred();
     else
         buildTransported();

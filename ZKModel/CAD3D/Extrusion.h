@@ -12,11 +12,19 @@
 #include <cstdint>
 #include <vector>
 
+#include "ZKCommon/Face/FaceEnums.h"
 #include "ZKCommon/Geometry/Location3.h"
 #include "ZKCommon/Geometry/PVector3.h"
 #include "ZKCommon/Geometry/Vector3.h"
+#include "ZKCommon/Geometry/vector.h"
 #include "ZKCommon/Geometry/pvector3f.h"
 #include "ZKCommon/Geometry/vector3f.h"
+
+class Build3D;
+class ExtrusionSymbol;
+class Face;
+class FaceInterface;
+class MoldingGeometry;
 
 class Extrusion
 {
@@ -32,6 +40,12 @@ public:
         LTrim = 5              // an L when w > s, else as FlatTrim
     };
 
+    // Values of faceMarks.
+    static constexpr std::uint8_t kLowDetailCopy = 1;
+    static constexpr std::uint8_t kDetailedCopy = 2;
+    static constexpr std::uint8_t kDoubleSided = 4;
+    static constexpr std::int16_t kNoMaterial = -32768;
+
     Extrusion();
 
     // Takes the caller's profile buffer and counts, then works out the low-detail box of large profiles.
@@ -41,9 +55,16 @@ public:
     // Answers whether a profile was set.
     bool makeTrimProfile(double height, double* buffer, std::int16_t bufferSize, TrimType trim);
 
+    // Fills the caller's buffer from the molding's profile outline (scaled to the width and height when
+    // given, moved by the offset; flag: the outline keeps its position instead of standing on its bottom),
+    // or takes the molding's symbol size, or falls back to the built-in trim. Nothing happens for a buffer of
+    // fewer than 8 values. Answers whether a profile or symbol size was set.
+    bool makeProfile(MoldingGeometry* molding, double height, double width, const vector& offset, std::int16_t flag,
+                     double* buffer, std::int16_t bufferSize, TrimType trim);
+
     std::int32_t getlnum() const { return lnum; }
     std::int32_t getlnum2() const { return lnum2; }
-    bool isValidFor3D() const { return lnum2 > 0; }
+    bool isValidFor3D() const { return lnum2 > 0 || symbol != nullptr; }
 
     // Places the profile lines along the path (nothing for fewer than 2 path points).
     void build();
@@ -54,6 +75,18 @@ public:
     // the head lines and stretches the jambs up to them, a non-zero sillDrop (5 path points) lowers the sill
     // lines and stretches the jambs down. Profile points on the profile's y = 0 line stay as they are.
     void adjustSashAndDoorFrame(double headRaise, double sillDrop) const;
+
+    // ---- Faces (ExtrusionSurfaces.cpp)
+    // Builds and makes the faces. A profile with a low-detail box is built twice: once as the box (faces
+    // marked as the low-detail copy) and once as itself (marked as the detailed copy). A null builder only
+    // builds.
+    void build3D(Build3D* builder);
+    // Makes the faces of the lines built last; nothing for a null builder.
+    void makeSurfaces(Build3D* builder);
+    // The casing build: with extendEnds the path is extended by one point sideways of each end (to the left of
+    // the end segments, to the right with flip) and built; otherwise both ends are capped. The caller's path
+    // is neither written nor kept longer than the call.
+    void makeCasingX(Build3D* builder, std::int16_t flip);
 
     // ---- Path
     Location3* l3 = nullptr;
@@ -81,16 +114,64 @@ public:
     const double* heightOffsets = nullptr;
     double minimumHeight = 0.0;
 
+    // ---- Faces
+    std::uint8_t reverseFaces = 0;
+    std::uint8_t noStartEdge = 0;
+    std::uint8_t noEndEdge = 0;
+    std::uint8_t startCap = 0;
+    std::uint8_t endCap = 0;
+    std::uint8_t noEndEdges = 0;
+    std::uint8_t noLastProfileEdge = 0;
+    std::uint8_t markEndEdges = 0;
+    FaceEnums::Type faceType = FaceEnums::UndefinedType;
+    std::int32_t objectId = 0;
+    std::int32_t surfaceId = 0;
+    std::int8_t moldingIndex = -1;
+    std::uint8_t faceMarks = 0;
+    std::int16_t materialIndex = kNoMaterial;
+    FaceInterface* owner = nullptr;
+    std::uint8_t invertRotation = 0;
+
+    // ---- Symbol repeated along the path instead of a profile (ExtrusionSymbolRepeats.cpp). Repeat modes:
+    // 1 whole repeats with copies running past both ends, 2 whole repeats centred on each segment.
+    static constexpr std::int32_t kOverrunRepeats = 1;
+    static constexpr std::int32_t kCentredRepeats = 2;
+    // Faces of one segment beyond which the user is warned (the copies are still made).
+    static constexpr std::int64_t kManySymbolFaces = 76800;
+    static constexpr long kManySymbolFacesWarning = 272032214;
+    const ExtrusionSymbol* symbol = nullptr;
+    std::int32_t repeatMode = kOverrunRepeats;
+    // The places of the repeats along a segment of the length (distances of each copy's start from the
+    // segment's start); a repeat is `repeatLength` long and `overrun` more copies run past each end in mode 1.
+    std::vector<double> repeatPlaces(double segmentLength, double repeatLength, std::int32_t overrun) const;
+
+    // ---- Symbol size set by makeProfile
+    double symbolSize[2] = {1.0, 1.0};
+    vector profileOffset;
+    std::uint8_t symbolFlag = 0;
+
     // ---- Built lines: per segment, a pointer to its slice of lineStore
     std::vector<pvector3f*> segments;
     std::vector<pvector3f> lineStore;
 
 private:
+    bool builtMitred = false;
+
     struct Frame
     {
         Vector3 out;
         Vector3 up;
     };
+
+    // ---- Faces (ExtrusionSurfaces.cpp)
+    void makeExtrusionSurfaces(Build3D& builder);
+    void makeCap(Build3D& builder, std::int32_t end);
+    void makeSideFaces(Build3D& builder, std::int32_t segment, std::int32_t point);
+    void finishFace(Face& face, std::int32_t segment, std::int32_t point) const;
+    void repairShortEndLines();
+    Vector3 endFrameNormal(std::int32_t end) const;
+    void buildBoxThenProfile(Build3D* builder);
+    void makeSymbolSurfaces(Build3D& builder);
 
     std::int32_t profilePointCount() const { return lnum2 / 2; }
     double profileX(std::int32_t point) const { return profile[2 * point]; }

@@ -1,6 +1,7 @@
 #include "ZKModel/Dimension/DimensionableInterface.h"
 
 #include "ZKModel/Dimension/dimenLine.h"
+#include "ZKModel/Interfaces/DocumentDimensionDLLInterface.h"
 
 DimensionableInterface::~DimensionableInterface() = default;
 
@@ -15,3 +16,16 @@ bool DimensionableInterface::markAsCenterline(const DimenMarkType&) const
 {
     return false;
 }
+
+void DimensionableInterface::findDimensions(DocumentDimensionDLLInterface* document, std::list<dimenLine*>& out) const
+{
+    if (document != nullptr)
+        document->findDimensions(this, out);
+}
+
+bool DimensionableInterface::acceptsDimenMark(const dimenLine&, const DimenMarkType&) const
+{
+    return true;
+}
+
+void DimensionableInterface::loadPoints(dimenLine&, const TrelmView&) {}

@@ -3,11 +3,14 @@
 // it offers to a line, where a mark lies, how far it is from the line and, for round objects, which side of
 // the circle a mark should take.
 
+#include <list>
 #include <vector>
 
 #include "ZKCommon/Geometry/location.h"
 
 class DimenMarkType;
+class TrelmView;
+class DocumentDimensionDLLInterface;
 class dimenLine;
 class dimenMark;
 
@@ -28,4 +31,17 @@ public:
     virtual void dimenFlip(const dimenLine& line, dimenMark& mark) const;
     // Whether the mark type means a centre line; the default says no.
     virtual bool markAsCenterline(const DimenMarkType& type) const;
+
+    // ---- Finding lines and accepting marks
+    // Collects the dimension lines of the document that mark this object; nothing without a document.
+    virtual void findDimensions(DocumentDimensionDLLInterface* document, std::list<dimenLine*>& out) const;
+    // Whether the object still accepts the mark; a line does not re-measure a refused mark. The default
+    // accepts.
+    virtual bool acceptsDimenMark(const dimenLine& line, const DimenMarkType& type) const;
+
+    // ---- Loading points (closers round 12)
+    // While a dimension line locates its marks: the object offers its candidate marks (setDimenMarkInfo of
+    // the line). The default offers none.
+    virtual void loadPoints(dimenLine& line, const TrelmView& view);
+    // ---- end of loading points
 };

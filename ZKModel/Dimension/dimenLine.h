@@ -1,50 +1,324 @@
 #pragma once
-// dimenLine: a dimension line of a plan. Plans keep their dimension lines in a list of their own beside the
-// other objects (basePlan::getDimList); a line takes that plan as its plan.
+// dimenLine: the linear dimension string of a plan: a straight line lying in a plane (its `line`, a 3-D
+// segment), with an ordered list of marks (`dMark`) on the objects it measures. Every two neighbouring marks
+// bound a segment whose length the line shows. A line belongs to a plan and, unless it is of kind kUnlisted,
+// stands in that plan's dimension list (basePlan::addDimList / remDimList).
 //
-// So far the line is the plan segment it measures along (getObjectPVector, start = distance 0) with the
-// plan-geometry queries that dimensionable objects ask of it, and the making of a mark on an existing line.
-// Marks, kinds, defaults, drawing and streams of dimension lines are still to come.
+// The 2-D forms of the line are computed on each call from `line` and the line's plane: the edit surface of its
+// plan, or the horizontal plane through the origin when it has none (`getViewParametricPVector`). Marks are
+// measured along and beside that 2-D line: a mark's distance is counted from its start, its distance to the
+// mark is positive to the right.
+//
+// Ownership: the plan owns a listed line; the line owns its marks, its candidate marks (`markTemp`) and its
+// cached plane. The destructor takes a listed line out of its plan's list.
+//
+// The saveable dimension defaults a line refers to are reached through DimensionDefaultsLookup
+// (dimenLineDefaults.h); the markers orphaned marks are anchored to are made by the maker the program installs
+// (installMarkerMaker).
+//
+// Still to come with the rest of the dimension subsystem: the dimension mix-in (arrows, number formats; until
+// then the line stores its own raw dimension layer and optional number height), the identifier-based mark
+// record, and with them the line's stream record (read, write and readDimen refuse the stream until then),
+// drawing, hit tests, locating and updating.
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <boost/array.hpp>
+#include <boost/uuid/uuid.hpp>
+
+#include "ZKCommon/Geometry/PVector3.h"
+#include "ZKCommon/Geometry/Vector3.h"
 #include "ZKCommon/Geometry/pvector.h"
-#include "ZKModel/Defaults/lobject.h"
+#include "ZKModel/Dimension/dimenMark.h"
+#include "ZKModel/OtherObjects/ModelObject.h"
 
 class DimenMarkType;
-class dimenMark;
+class Document;
+class Marker;
+class Surface;
+class TrelmView;
+class pictIO;
+struct DimensionDefaultValues;
 
-class dimenLine : public lobject
+// A candidate mark gathered while a line locates its marks: the marked object, its owner (the same object when
+// it is marked directly), the point of the mark and an owned copy of the mark's type.
+class DimenMarkInfo
 {
 public:
+    DimenMarkInfo() = default;
+    // Marked object = owner = object, point (0, 0), a copy of the type.
+    DimenMarkInfo(lobject* object, const DimenMarkType& type);
+    DimenMarkInfo(const DimenMarkInfo& other);
+    DimenMarkInfo& operator=(const DimenMarkInfo& other);
+    ~DimenMarkInfo();
+
+    lobject* getMarkedObject() const { return mMarkedObject; }
+    void setMarkedObject(lobject* object) { mMarkedObject = object; }
+    lobject* getOwner() const { return mOwner; }
+    void setOwner(lobject* owner) { mOwner = owner; }
+    const location& getLocation() const { return mLocation; }
+    void setLocation(const location& at) { mLocation = at; }
+    const DimenMarkType* getMarkType() const { return mMarkType.get(); }
+    void setMarkType(std::unique_ptr<DimenMarkType> type);
+    // No object, no owner, the point (0, 0) and no type.
+    void clear();
+
+private:
+    lobject* mMarkedObject = nullptr;
+    lobject* mOwner = nullptr;
+    location mLocation{0.0, 0.0};
+    std::unique_ptr<DimenMarkType> mMarkType;
+};
+
+class dimenLine : public ModelObject
+{
+public:
+    // The stored kinds of a line.
+    enum dimensionType : std::int16_t {
+        kAutomatic = 0,
+        kManual = 1,
+        kUnlisted = 2,
+        kElevationHorizontal = 3,
+        kElevationVertical = 4,
+        kTemporary = 5,
+        kTemporaryAlt = 6,
+        kSuppressedA = 9,
+        kDead = 10,
+        kSuppressedB = 11,
+        kCenterline = 12,
+        kCenterlineHorizontal = 13,
+        kCenterlineVertical = 14,
+        kTemporaryHorizontal = 15,
+        kTemporaryVertical = 16,
+    };
+
+    // Bits of the stored flags byte.
+    static constexpr std::uint8_t kFlagNumbersInInches = 0x04;
+    static constexpr std::uint8_t kFlagSuppressWallWidths = 0x08;
+    // The line was read from a file older than 1355: it keeps its marks when a marked object is deleted.
+    static constexpr std::uint8_t kFlagOldFile = 0x10;
+    static constexpr std::uint8_t kFlagCleared = 0x80;
+    static constexpr std::int16_t kTypeCode = 24;
+    static constexpr int kHelpIndex = 6024;
+    static constexpr std::int32_t kReachPixels = 16;
+    // The most marks an old file's extension-mark array holds.
+    static constexpr std::size_t kLegacyMarkCapacity = 90;
+
+    using MarkList = std::vector<dimenMark>;
+    using MarkInfoList = std::vector<std::unique_ptr<DimenMarkInfo>>;
+    using MarkIterator = MarkList::iterator;
+    using InfoIterator = MarkInfoList::iterator;
+    // Makes the marker an orphaned mark is anchored to: the plan's dimension marker at the point on the layer.
+    // The program installs it (markers belong to the program's plans); without one no marker is made.
+    using MarkerMaker = std::function<lobject*(basePlan& plan, const location& at, LayerID layer)>;
+
     // The largest distance to the side of a line at which objects count as marked; shared by all lines.
     static double fDimenLimit;
 
-    dimenLine() = default;
-    explicit dimenLine(const pvector& planLine) : mPlanLine(planLine) {}
+    // An unlisted line without plan or marks, along the plan segment (at height 0).
+    dimenLine();
+    explicit dimenLine(const pvector& planLine);
+    // From 3-D end points: the requested kind applied, the defaults of the plan's document taken, put at the
+    // front of the plan's dimension list.
+    dimenLine(const Vector3& side, const Location3& start, const Location3& end, double limit, basePlan* pln,
+              TrelmView& view, dimensionType kind);
+    // As above with a zero line and side vector, not listed.
+    dimenLine(double limit, basePlan* pln, TrelmView& view, dimensionType kind);
+    // The factory's line for reading: unlisted until its record is read; the plan is stored, not joined.
+    dimenLine(Document* doc, basePlan* pln);
+    // A copy that stands in no list, with the source's plan, no cached plane.
+    dimenLine(const dimenLine& other);
+    // Keeps the target's cached plane; takes the source's plan through the plan-pointer interface.
+    dimenLine& operator=(const dimenLine& other);
+    // A listed line clears its marks' moving flags and leaves its plan's list.
+    ~dimenLine() override;
 
-    const pvector& getObjectPVector() const override { return mPlanLine; }
-    void setPlanLine(const pvector& planLine) { mPlanLine = planLine; }
+    // ---- Identity and persistence
+    std::int16_t which() const override { return kTypeCode; }
+    // False for a line with at most one mark and for a temporary line.
+    bool isPersistent() const override;
+    // The record is not read yet: refuses the stream (badFormat) rather than leave the rest of the file to be
+    // read out of step.
+    baseIOStream& read(baseIOStream& stream) override;
+    // The record is not written yet: refuses the stream (writeFailed).
+    baseIOStream& write(baseIOStream& stream) override;
+    // A line of an old record file, owned by the caller and put at the front of the plan's list.
+    static dimenLine* readDimen(pictIO& io, basePlan* pln);
+    // Builds the marks from an unordered array of old marks (duplicates within one inch merged), then lists
+    // the line in its plan and fits it to its first and last marks.
+    void extMarkLoad(short count, boost::array<dimenMark, kLegacyMarkCapacity>& marks);
+    lobject* makeCopy() const override;
+    // Orphaned marks re-anchored.
+    void postCopyCreate() override;
 
-    double getVectorLength() const { return mPlanLine.vec.getVectorLength(); }
-    vector unitVector() const { return mPlanLine.vec.unitVector(); }
+    // ---- Kind
+    dimensionType getType() const { return static_cast<dimensionType>(mType); }
+    void setType(dimensionType kind) { mType = kind; }
+    bool isTemporary() const;
+    bool isCenterlineDimension() const;
+    bool isElevationDimension() const;
+    bool isHorizontalElevationDim() const;
+    bool isVerticalElevationDim() const;
+    // An automatic line becomes manual on the layer it showed on.
+    void makeAutoDimenManual();
+    LayerID getDefaultLayerIndex() const override;
+    LayerID getRawLayerIndex() const override { return mRawDimLayer; }
+    void setRawLayerIndex(LayerID layer) override { mRawDimLayer = layer; }
+
+    // ---- Geometry
+    const PVector3& getLine() const { return line; }
+    void setDimenLine(const Location3& start, const Location3& end);
+    const Vector3& getSideVector() const { return sideVector; }
+    void setSideVector(const Vector3& side) { sideVector = side; }
+    // The plane of the line: its plan's edit surface, or the horizontal plane without a plan; built once.
+    const Surface& getSurface() const;
+    // The line in the coordinates of its plane.
+    pvector getViewParametricPVector() const;
+    pvector getpvector() const { return getViewParametricPVector(); }
+    // The view-parametric line, kept in a cache for the reference returned.
+    const pvector& getObjectPVector() const override;
+    // The line now runs along the plan segment in its plane.
+    void setPlanLine(const pvector& planLine);
+    // The 3-D length of the line.
+    double getVectorLength() const;
+    vector unitVector() const;
     // The distance of the point's projection from the start (end 0) or from the end.
-    double distAlong(short end, const location& point) const { return mPlanLine.distAlong(end, point); }
+    double distAlong(short end, const location& point) const;
     // Positive to the right of the line.
-    double distanceToSide(const location& point) const { return mPlanLine.distanceToSide(point); }
+    double distanceToSide(const location& point) const;
     // The crossing with the segment's line; flag 1 when they are parallel within the tolerance (sine).
-    location cross(const pvector& segment, std::int16_t& flag, double tolerance) const
-    {
-        return mPlanLine.cross(segment, flag, tolerance);
-    }
+    location cross(const pvector& segment, std::int16_t& flag, double tolerance) const;
     // Whether the direction is perpendicular to the line within the tolerance (cosine).
     bool isPerpendicularTo(const vector& direction, double tolerance) const;
     // Whether the direction is parallel to the line within the tolerance (sine).
     bool isParallelTo(const vector& direction, double tolerance) const;
+    location getCenter() const override;
+    // The line becomes horizontal with the coordinates it has on the plan's edit surface.
+    void flattenFromPlanSurface(const basePlan& plan);
+    // The reverse: the plain plan coordinates of the line are mapped onto the plan's edit surface.
+    void liftOntoPlanSurface(const basePlan& plan);
 
-    // A mark of the object on this line for the mark type: false, with out unchanged, when the type names
-    // no part or the object cannot be dimensioned; else out marks the object with a copy of the type at the
-    // object's distance along and distance to mark.
+    // ---- Plans and placing
+    bool hasBasePlanPtr() const override { return true; }
+    basePlan* getBasePlanPtr() const override { return ownerPlan; }
+    void removeFromPlanList() override;
+    bool isInView(const basePlan* plan, bool any3D) const override;
+    bool canPlaceInPlan(const basePlan& plan) const override;
+    bool canPlaceInView(const TrelmView& view) const override;
+    bool canEdit() const override;
+    bool canResize() const override { return false; }
+    bool canDoMoveEdge() const override { return true; }
+    int getObjectHelpIndex() const override { return kHelpIndex; }
+    short getLayoutPage() const override { return layoutPage; }
+    void setLayoutPage(short page, bool redraw) override;
+    void editDraw(EditDrawingContext& dc, Edit& edit) override;
+    bool isInEditDraw() const { return inEditDraw; }
+    void postPaste(PasteInfo& info, LocPair2D3D& locations, bool moved, std::vector<lobject*> pasted) override;
+    // Before the line is put into a CAD block: flat in the plan's coordinates, following any document's
+    // current defaults.
+    void prepForBlockingInCadBlock(basePlan& plan);
+    // When a block instance is exploded: lifted onto the plan's edit surface.
+    void prepForCadBlockExplode(const basePlan& plan);
+    // The marker an orphaned mark is anchored to; the plan must be given ("bPlan").
+    lobject* createMarker(basePlan* bPlan, const location& at);
+    // An empty maker uninstalls.
+    static void installMarkerMaker(MarkerMaker maker);
+
+    // ---- Defaults
+    const std::shared_ptr<boost::uuids::uuid>& getReferencedDimensionDefaultId() const { return refDefaultsId; }
+    void setReferencedDimensionDefaultId(std::shared_ptr<boost::uuids::uuid> id) { refDefaultsId = std::move(id); }
+    // The values of the referenced set of the plan's document, else its current set; null when there is none.
+    const DimensionDefaultValues* getReferencedDimensionDefault() const;
+    double getDistToFixedMark() const { return distToFixedMark; }
+    void setDistToFixedMark(double distance) { distToFixedMark = distance; }
+    bool getSuppressWallWidths() const { return suppressWallWidths; }
+    void setSuppressWallWidths(bool suppress) { suppressWallWidths = suppress; }
+    std::uint8_t getFlags() const { return flags; }
+    void setFlags(std::uint8_t value) { flags = value; }
+    const std::optional<double>& getOwnNumberHeight() const { return numberHeight; }
+    void setOwnNumberHeight(std::optional<double> height) { numberHeight = height; }
+    std::int32_t getReachPixels() const { return reachPixels; }
+
+    // ---- Marks
+    MarkList dMark;
+
+    // Erases mark i when it exists and more than one mark is left.
+    void delMark(long i);
+    void clearMoving();
+    // Sorts the marks by distance from the start, exchanging neighbours.
+    static void swapMarks(dimenMark* marks, long count);
+    // The mark the candidate stands for, measured by its object on this line.
+    dimenMark makeMarkFromInfo(const DimenMarkInfo& info) const;
     bool createDimenMarkForExistingDimenLine(lobject* object, dimenMark& out, const DimenMarkType& type) const;
+    // Re-measures the mark against its object; true when it could not (the caller removes or re-anchors it).
+    bool resetDimenMark(dimenMark* mark, bool whenRejected);
+    bool isOrphanedMark(const dimenMark& mark) const;
+    // Whether the mark marks the object (see marksObjectPredicate).
+    static bool marksObject(const dimenMark& mark, const lobject* object);
+    void remapMarkedObjects(const ObjectMap& remapped);
+    void updateObjectAfter(const ObjectMap& remapped) override;
+    // Orphaned marks are erased (no plan, or a temporary line) or anchored on a new marker.
+    void anchorOrphanedMarks();
+    void removeOrphanedMarks();
+    // The line runs from its first mark to its last; the first mark is moved to distance 0 unless it is within
+    // a tenth of an inch of it.
+    void fixLength();
+    // The mark nearest to the line keeps its distance to the line when its object moves.
+    void lockProximityToNearest();
+
+    // ---- Candidate marks
+    MarkInfoList markTemp;
+
+    unsigned getMarkTempSize() const { return static_cast<unsigned>(markTemp.size()); }
+    DimenMarkInfo& getMarkTempAt(unsigned i) { return *markTemp.at(i); }
+    bool tempMarksEmpty() const { return markTemp.empty(); }
+    // Offers the object's mark of the type as a candidate: appended when the type is valid, the object can be
+    // dimensioned and its mark lies along the line (within the tolerance); whether it was.
+    bool setDimenMarkInfo(double tolerance, lobject* object, const DimenMarkType& type);
+    InfoIterator findMarkedEdge(InfoIterator from, const lobject* object);
+    InfoIterator findLastMarkOnObject(InfoIterator from, const lobject& object);
+    // Whether b lies farther along the line than a.
+    bool markInfoCompare(const DimenMarkInfo* a, const DimenMarkInfo* b) const;
+    static bool sameMarkPoint(const DimenMarkInfo& a, const DimenMarkInfo& b);
+    static bool isEmptyInfo(const DimenMarkInfo& info);
+    // Drops a first or last candidate that lies farther outside the line than its neighbour; whether any
+    // span is left.
+    bool trimEndCandidates(const std::vector<DimenMarkInfo*>& infos, int& first, int& last) const;
+    // Whether the candidates between the ends pair up on the same objects.
+    static bool candidatesPairUp(const std::vector<DimenMarkInfo*>& infos, int& first, int& last);
+
+protected:
+    void setBasePlanPtrImpl(basePlan* plan) override;
+    void placeInPlanImpl(basePlan& plan, const AssociatedData& data, basePlan* from) override;
 
 private:
-    pvector mPlanLine{location(0.0, 0.0), vector(1.0, 0.0, 0.0)};
+    void takeDefaults(const DimensionDefaultValues& defaults);
+    void applyRequestedKind(dimensionType kind, basePlan* plan);
+    const DimensionDefaultValues* referencedDefaultsFor(const basePlan* plan) const;
+    void anchorMarkOnMarker(dimenMark& mark);
+    // The point at the distance along the line moved by `beside` to its right.
+    location pointBeside(double along, double beside) const;
+    void copyOwnFields(const dimenLine& other);
+    void leavePlanList();
+
+    std::shared_ptr<boost::uuids::uuid> refDefaultsId;
+    PVector3 line;
+    Vector3 sideVector;
+    mutable pvector objectPVector;
+    std::int16_t mType = kManual;
+    std::uint8_t flags = 0;
+    basePlan* ownerPlan = nullptr;
+    bool inEditDraw = false;
+    double distToFixedMark = 0.0;
+    std::int32_t reachPixels = kReachPixels;
+    std::int16_t layoutPage = 0;
+    mutable std::unique_ptr<Surface> surface;
+    bool suppressWallWidths = false;
+    LayerID mRawDimLayer{-1};
+    std::optional<double> numberHeight;
 };

@@ -18,6 +18,8 @@
 #include "ZKCommon/Preferences/PreferenceIds.h"
 #include "ZKCommon/Text/fontObj.h"
 #include "ZKCommon/Views/TrelmView.h"
+#include "ZKModel/Dimension/Edit3DBehavior.h"
+#include "ZKModel/Dimension/dimenLineDefaults.h"
 #include "ZKModel/Interfaces/AssociatedData.h"
 #include "ZKModel/Plan/basePlan.h"
 #include "ZKModel/Printing/sheetSetup.h"
@@ -532,9 +534,19 @@ void DrawingContextCommon::drawText2D(const location& at, const std::string& tex
     drawText(at, text, size, width, false, alignment, boost::none);
 }
 
+// The font of the current dimension defaults of the view's plan; a default font while the plan, its general
+// information or its current defaults are missing.
 fontObj DrawingContextCommon::getDimensionFont()
 {
-    return fontObj();
+    const DimensionDefaultValues* const defaults =
+        DimensionDefaultsLookup::current(DimensionDefaultsLookup::planInfoOf(viewPlan()));
+    return defaults != nullptr ? defaults->font : fontObj();
+}
+
+void DrawingContextCommon::drawDimen3D(Edit& edit, const Location3& at, const Vector3& first,
+                                       const Vector3& second, bool flag)
+{
+    Edit3DBehavior::drawDimen3D(*this, edit, at, first, second, flag ? 1 : 0);
 }
 
 // ---- View

@@ -66,8 +66,11 @@ public:
                     text::HorizontalAlignment alignment) override;
     fontclass* getCurrentFontClass() override { return mCurrentFontClass; }
     void setCurrentFontClass(fontclass* setUp) override { mCurrentFontClass = setUp; }
+    // The font of the current dimension defaults of the view's plan; a default font without them.
     fontObj getDimensionFont() override;
-    void drawDimen3D(Edit&, const Location3&, const Vector3&, const Vector3&, bool) override {}
+    // The 3-D dimensions of the edit's face, drawn by the edit behaviour on this context.
+    void drawDimen3D(Edit& edit, const Location3& at, const Vector3& first, const Vector3& second,
+                     bool flag) override;
     void setDraw2DOnly(bool only2D) override { m2DOnly = only2D; }
     bool getDraw2DOnly() override { return m2DOnly; }
     const LOGFONTA& getCurrentFont() const override { return mCurrentFont; }

@@ -11,6 +11,7 @@
 #include "ZKCommon/Geometry/location.h"
 
 class Line;
+class SnapObject;
 class dimenLine;
 class drawingContext;
 class genPlanInfo;
@@ -63,6 +64,11 @@ public:
     virtual void addTemporaryDimension(dimenLine* dimension);
     // Tells every view of the plan that the object changed.
     virtual void updateAllViews(lobject* object);
+
+    // ---- Snapping
+    // Whether the cursor may snap to the object in this edit: every object but the edited one by default.
+    virtual bool acceptsSnapObject(const SnapObject& object) const;
+    // ---- end of snapping
 
 private:
     EditSurfacePtr mEditSurface = EditSurfaceDefault;

@@ -17,6 +17,8 @@ public:
     // The pixel tolerance of snapping.
     std::int32_t snapDistance = 0;
     std::int32_t snapHistory = 1;
+    // The pixel tolerance of picking; dimension lines record it (in plan units) with the marks they locate.
+    std::int32_t pickTolerance = 0;
     RGBColor indicatorColor{255, 0, 0};
     RGBColor extensionColor{0, 0, 255};
 };

@@ -19,6 +19,11 @@ std::int16_t GenPlanInfoDLLInterface::getDefaultMaterial(unsigned) const
     return static_cast<std::int16_t>(-32768);
 }
 
+DefaultsOwner* GenPlanInfoDLLInterface::getDefaultsOwner() const
+{
+    return nullptr;
+}
+
 GenPlanInfoDLLInterface* GenPlanInfoDLLInterface::of(const genPlanInfo* info)
 {
     if (info == nullptr)

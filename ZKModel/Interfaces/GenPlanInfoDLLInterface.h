@@ -11,8 +11,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
+class DefaultsOwner;
 class FillObject;
+class Document;
+class cadBlock;
+class cadBlockInst;
+template <class T>
+class SparsePtrArray;
 class genPlanInfo;
 class matCategory;
 class matDesc;
@@ -46,6 +53,25 @@ public:
     // ---- Default materials of the plan
     // The plan's material index for a default-material id; no material (bit 15 set) here.
     virtual std::int16_t getDefaultMaterial(unsigned id) const;
+
+    // ---- CAD block list (block definitions of the document; a block's index is its sequence)
+    // The document's block list; null when this plan information keeps none.
+    virtual SparsePtrArray<cadBlock*>* getCadBlockList() const;
+    // Adds the block (taken over when appended). With reuse, a listed block of the same content
+    // (cadBlock::isSame) lends its sequence to the new block, one whose name is equal ignoring ASCII case
+    // first, and the answer is false (the caller keeps the block). Otherwise the name is made unique among
+    // the listed names (not for a block with a manufacturer lock), the block is appended with its index as
+    // sequence and joins the document, and the answer is true. A null block is reported ("addBlock != NULL").
+    virtual bool addCadBlock(cadBlock* block, bool reuse);
+    // The document whose plan information this is; null by default.
+    virtual Document* getBlockListDocument() const;
+    // Calls the action with every block instance of the document (all floors and CAD plans); none by
+    // default.
+    virtual void forEachBlockInstance(const std::function<void(cadBlockInst&)>& action);
+
+    // ---- Dimension defaults of the document (block instances)
+    // The document's store of defaults and named default sets; null when this plan information keeps none.
+    virtual DefaultsOwner* getDefaultsOwner() const;
 
     // The interface of a plan information; null for null. Throws std::logic_error when a plan information is
     // given and no resolver is installed.

@@ -7,6 +7,7 @@
 #include "ZKCommon/Geometry/location.h"
 
 class WallDLLInterface;
+class lobject;
 
 class PlanDLLInterface
 {
@@ -15,4 +16,10 @@ public:
 
     // The walls that pass through the location (empty when none does).
     virtual std::vector<WallDLLInterface*> findWallsAt(const location& at) const = 0;
+
+    // ---- Rooms (closers round 12)
+    // The room at the object (at its centre) is invalidated, and the room of the floor the object's kind
+    // reaches into; nothing here.
+    virtual void invalidateRoomsAround(lobject& object) { (void)object; }
+    // ---- end of rooms
 };

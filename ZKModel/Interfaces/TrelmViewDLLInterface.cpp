@@ -6,3 +6,9 @@ const TrelmViewDLLInterface* TrelmViewDLLInterface::viewServices(const TrelmView
 {
     return dynamic_cast<const TrelmViewDLLInterface*>(&view);
 }
+
+bool TrelmViewDLLInterface::viewShowsObject(const TrelmView& view, const lobject* object)
+{
+    const TrelmViewDLLInterface* const services = viewServices(view);
+    return services == nullptr || services->showsObject(object);
+}

@@ -4,8 +4,11 @@
 // a TrelmView through viewServices(), and a view that does not implement it answers as a plain 2-D view
 // (no elevation scene, no CAD plan being edited).
 
+class FindInfoParameters;
+class FindInfoResult;
 class TrelmView;
 class basePlan;
+class lobject;
 
 class TrelmViewDLLInterface
 {
@@ -18,6 +21,28 @@ public:
     virtual bool isCadPlanView() const { return false; }
     // The plan of the object the view currently edits (tested for being a CAD plan); null when none.
     virtual basePlan* getCurrentEditPlan() const { return nullptr; }
+
+    // ---- Dimension points (closers round 12)
+    // Whether the dimension points of the object are loaded in this view: true without a plan, else the
+    // plan's display test of the object (displayed in the view, its layer shown).
+    virtual bool showsObject(const lobject* object) const
+    {
+        (void)object;
+        return true;
+    }
+    // Whether the view shows the object; a view without services shows every object.
+    static bool viewShowsObject(const TrelmView& view, const lobject* object);
+    // ---- end of dimension points
+
+    // ---- Object search for snapping
+    // Runs the view's object search with the parameters: the objects found are left in the parameters'
+    // result list, and the best one may also come back in `result`. A view without a search finds nothing.
+    virtual void findObjects(FindInfoParameters& parameters, FindInfoResult& result) const
+    {
+        (void)parameters;
+        (void)result;
+    }
+    // ---- end of object search for snapping
 
     // The services of the view, or null when it offers none.
     static const TrelmViewDLLInterface* viewServices(const TrelmView& view);

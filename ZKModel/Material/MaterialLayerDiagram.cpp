@@ -8,6 +8,7 @@
 #include "ZKCommon/DrawingContext/layerSelect.h"
 #include "ZKCommon/Geometry/FillSetup.h"
 #include "ZKCommon/Geometry/devTrans.h"
+#include "ZKCommon/Layer/layerSpec.h"
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKCommon/Views/TrelmView.h"
 #include "ZKCommon/Window/coreWindow.h"

@@ -105,6 +105,12 @@ void FaceObject::purgeFaces()
     std::erase_if(mFaces, [](const Face* face) { return face == nullptr || face->getOwner() == nullptr; });
 }
 
+std::vector<Face*> FaceObject::getFaces()
+{
+    std::lock_guard lock(mFacesLock);
+    return std::vector<Face*>(mFaces.begin(), mFaces.end());
+}
+
 void FaceObject::applyValid3D(bool valid)
 {
     if (!valid) {

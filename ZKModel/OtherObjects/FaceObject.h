@@ -85,6 +85,12 @@ public:
     bool hasFace(const Face& face) const { return mFaces.count(const_cast<Face*>(&face)) != 0; }
     std::size_t getDisplayListCount() const { return mDisplayLists.size(); }
 
+    // ---- The faces as the 3-D face builder collects them into its temporary table
+    // Whether the builder collects this object's faces; true unless a kind overrides it.
+    virtual bool includeInTemporaryFaces() const { return true; }
+    // The faces linked to the object (in address order), read under the faces lock.
+    std::vector<Face*> getFaces();
+
 protected:
     // The FaceObject side of setValid3D: when the 3-D becomes invalid, lets go of the faces and tells the
     // plan; the flag is stored in every case.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ZKModel/CAD/Line.h"
+#include "ZKModel/Polyline/polyLineLegacyRead.h"
 
 namespace polyline_core_detail {
 
@@ -107,6 +108,7 @@ polyLine& polyLine::operator=(const polyLine& source)
 
 polyLine::~polyLine()
 {
+    polyline_legacy_read::forget(this);
     clearLines();
     if (isContained())
         disconnectPoly();

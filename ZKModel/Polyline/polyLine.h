@@ -59,6 +59,11 @@ class CircularArc;
 class Edit;
 class RelativeReferenceable;
 class Surface;
+class polyLineS2;
+class basePlan;
+class pictIO;
+class RelativeReferenceable;
+template <class T> class SequencedArray;
 
 class __attribute__((visibility("default"))) polyLine : public CADObject,
                                                         public LibraryObject,
@@ -861,6 +866,67 @@ public:
     // one whose end has the smallest x (the later one on ties). Null when none.
     const Line* getBackLine() const;
     // ==== end of back line block ====
+
+    // ==== Boundary outlines, wall marks, attributes by line kind, conversions (poly round 12) ====
+    // (polyLineNotches.cpp, polyLineWallCheck.cpp, polyLineAttributes.cpp, polyLineBuild.cpp, polyLineMeasures.cpp)
+    // The line mark of an edge that runs along a wall face, set by polyWallCheck.
+    static constexpr std::uint8_t kAgainstWallMark = 0x08;
+    // Layers of the gable/roof line and bearing line kinds.
+    static constexpr std::int32_t kGableRoofLineLayer = 8;
+    static constexpr std::int32_t kBearingLineLayer = 6;
+    // A new special polyline of this outline (index -1) or, open, of the single edge in slot index; holder
+    // takes it (deleting what it held) and the result is holder's polyline.
+    const polyLineS2* getBoundaryPolyline(std::unique_ptr<polyLineS2>& holder, long index) const override;
+    // Marks the edges that run along a face of a wall of the plan (kind 0: the wall's first face offset,
+    // kind 1: its second, kind 2: either) and clears the mark on every other edge.
+    void polyWallCheck(PlanDLLInterface& plan, int kind);
+    // Layer 8 for a gable/roof line, 6 for a bearing line, else the object's label layer.
+    LayerID getDefaultLayerIndex() const override;
+    // False for the three special line kinds and for an outline whose arrow end is attached to an object.
+    virtual bool canRecordAlong() const;
+    // With an arrow present: the head or tail reference points at the object.
+    bool objectReferenced(const RelativeReferenceable& object) const override;
+    // A new special polyline of this outline and its holes, turned clockwise; the caller owns it.
+    virtual polyLineS2* toPolyLineS2(basePlan* plan) const;
+    // Every hole of the polylines of the list takes its container's class and runs with an area of zero
+    // or below.
+    static void makeSureAllContainedPolyLinesAreSameType(const SequencedArray<CADObject*>& objects);
+    // The point at fraction t of the way along the edges from a (on fromEdge) forwards to b (on toEdge);
+    // the edge it falls on goes to edge when given.
+    location interpolate(const Line* fromEdge, const location& a, const Line* toEdge, const location& b, double t,
+                         const Line** edge) const;
+    // ---- Old record files (before version 404): the edges follow the polyline as records of their own and
+    // each hole is a record of its own that links to the polyline read just before it.
+    static constexpr long kLegacyEdgeOrderWarning = 272011617;
+    static constexpr long kLegacyHoleWithoutContainerWarning = 272011607;
+    void readRelatedObjects(pictIO& io) override;
+    // Links a hole read from an old record file to the polyline read before it from the same file; this
+    // polyline becomes the one read last.
+    void readRelatedObjects2(const pictIO& file);
+    // ==== end of poly round 12 block ====
+
+    // ==== Edge records of the chain and dimension points (closers round 12, polyLineUtilityRecords.cpp) ====
+    // Deletes the edge record (utility) of every edge of this polyline and of each hole after it in the
+    // chain, clearing the record's back link first.
+    void clearUtilityPointers();
+    // The same, keeping the records of the kind.
+    void clearUtilityPointersT(utilityType keep);
+    // While a dimension line locates its marks (polyLineEditDimensions.cpp): every edge offers its points,
+    // and the candidates an edge added name this polyline as the owner of their edge. Nothing when the view
+    // does not show the polyline, without edge slots, or unless the line's referenced defaults locate
+    // CAD points (locate bits 0x2000 or 0x4000).
+    void loadPoints(dimenLine& dim, const TrelmView& view) override;
+    // ==== end of edge records and dimension points block ====
+
+    // ==== Snapping a drawn line's end (snap round 12) ====
+    // A line end being snapped asks the outline that owns it first; an outline offers no line of its own to
+    // snap to and answers null.
+    virtual Line* snapLine(Edit& edit, Line*& line, short end, short& changed, std::vector<polyLine*>* deleted)
+    {
+        (void)edit, (void)line, (void)end, (void)changed, (void)deleted;
+        return nullptr;
+    }
+    // ==== end of snap round 12 block ====
 
 protected:
     // Reads the fields a derived class writes after the polyline part (which ends with the nested holes).

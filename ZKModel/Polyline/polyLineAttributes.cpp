@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "ZKCommon/IDManager/RelativeReference.h"
 #include "ZKCommon/Layer/layerGroup.h"
 #include "ZKCommon/Layer/layerSet.h"
 #include "ZKCommon/Layer/layerSpec.h"
@@ -110,4 +111,29 @@ void polyLine::generateNVPsImpl(NVPairMap& table) const
     addNVP<bool>(table, "is_hole", [](const polyLine& p) { return p.getArea() < 0.0; });
     addNVP<double>(table, "thickness", [](const polyLine& p) { return p.getThickness(); });
     addNVP<double>(table, "volume", [](const polyLine& p) { return chainArea(&p) * p.getThickness(); });
+}
+
+// ---- Answers by CAD line kind
+
+LayerID polyLine::getDefaultLayerIndex() const
+{
+    if (hasFlagA(kGableRoofLine))
+        return LayerID(kGableRoofLineLayer);
+    if (hasFlagA(kBearingLine))
+        return LayerID(kBearingLineLayer);
+    return getLabelLayerIndex();
+}
+
+bool polyLine::canRecordAlong() const
+{
+    if (hasFlagA(kBearingLine | kJoistDirectionLine | kGableRoofLine))
+        return false;
+    return !getHeadReference().isAttached() && !getTailReference().isAttached();
+}
+
+bool polyLine::objectReferenced(const RelativeReferenceable& object) const
+{
+    if (!getArrowPresent())
+        return false;
+    return getHeadReference().isAttachedTo(object) || getTailReference().isAttachedTo(object);
 }

@@ -5,6 +5,8 @@
 #include "ZKCommon/Geometry/Location3.h"
 #include "ZKCommon/IDManager/managedDocument.h"
 #include "ZKModel/CAD/Line.h"
+#include "ZKModel/CAD/SequencedArray.h"
+#include "ZKModel/Polyline/polyLineS2.h"
 
 namespace polyline_build_detail {
 
@@ -186,4 +188,30 @@ polyLine& polyLine::convertToType(polyLine& source, const polyLine& model, bool 
             hole = after;
         }
     return *converted;
+}
+
+// ---- Conversions to the special polyline
+
+polyLineS2* polyLine::toPolyLineS2(basePlan*) const
+{
+    auto* converted = new polyLineS2(*this, true);
+    if (converted->getArea() < 0.0)
+        converted->reversePoly(false);
+    return converted;
+}
+
+void polyLine::makeSureAllContainedPolyLinesAreSameType(const SequencedArray<CADObject*>& objects)
+{
+    for (CADObject* object : objects) {
+        auto* container = dynamic_cast<polyLine*>(object);
+        if (container == nullptr || container->isContained())
+            continue;
+        for (polyLine* hole = container->getContained(); hole != nullptr;) {
+            if (typeid(*hole) != typeid(*container))
+                hole = &convertToType(*hole, *container, true, false);
+            if (hole->getArea() > 0.0)
+                hole->reversePoly(false);
+            hole = hole->getContained();
+        }
+    }
 }

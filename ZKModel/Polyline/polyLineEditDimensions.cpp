@@ -13,6 +13,7 @@
 #include "ZKModel/Dimension/Edit3DBehavior.h"
 #include "ZKModel/Dimension/TemporaryDimensionDefaults.h"
 #include "ZKModel/Dimension/dimenLine.h"
+#include "ZKModel/Dimension/dimenLineDefaults.h"
 #include "ZKModel/Dimension/dimenMark.h"
 #include "ZKModel/Dimension/sPtr.h"
 #include "ZKModel/DrawingContext/EditDrawingContext.h"
@@ -20,6 +21,7 @@
 #include "ZKModel/Edit/FindInfo.h"
 #include "ZKModel/Edit/MakeEditSurfaceFactory.h"
 #include "ZKModel/Interfaces/DocumentDimensionDLLInterface.h"
+#include "ZKModel/Interfaces/TrelmViewDLLInterface.h"
 #include "ZKModel/Polyline/polyLine.h"
 #include "ZKModel/Shape/Surface.h"
 
@@ -28,6 +30,14 @@ namespace poly_edit_dimensions_detail {
 constexpr const char* kSourcePath = "Polyline/PolyLine";
 constexpr unsigned kNoGenInfoLine = 7166;
 constexpr std::int32_t kWholePolylineMark = 1;
+// The locate bits of the dimension defaults that let dimension lines measure to CAD lines and their ends.
+constexpr std::uint32_t kLocateCADPoints = 0x2000 | 0x4000;
+
+bool locatesCADPoints(const dimenLine& dim)
+{
+    const DimensionDefaultValues* const defaults = dim.getReferencedDimensionDefault();
+    return defaults != nullptr && (defaults->locateSettings & kLocateCADPoints) != 0;
+}
 
 Location3 pointOf(const Vector3& v)
 {
@@ -65,6 +75,21 @@ void drawSideFace(polyLine& poly, EditDrawingContext& dc, Edit& edit, long side)
 }
 
 } // namespace poly_edit_dimensions_detail
+
+void polyLine::loadPoints(dimenLine& dim, const TrelmView& view)
+{
+    if (!TrelmViewDLLInterface::viewShowsObject(view, this) || numEdges() == 0 ||
+        !poly_edit_dimensions_detail::locatesCADPoints(dim))
+        return;
+    const unsigned firstNew = dim.getMarkTempSize();
+    for (Line* edge : occupiedEdges())
+        edge->loadPoints(dim, view);
+    for (unsigned i = firstNew; i < dim.getMarkTempSize(); ++i) {
+        DimenMarkInfo& candidate = dim.getMarkTempAt(i);
+        if (dynamic_cast<Line*>(candidate.getMarkedObject()) != nullptr)
+            candidate.setOwner(this);
+    }
+}
 
 std::vector<dimenMark> polyLine::dimEnumerate(dimenLine& dim, const location& at)
 {

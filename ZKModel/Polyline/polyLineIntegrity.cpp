@@ -8,12 +8,14 @@
 #include <cfloat>
 #include <cmath>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "ZKCommon/DrawingContext/HighlightDrawing.h"
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/Interfaces/ApplicationStates.h"
 #include "ZKModel/CAD/Line.h"
+#include "ZKModel/Polyline/PolygonOperations.h"
 
 namespace polyline_integrity_detail {
 
@@ -107,23 +109,6 @@ std::optional<location> crossingWithin(const Line& e1, const Line& e2, short sha
     return std::nullopt;
 }
 
-bool edgesCross(const polyLine& a, const polyLine& b)
-{
-    for (Line* ea : a.getLines())
-        for (Line* eb : b.getLines())
-            if (ea != nullptr && eb != nullptr && crossingWithin(*ea, *eb, -1))
-                return true;
-    return false;
-}
-
-bool someVertexInside(const polyLine& inner, const polyLine& outer)
-{
-    for (Line* edge : inner.getLines())
-        if (edge != nullptr && outer.isInPoly(edge->getLoc(STARTV)))
-            return true;
-    return false;
-}
-
 BoundingBox boundsOf(const polyLine& poly)
 {
     BoundingBox box;
@@ -131,15 +116,24 @@ BoundingBox boundsOf(const polyLine& poly)
     return box;
 }
 
-// Whether the areas of two holes overlap: their frames meet and a centre lies in the other hole, or their
-// outlines cross, or one lies inside the other.
+// A copy of a hole that runs clockwise, outside any document.
+std::unique_ptr<polyLine> clockwiseCopyOf(const polyLine& hole)
+{
+    std::unique_ptr<polyLine> copy(hole.makeUnmanagedCopy());
+    if (copy->getArea() < 0.0)
+        copy->reversePoly(false);
+    return copy;
+}
+
+// Whether the areas of two holes overlap: their frames meet and either a centre lies in the other hole or
+// the polygon intersection of the two is not empty.
 bool holesIntersect(const polyLine& a, const polyLine& b)
 {
     if (!boundsOf(a).intersects2D(boundsOf(b)))
         return false;
     if (b.isInPoly(a.getCenter()) || a.isInPoly(b.getCenter()))
         return true;
-    return edgesCross(a, b) || someVertexInside(a, b) || someVertexInside(b, a);
+    return PolyOp::IntersectionExists(*clockwiseCopyOf(a), *clockwiseCopyOf(b));
 }
 
 // Shows the self-crossing warning while the error highlight circles the outline's axis; the highlight is

@@ -287,3 +287,40 @@ void polyLine::getEdgesUnderLoc(const location& p, std::vector<pvector>& edges) 
         if (std::fabs(edge->getPvector().distanceToSide(p)) < polyline_measures_detail::kOnLineDistance)
             edges.push_back(edge->getPvector());
 }
+
+location polyLine::interpolate(const Line* fromEdge, const location& a, const Line* toEdge, const location& b,
+                               double t, const Line** edge) const
+{
+    const std::vector<Line*> edges = occupiedEdges();
+    const auto first = std::find(edges.begin(), edges.end(), fromEdge);
+    const auto last = std::find(edges.begin(), edges.end(), toEdge);
+    if (edge != nullptr)
+        *edge = nullptr;
+    if (first == edges.end() || last == edges.end())
+        return a;
+    // The edges walked, from fromEdge forwards to toEdge (round the end only on a closed outline).
+    std::vector<const Line*> walk;
+    for (auto at = first;; ) {
+        walk.push_back(*at);
+        if (at == last)
+            break;
+        if (++at == edges.end()) {
+            if (!isClosed())
+                break;
+            at = edges.begin();
+        }
+    }
+    double span = 0.0;
+    for (const Line* step : walk)
+        span += step->getLineLength();
+    span -= fromEdge->distAlongC(0, a) + toEdge->distAlongC(1, b);
+    double remaining = fromEdge->distAlongC(0, a) + t * span;
+    std::size_t k = 0;
+    while (k + 1 < walk.size() && remaining > walk[k]->getLineLength()) {
+        remaining -= walk[k]->getLineLength();
+        ++k;
+    }
+    if (edge != nullptr)
+        *edge = walk[k];
+    return walk[k]->locAlongC(walk[k]->getLineLength() - remaining, 1);
+}

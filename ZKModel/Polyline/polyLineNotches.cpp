@@ -10,6 +10,7 @@
 #include "ZKModel/CAD/Line.h"
 #include "ZKModel/Polyline/PolygonOperations.h"
 #include "ZKModel/Polyline/polyLine.h"
+#include "ZKModel/Polyline/polyLineS2.h"
 
 namespace poly_notch_detail {
 
@@ -196,4 +197,18 @@ void polyLine::fillPolyLine(drawingContext& dc)
         if (edge != nullptr)
             corners.push_back(edge->getLoc(STARTV));
     cadFillPoly(dc, corners, getFill());
+}
+
+const polyLineS2* polyLine::getBoundaryPolyline(std::unique_ptr<polyLineS2>& holder, long index) const
+{
+    // A single edge makes an open outline, which can hold no holes.
+    const bool wholeOutline = index == -1;
+    holder = std::make_unique<polyLineS2>(*this, wholeOutline);
+    if (wholeOutline)
+        return holder.get();
+    holder->clearLines();
+    if (const Line* edge = getEdgePtr(index))
+        holder->pAdd(edge->makeCopyLine());
+    holder->closePoly(false);
+    return holder.get();
 }

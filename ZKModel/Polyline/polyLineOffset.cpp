@@ -2,13 +2,18 @@
 // itself, an arc about its centre) and the moved edges are joined again at the crossings of their lines.
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <set>
 #include <vector>
 
 #include "ZKCommon/Error/MessagingSystem.h"
+#include "ZKCommon/Numeric/Units.h"
 #include "ZKModel/CAD/Line.h"
 #include "ZKModel/CAD/cirArc.h"
+#include "ZKModel/Platform/platEd.h"
 #include "ZKModel/Polyline/polyLine.h"
+#include "ZKModel/Polyline/polyLineS2.h"
 
 namespace poly_offset_detail {
 
@@ -16,9 +21,11 @@ constexpr const char* kSourcePath = "ZKModel/Polyline/polyLine";
 constexpr double kNoEdgeGap = 1000.0;
 constexpr double kSmallestMove = 0.001;
 constexpr double kJoinedGap = 0.01;
-// concentricIn mode: amounts from the slab footing; no polyline class carries a footing yet, so every
-// polyline is left as copied in that mode.
+// concentricIn modes: per-edge amounts from the platform-edge records, or the footing width of a slab.
+constexpr short kPlatformEdgeMode = 1;
 constexpr short kFootingMode = 3;
+// Platform edges of this kind or above carry their own offset.
+constexpr std::uint8_t kOwnOffsetEdgeKind = 2;
 
 const cirArc* asArc(const Line& edge)
 {
@@ -56,13 +63,42 @@ std::vector<Line*> edgesInSlotOrder(const polyLine& poly)
     return edges;
 }
 
-void offsetEdgesInwards(polyLine& poly, double distance)
+const platEd* platformEdgeOf(const Line& edge)
+{
+    return dynamic_cast<const platEd*>(edge.getUtilPtr());
+}
+
+// A platform edge keeps its own offset (in sixteenths of an inch) in the second 16-bit value of its record.
+std::optional<double> ownPlatformEdgeOffset(const Line& edge)
+{
+    const platEd* record = platformEdgeOf(edge);
+    if (record == nullptr || record->getEdgeKind() < kOwnOffsetEdgeKind)
+        return std::nullopt;
+    return record->getHeight() * sm_frac;
+}
+
+void offsetEdgesInwards(polyLine& poly, double distance, short mode)
 {
     for (Line* edge : edgesInSlotOrder(poly)) {
-        edge->setFlagA(CADObject::kKeepPlaceOnOffset, false);
-        if (std::fabs(distance) > kSmallestMove)
-            edge->concentric(-distance);
+        double amount = -distance;
+        const std::optional<double> own =
+            mode == kPlatformEdgeMode ? ownPlatformEdgeOffset(*edge) : std::nullopt;
+        if (own)
+            amount = -*own;
+        else
+            edge->setFlagA(CADObject::kKeepPlaceOnOffset, false);
+        if (std::fabs(amount) > kSmallestMove)
+            edge->concentric(amount);
     }
+}
+
+// In footing mode only a slab with footing moves, by its footing width; other polylines stay as copied.
+std::optional<double> footingDistance(const polyLine& poly)
+{
+    const auto* slab = dynamic_cast<const polyLineS2*>(&poly);
+    if (slab == nullptr || slab->getPolyType() != polyLineS2::kSlabWithFootingPolyline)
+        return std::nullopt;
+    return slab->getIntParam2() * sm_frac;
 }
 
 // Joins every edge to the next; where they still do not meet a straight edge bridges the gap.
@@ -110,10 +146,15 @@ polyLine* polyLine::concentricIn(double distance, short mode) const
 {
     using namespace poly_offset_detail;
     polyLine* copy = makeCopy();
-    if (mode == kFootingMode)
-        return copy;
     for (polyLine* poly = copy; poly != nullptr; poly = poly->getContained()) {
-        offsetEdgesInwards(*poly, distance);
+        double amount = distance;
+        if (mode == kFootingMode) {
+            const std::optional<double> footing = footingDistance(*poly);
+            if (!footing)
+                continue;
+            amount = *footing;
+        }
+        offsetEdgesInwards(*poly, amount, mode);
         joinOrBridge(*poly);
         poly->invalidatePolylineCache();
     }

@@ -198,6 +198,7 @@ polyLine* polyLineS2::makePlainPolyline() const
     auto* copy = makeCopy();
     copy->setPolyType(kStandardPolyline);
     copy->mMaterial = kDefaultMaterial;
+    copy->clearUtilityPointers();
     return copy;
 }
 

@@ -27,6 +27,7 @@
 #include "ZKModel/Polyline/polyLine.h"
 
 class ArchitecturalBlock;
+class PlanDLLInterface;
 class spline;
 
 class __attribute__((visibility("default"))) polyLineS2 : public polyLine,
@@ -98,7 +99,8 @@ public:
     // ---- Copies
     polyLineS2* makeCopy() const override;
     polyLineS2* makeCopyNoLines() const override;
-    // A straight polyline: a plain polyLine copy. A spline: a full copy of kind 0 with the default material.
+    // A straight polyline: a plain polyLine copy. A spline: a full copy of kind 0 with the default material
+    // whose edges carry no records.
     polyLine* makePlainPolyline() const;
     void transferInfo(const polyLine* other) override;
     void transferList(polyLine* source) override;
@@ -239,6 +241,8 @@ public:
     void setManager(managedDocument& document) override;
     void unManage() override;
     void invalidatePolylineCache() override;
+    // The polyline's and the curve's; platform and slab holes in a plan of the program also invalidate the
+    // rooms around them.
     void invalidateObject() override;
     void setupRect() override;
     // After an edit the curve is rebuilt from the edited outline.
@@ -250,6 +254,9 @@ public:
     bool concentricPoly(double distance, bool smooth);
 
     // ---- Updates
+    // The polyline's update and the curve's; then a hole not yet in a container looks for one (answers 1),
+    // and in a plan of the program the platform and slab holes, shadows and moldings mark their edges along
+    // wall faces (answers 1).
     short updateObject(short how) override;
     // Before the object goes into a library: its materials leave the document as descriptions, then it
     // leaves the picture and the document.
@@ -262,17 +269,22 @@ public:
     virtual bool checkBestContainer() { return false; }
     virtual void findBestContainer(polyLineS2*& best, polyLineS2* candidate) { best = candidate; }
     bool convertToHole();
+    // Leaves the container, turns clockwise and redraws the former container in the views of its plan.
     bool convertFromHole();
 
     // ---- Stream
     baseIOStream& write(baseIOStream& stream) override;
     baseIOStream& read(baseIOStream& stream) override;
+    // Old record files (before version 404): the edges, then a spline record when one follows (polyLineS2Legacy.cpp).
+    void readRelatedObjects(pictIO& io) override;
 
 protected:
     void readAfterContained(baseIOStream& stream) override;
     void placeInPlanImpl(basePlan& plan, const AssociatedData& data, basePlan* from) override;
 
 private:
+    // The plan as the program's plan; null outside one.
+    PlanDLLInterface* getProgramPlan() const;
     void copySettingsFrom(const polyLineS2& other);
     void copyHeightAndThicknessFrom(const polyLineS2& other);
     void copyHolesOf(const polyLine& other);

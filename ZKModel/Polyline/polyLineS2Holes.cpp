@@ -68,9 +68,13 @@ bool polyLineS2::convertToHole()
 
 bool polyLineS2::convertFromHole()
 {
+    polyLine* const container = getContainer();
     setIsHole(false);
     disconnectPoly();
     makeClockWise();
+    basePlan* const plan = getBasePlanPtr();
+    if (container != this && plan != nullptr && getProgramPlan() != nullptr)
+        plan->updateAllViews(container, kUpdateFull, true);
     return true;
 }
 

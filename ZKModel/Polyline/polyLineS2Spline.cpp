@@ -10,9 +10,32 @@
 #include "ZKCommon/GeneralUtils/Raisers.h"
 #include "ZKModel/CAD/Line.h"
 #include "ZKModel/Edit/FindInfo.h"
+#include "ZKModel/Interfaces/PlanDLLInterface.h"
+#include "ZKModel/Plan/basePlan.h"
 #include "ZKModel/Polyline/spline.h"
 
 namespace polyline_s2_spline_detail {
+
+// The kinds whose edges are marked where they run along a wall face (platform and slab holes, shadows,
+// moldings).
+bool marksWallEdges(std::uint8_t kind)
+{
+    switch (kind) {
+    case polyLineS2::kFloorPlatformHole:
+    case polyLineS2::kCeilingPlatformHole:
+    case polyLineS2::kFloorSlabHole:
+    case polyLineS2::kShadowPolyline:
+    case polyLineS2::kMoldingPolyline: return true;
+    default: return false;
+    }
+}
+
+// The kinds that cut into the floor or ceiling of the room they lie in.
+bool boundsRooms(std::uint8_t kind)
+{
+    return kind == polyLineS2::kFloorPlatformHole || kind == polyLineS2::kCeilingPlatformHole ||
+           kind == polyLineS2::kFloorSlabHole;
+}
 
 constexpr const char* kSourcePath = "Polyline/PolyLineS2";
 constexpr unsigned kNotifyLine = 1257;
@@ -430,6 +453,10 @@ void polyLineS2::invalidateObject()
     polyLine::invalidateObject();
     if (hasActiveSpline())
         mSplinePtr->invalidateObject();
+    if (!polyline_s2_spline_detail::boundsRooms(getPolyType()))
+        return;
+    if (PlanDLLInterface* const plan = getProgramPlan())
+        plan->invalidateRoomsAround(*this);
 }
 
 void polyLineS2::postExecEdit(EditBehavior& behavior)
@@ -493,5 +520,14 @@ short polyLineS2::updateObject(short how)
         placePolyHole();
         return 1;
     }
-    return 0;
+    PlanDLLInterface* const plan = getProgramPlan();
+    if (plan == nullptr || !polyline_s2_spline_detail::marksWallEdges(getPolyType()))
+        return 0;
+    polyWallCheck(*plan, 0);
+    return 1;
+}
+
+PlanDLLInterface* polyLineS2::getProgramPlan() const
+{
+    return dynamic_cast<PlanDLLInterface*>(getBasePlanPtr());
 }

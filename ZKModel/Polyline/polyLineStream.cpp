@@ -12,6 +12,7 @@
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/IO/StreamableFactory.h"
 #include "ZKModel/CAD/Line.h"
+#include "ZKModel/CAD/picture.h"
 #include "ZKModel/Containers/StreamReservation.h"
 
 namespace polyline_stream_detail {
@@ -80,6 +81,30 @@ bool areasDiffer(double stored, double computed)
     if (larger < kAreaTolerance)
         return stored != computed;
     return std::fabs(stored - computed) > kAreaTolerance * larger;
+}
+
+// The largest picture slot a stored hole may claim; one beyond waits on the deferred list instead of
+// growing the picture's list to reach it.
+constexpr long kLargestStoredSlot = (1L << 24) - 1;
+
+// Puts a hole read with its container into the picture slot it was saved in, or on the picture's deferred
+// read list when that slot is taken or implausible; a hole read by a polyline outside the picture list
+// gets no slot.
+void placeReadHole(const polyLine& reader, polyLine& hole)
+{
+    const long stored = hole.getSequence();
+    hole.setSequence(CADObject::kNoSequence);
+    if (reader.getSequence() < 0 || stored < 0)
+        return;
+    picture* owner = reader.getPicture();
+    if (owner == nullptr) {
+        error::assertionFailed(kSourcePath, __LINE__, "getPicture() != NULL");
+        return;
+    }
+    if (stored <= kLargestStoredSlot && !owner->getCADList().isOccupied(stored))
+        owner->addA(&hole, stored, true);
+    else
+        owner->addToDeferredReadList(&hole);
 }
 
 } // namespace polyline_stream_detail
@@ -152,6 +177,10 @@ baseIOStream& polyLine::read(baseIOStream& stream)
     // the polyline part follow in the reverse order.
     for (auto hole = holesRead.rbegin(); hole != holesRead.rend(); ++hole)
         (*hole)->readAfterContained(stream);
+    // Each hole is placed by the polyline that read it while that one still has its stored slot: the
+    // innermost record first, as the nesting of the records has it.
+    for (std::size_t i = holesRead.size(); i-- > 0;)
+        polyline_stream_detail::placeReadHole(i == 0 ? *this : *holesRead[i - 1], *holesRead[i]);
     return stream;
 }
 
@@ -292,18 +321,28 @@ void polyLine::readEdges(baseIOStream& stream)
     }
 }
 
+// The object header first: a record of any other class than an edge stops the reading as bad data, before
+// its body is read as if it were an edge.
 Line* polyLine::readLine(baseIOStream& stream) const
 {
     StreamableFactory* factory = StreamableFactory::getFactory();
-    Streamable* object = factory != nullptr ? factory->readObject(stream, true) : nullptr;
-    if (object == nullptr || object->which() == Streamable::nullTypeCode)
+    Streamable* object = factory != nullptr ? factory->readObjectHeader(stream, true) : nullptr;
+    if (object != nullptr && object->which() == Streamable::nullTypeCode)
         return nullptr;
-    if (auto* edge = dynamic_cast<Line*>(object))
-        return edge;
-    delete object;
-    error::MessagingSystem::control().notifySafely(polyline_stream_detail::kSourcePath, __LINE__, error::warningTrait,
-                                                   kBadOldEdgeWarning, "");
-    throw baseIOStream::badFormat;
+    auto* edge = dynamic_cast<Line*>(object);
+    if (edge == nullptr) {
+        delete object;
+        error::MessagingSystem::control().notifySafely(polyline_stream_detail::kSourcePath, __LINE__,
+                                                       error::warningTrait, kBadOldEdgeWarning, "");
+        throw baseIOStream::badFormat;
+    }
+    try {
+        factory->readObjectBody(stream, edge, true);
+    } catch (...) {
+        delete edge;
+        throw;
+    }
+    return edge;
 }
 
 // Steps of one element of the hole chain after its own fields; the hole read next, or null at the end.
@@ -344,7 +383,6 @@ polyLine* polyLine::createReadHole(baseIOStream& stream, int version)
     hole->_container = _container;
     hole->invalidatePolylineCache();
     hole->simpleread(stream);
-    hole->setSequence(kNoSequence);
     return hole;
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ZKModel/Box/BoxInterface.h"
 #include "ZKModel/Snapping/SnapAlgorithm.h"
@@ -104,6 +105,11 @@ public:
     void editDraw(EditDrawingContext& dc, Edit& edit) override;
     // The room type's name and the interior size ("w x h") at the centre of the box.
     void labelRoomBox(drawingContext& dc) const;
+    // The outline drawn: the corners (in BoxInterface order) rounded by the corner radius, at most half the
+    // shorter side, each as a quarter circle of kCornerFacets straight pieces; the plain corners without a
+    // radius.
+    std::vector<location> getRoundedOutline() const;
+    static constexpr int kCornerFacets = 6;
 
     // ---- Stream
     baseIOStream& read(baseIOStream& stream) override;
@@ -112,6 +118,8 @@ public:
 private:
     void drawBox(drawingContext& dc);
     void drawStairsArrow(drawingContext& dc) const;
+    // The fill and the outline (when shown) along the rounded outline.
+    void drawRoundedShape(drawingContext& dc) const;
     void moveStairwellAbove() const;
 
     std::int16_t boxType = kDefaultBoxType;

@@ -1,8 +1,10 @@
-// Drawing a room box: the box, its label and, for stairs, the direction arrow.
+// Drawing a room box: the box with rounded corners, its label and, for stairs, the direction arrow.
 
 #include "ZKModel/Room/roomBox.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "ZKCommon/Numeric/NumberFormatter.h"
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKCommon/Preferences/PreferenceEngine.h"
+#include "ZKModel/Arrow/ArrowHead.h"
 #include "ZKModel/DrawingContext/EditDrawingContext.h"
 #include "ZKModel/Room/RoomTypeTable.h"
 
@@ -31,7 +34,20 @@ constexpr double kSizeTextSize = -15.0;
 constexpr long kLabelMode = 1;
 constexpr double kArrowFrom = 0.78;
 constexpr double kArrowTo = 0.93;
-constexpr double kArrowHeadSixteenths = 10.0;
+constexpr unsigned char kArrowHeadKind = 27;
+constexpr int kArrowHeadInches = 10;
+
+// The quarter circle that rounds a corner between the edge arriving along `in` and the one leaving along
+// `out` (unit vectors), from the arriving edge's end to the leaving edge's start.
+void appendRoundedCorner(std::vector<location>& outline, const location& corner, const vector& in,
+                         const vector& out, double radius)
+{
+    const location centre = corner - in * radius + out * radius;
+    for (int step = 0; step <= roomBox::kCornerFacets; ++step) {
+        const double angle = std::numbers::pi / 2.0 * step / roomBox::kCornerFacets;
+        outline.push_back(centre - out * (radius * std::cos(angle)) + in * (radius * std::sin(angle)));
+    }
+}
 
 RGBColor labelColour(const drawingContext& dc)
 {
@@ -89,7 +105,7 @@ void roomBox::drawBox(drawingContext& dc)
 {
     {
         drawingContext::layerSelect select(dc, *this);
-        drawBoxShape(dc);
+        drawRoundedShape(dc);
         if (boxType == kStairsBox || boxType == kStairwellBox)
             drawStairsArrow(dc);
     }
@@ -110,10 +126,37 @@ void roomBox::drawStairsArrow(drawingContext& dc) const
     const location tail = axis.start + direction * (kArrowFrom * length);
     const location tip = axis.start + direction * (kArrowTo * length);
     dc.drawLine(tail, tip);
-    const double headLength = kArrowHeadSixteenths * sm_inch * sm_frac;
-    const location back = tip - direction * headLength;
-    const vector halfBase = direction.unitVectLeft() * (headLength / 3.0);
-    dc.drawPolygon({tip, back + halfBase, back - halfBase});
+    ArrowHead::arrowHeadDraw(dc, getBasePlanPtr(), pvector(tip, direction), kArrowHeadKind,
+                             static_cast<short>(kArrowHeadInches * sm_inch), ColorInfo(dc.getBackgroundColor()),
+                             false);
+}
+
+std::vector<location> roomBox::getRoundedOutline() const
+{
+    const std::array<location, 4> corners = getCornerLocs();
+    const double radius = std::min({getCornerRadius(), getWidth() / 2.0, getLength() / 2.0});
+    if (!(radius > 0.0))
+        return std::vector<location>(corners.begin(), corners.end());
+    std::vector<location> outline;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const location& previous = corners[(i + corners.size() - 1) % corners.size()];
+        const location& next = corners[(i + 1) % corners.size()];
+        const vector in = vector(previous, corners[i]).unitVector();
+        const vector out = vector(corners[i], next).unitVector();
+        room_box_draw_detail::appendRoundedCorner(outline, corners[i], in, out, radius);
+    }
+    return outline;
+}
+
+void roomBox::drawRoundedShape(drawingContext& dc) const
+{
+    const std::vector<location> outline = getRoundedOutline();
+    const FillObject& fill = getFillObject();
+    if (fill.getStyle() != 0)
+        dc.paintPattern(outline, static_cast<short>(fill.getStyle()), fill.getSpacing() * sm_frac, fill.getAngle(),
+                        fill.getFillColor().getColorRGB(), 0.0, 0.0, fill.getPatternOption());
+    if (hasBoxFlag(kOutlineShown))
+        dc.drawPolygon(outline);
 }
 
 void roomBox::labelRoomBox(drawingContext& dc) const

@@ -2,10 +2,12 @@
 
 #include <limits>
 
+#include "ZKModel/Snapping/SnapIndicatorDrawHelper.h"
 #include "ZKModel/Snapping/SnapInfo.h"
 #include "ZKModel/Snapping/SnapObject.h"
 #include "ZKModel/Snapping/SnapProjectionAlgorithm.h"
 #include "ZKModel/Snapping/SnapToPoint.h"
+#include "ZKModel/Snapping/SnappingExtensionLine.h"
 
 ClosestPointSnapAlgorithm::ClosestPointSnapAlgorithm(Location3 const& reference, Surface const& surface)
     : mReference(reference), mSurface(surface)
@@ -38,4 +40,13 @@ SnapAlgorithm::ExtensionList ClosestPointSnapAlgorithm::findExtensionsIMPL(SnapI
                                                                            Location3 const&) const
 {
     return {};
+}
+
+void ClosestPointSnapAlgorithm::drawSnapIMPL(drawingContext& dc, genTrans const& view, Location3 const& target) const
+{
+    SnapIndicatorDrawHelper::drawIndicatorGlyph(SnapIndicatorDrawHelper::Glyph::kHourglass, view, target, dc);
+    SnappingExtensionLine toReference;
+    toReference.getAnchor().setSurface(mSurface);
+    toReference.getAnchor().setPoint3D(mReference);
+    toReference.drawSnap(dc, view, kClosestPointSnap, SnapIndicatorDrawHelper::toDevice(view, target));
 }

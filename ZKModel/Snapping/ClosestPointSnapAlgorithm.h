@@ -25,6 +25,8 @@ protected:
     using SnapAlgorithm::executeIMPL;
     ExtensionList findExtensionsIMPL(SnapInfo const& info, ObjectList const& objects,
                                      Location3 const& at) const override;
+    // The hourglass with the indicator pen, then the extension line from the reference point to the target.
+    void drawSnapIMPL(drawingContext& dc, genTrans const& view, Location3 const& target) const override;
 
 private:
     Location3 mReference;

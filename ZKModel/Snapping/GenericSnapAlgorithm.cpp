@@ -4,6 +4,7 @@
 
 #include "ZKModel/Shape/Surface.h"
 #include "ZKModel/Snapping/SnapDistance.h"
+#include "ZKModel/Snapping/SnapIndicatorDrawHelper.h"
 #include "ZKModel/Snapping/SnapInfo.h"
 #include "ZKModel/Snapping/SnapObject.h"
 #include "ZKModel/Snapping/SnapProjectionAlgorithm.h"
@@ -72,4 +73,20 @@ SnapAlgorithm::ExtensionList GenericSnapAlgorithm::findExtensionsIMPL(SnapInfo c
         result.splice(result.end(), offered);
     }
     return result;
+}
+
+void GenericSnapAlgorithm::drawSnapIMPL(drawingContext& dc, genTrans const& view, Location3 const& target) const
+{
+    switch (mKind) {
+    case kEndPointSnap:
+    case kMidPointSnap:
+    case kCenterSnap:
+    case kQuadrantSnap:
+    case kPointSnap:
+    case kObjectSnap:
+        SnapIndicatorDrawHelper::drawIndicatorGlyph(SnapIndicatorDrawHelper::glyphOfKind(mKind), view, target, dc);
+        return;
+    default:
+        return;
+    }
 }

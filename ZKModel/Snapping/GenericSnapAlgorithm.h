@@ -23,6 +23,9 @@ protected:
     // Each object's extensions, owned by the object and anchored on its edit surface.
     ExtensionList findExtensionsIMPL(SnapInfo const& info, ObjectList const& objects,
                                      Location3 const& at) const override;
+    // The glyph of the kind with the indicator pen: end, mid and CAD points, centres, quadrants and objects.
+    // Extension kinds are drawn by their extension, the angle and the grid by nothing.
+    void drawSnapIMPL(drawingContext& dc, genTrans const& view, Location3 const& target) const override;
 
 private:
     SnapFilter mKind;

@@ -3,6 +3,7 @@
 #include "ZKCommon/GeneralUtils/Timers.h"
 #include "ZKModel/Shape/Surface.h"
 #include "ZKModel/Snapping/SnapDistance.h"
+#include "ZKModel/Snapping/SnapIndicatorDrawHelper.h"
 #include "ZKModel/Snapping/SnapInfo.h"
 #include "ZKModel/Snapping/SnapObject.h"
 #include "ZKModel/Snapping/SnapProjectionAlgorithm.h"
@@ -95,4 +96,9 @@ SnapAlgorithm::ExtensionList IntersectionSnapAlgorithm::findExtensionsIMPL(SnapI
                                                                            Location3 const&) const
 {
     return {};
+}
+
+void IntersectionSnapAlgorithm::drawSnapIMPL(drawingContext& dc, genTrans const& view, Location3 const& target) const
+{
+    SnapIndicatorDrawHelper::drawIndicatorGlyph(SnapIndicatorDrawHelper::Glyph::kX, view, target, dc);
 }

@@ -27,6 +27,8 @@ protected:
     bool executeIMPL(SnapInfo const& info, SnapObject const& object, SnapToPoint& result) const override;
     ExtensionList findExtensionsIMPL(SnapInfo const& info, ObjectList const& objects,
                                      Location3 const& at) const override;
+    // The X glyph with the indicator pen.
+    void drawSnapIMPL(drawingContext& dc, genTrans const& view, Location3 const& target) const override;
 
 private:
     // Offers one crossing point to every snapping point of the kind; true when it improved on best.

@@ -4,6 +4,7 @@
 
 #include "ZKCommon/GeneralUtils/Timers.h"
 #include "ZKModel/Snapping/IntersectionSnapAlgorithm.h"
+#include "ZKModel/Snapping/SnapIndicatorDrawHelper.h"
 #include "ZKModel/Snapping/SnapInfo.h"
 #include "ZKModel/Snapping/SnapProjectionAlgorithm.h"
 #include "ZKModel/Snapping/SnapToPoint.h"
@@ -56,4 +57,10 @@ SnapAlgorithm::ExtensionList OnAngleIntersectionAlgorithm::findExtensionsIMPL(Sn
                                                                               Location3 const&) const
 {
     return {};
+}
+
+void OnAngleIntersectionAlgorithm::drawSnapIMPL(drawingContext& dc, genTrans const& view,
+                                                Location3 const& target) const
+{
+    SnapIndicatorDrawHelper::drawIndicatorGlyph(SnapIndicatorDrawHelper::Glyph::kX, view, target, dc);
 }

@@ -26,6 +26,8 @@ protected:
     bool executeIMPL(SnapInfo const& info, SnapObject const& object, SnapToPoint& result) const override;
     ExtensionList findExtensionsIMPL(SnapInfo const& info, ObjectList const& objects,
                                      Location3 const& at) const override;
+    // What an intersection draws: the X glyph with the indicator pen.
+    void drawSnapIMPL(drawingContext& dc, genTrans const& view, Location3 const& target) const override;
 
 private:
     std::array<AngleLine, 2> mLines;

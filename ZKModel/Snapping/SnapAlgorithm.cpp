@@ -28,6 +28,11 @@ SnapAlgorithm::ExtensionList SnapAlgorithm::findExtensions(SnapInfo const& info,
     return findExtensionsIMPL(info, objects, at);
 }
 
+void SnapAlgorithm::drawSnap(drawingContext& dc, genTrans const& view, Location3 const& target) const
+{
+    drawSnapIMPL(dc, view, target);
+}
+
 bool SnapAlgorithm::executeIMPL(SnapInfo const& info, ObjectList const& objects, SnapToPoint& result) const
 {
     HighResolutionTimer timer;

@@ -20,6 +20,8 @@ class SnapInfo;
 class SnapObject;
 class SnapToPoint;
 class SnappingExtension;
+class drawingContext;
+class genTrans;
 
 class SnapAlgorithm
 {
@@ -43,6 +45,8 @@ public:
     bool execute(SnapInfo const& info, SnapObject const& object, SnapToPoint& result) const;
     // The extensions the objects offer at the location; empty unless canFindExtensions.
     ExtensionList findExtensions(SnapInfo const& info, ObjectList const& objects, Location3 const& at) const;
+    // Draws the indicator of a target this algorithm found (the glyph of its kind).
+    void drawSnap(drawingContext& dc, genTrans const& view, Location3 const& target) const;
 
 protected:
     SnapAlgorithm() = default;
@@ -53,6 +57,7 @@ protected:
     virtual bool executeIMPL(SnapInfo const& info, SnapObject const& object, SnapToPoint& result) const = 0;
     virtual ExtensionList findExtensionsIMPL(SnapInfo const& info, ObjectList const& objects,
                                              Location3 const& at) const = 0;
+    virtual void drawSnapIMPL(drawingContext& dc, genTrans const& view, Location3 const& target) const = 0;
 
     // Writes the out-of-time note to the debugger output.
     static void reportSnappingTookTooLong();

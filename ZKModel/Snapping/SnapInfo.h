@@ -14,7 +14,9 @@
 #include "ZKModel/Snapping/SnapAlgorithm.h"
 #include "ZKModel/Snapping/SnappingPoint.h"
 
+class Edit;
 class SnapProjectionAlgorithm;
+class basePlan;
 class TrelmView;
 
 class SnapInfo
@@ -37,6 +39,9 @@ public:
     // value keeps the current projection.
     void setProjectionAlgorithm(int mode);
     SnapProjectionAlgorithm const& getProjection() const { return *mProjection; }
+    // Appends the snap objects near the snapping point that the edit accepts, in the order the view's object
+    // search finds them, then every CAD point the plan displays. Never removes what the list holds.
+    void gatherSnapObjects(Edit const& edit, basePlan& plan, SnappingPoint const& snapping);
     TrelmView& getView() const { return mView; }
 
     // The cursor in the edit surface's parametric coordinates.

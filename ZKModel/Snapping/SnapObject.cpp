@@ -56,6 +56,8 @@ SnapObject::ExtensionList SnapObject::getSnapExtensions3D(SnapProjectionAlgorith
     return getSnapExtensions2D(kind, *onSurface);
 }
 
+void SnapObject::drawSnap(drawingContext&, genTrans const&, SnapFilter, location const&) const {}
+
 Surface SnapObject::makeSnapEditSurface() const
 {
     return makeSnapEditSurfaceIMPL();

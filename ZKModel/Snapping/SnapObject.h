@@ -49,6 +49,11 @@ public:
     // The surface in whose parametric coordinates the object answers.
     Surface makeSnapEditSurface() const;
 
+    // Draws what the object shows while a snap of the kind onto it is kept, at the target's device position;
+    // nothing by default.
+    virtual void drawSnap(drawingContext& dc, genTrans const& view, SnapFilter kind,
+                          location const& deviceTarget) const;
+
 private:
     virtual std::optional<location> getSnapToPoint2D(SnapFilter kind, location const& from, double tolerance) const;
     virtual ExtensionList getSnapExtensions2D(SnapFilter kind, location const& from) const;
@@ -56,4 +61,5 @@ private:
     virtual Surface makeSnapEditSurfaceIMPL() const;
 
     friend class SnappingHelper;
+    friend class WallLayerSnapObject;
 };

@@ -2,6 +2,7 @@
 
 #include "ZKCommon/GeneralUtils/Raisers.h"
 #include "ZKModel/Shape/Surface.h"
+#include "ZKModel/Snapping/SnapIndicatorDrawHelper.h"
 #include "ZKModel/Snapping/SnapObject.h"
 #include "ZKModel/Snapping/SnapProjectionAlgorithm.h"
 
@@ -92,4 +93,22 @@ void SnapToPoint::adjustLogicalLocUsingSnap(genTrans const& view, location& loc,
     const std::optional<location> source = mapAlongLineOfSight(view, surface, getSnappingPoint().getSnappingPoint());
     if (source)
         loc.moveBy(target->pGetx() - source->pGetx(), target->pGety() - source->pGety());
+}
+
+void SnapToPoint::drawSnapIndicator(drawingContext& dc, genTrans const& view) const
+{
+    if (!mAlgorithm)
+        return;
+    mAlgorithm->drawSnap(dc, view, mTarget);
+    if (getSnapType() != kAngleSnap)
+        drawSnapObjects(dc, view);
+}
+
+void SnapToPoint::drawSnapObjects(drawingContext& dc, genTrans const& view) const
+{
+    const location deviceTarget = SnapIndicatorDrawHelper::toDevice(view, mTarget);
+    for (auto const& weak : mObjects) {
+        if (const auto object = weak.lock())
+            object->drawSnap(dc, view, getSnapType(), deviceTarget);
+    }
 }

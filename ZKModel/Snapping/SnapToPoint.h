@@ -11,6 +11,7 @@
 class SnapObject;
 class SnapProjectionAlgorithm;
 class Surface;
+class drawingContext;
 class genTrans;
 
 class SnapToPoint : public SnappingPoint
@@ -43,6 +44,12 @@ public:
     // Moves the logical location onto the target: to the target itself for the cursor, by the target's
     // offset from the snapping point for an extra point. A mapping that fails leaves loc unchanged.
     void adjustLogicalLocUsingSnap(genTrans const& view, location& loc, Surface const& surface) const;
+
+    // The algorithm's glyph at the target, then (except for angle snaps) what the objects still alive show.
+    // Nothing without an algorithm.
+    void drawSnapIndicator(drawingContext& dc, genTrans const& view) const;
+    // Asks each object still alive to draw its part of the snap at the target's device position.
+    void drawSnapObjects(drawingContext& dc, genTrans const& view) const;
 
 private:
     Location3 mTarget;

@@ -32,6 +32,16 @@ public:
     Location3 const& getAnchorPoint3D() const;
     location const& getAnchorParametric() const;
 
+    // The snap onto the extension: the glyph of extension kinds at the target and, for perpendicular kinds,
+    // a right-angle mark at the anchor, both with the solid extension pen; then the line from the target to
+    // the anchor in XOR mode, so that drawing it again removes it.
+    void drawSnap(drawingContext& dc, genTrans const& view, SnapFilter kind,
+                  location const& deviceTarget) const override;
+    // The anchor ring, with the solid extension pen.
+    void drawSnapIndicator(drawingContext& dc, genTrans const& view) const;
+    // The whole extension, in the pen and line style the caller selected; nothing by default.
+    virtual void drawExtension(drawingContext& dc, genTrans const& view) const;
+
 protected:
     SnappingExtension();
     SnappingExtension(SnappingExtension const& other);

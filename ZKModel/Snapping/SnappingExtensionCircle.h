@@ -27,6 +27,10 @@ public:
                                               SnapFilter kind, Location3 const& from) const override;
     void intersectWithObject(SnapObject const& other, std::vector<location>& out) const override;
     void intersectWithCADObject(CADObject const& other, std::vector<location>& out) const override;
+    // The circle in space around the anchor, in the plane of the anchor surface's two parametric directions,
+    // with a radial tick as long as the snap distance at each allowed angle. Draws in the pen and line style
+    // the caller selected.
+    void drawExtension(drawingContext& dc, genTrans const& view) const override;
 
 private:
     // The allowed angle nearest the given one around the circle (the first of equal ones).

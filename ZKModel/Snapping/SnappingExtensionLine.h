@@ -35,6 +35,10 @@ public:
                                               SnapFilter kind, Location3 const& from) const override;
     void intersectWithObject(SnapObject const& other, std::vector<location>& out) const override;
     void intersectWithCADObject(CADObject const& other, std::vector<location>& out) const override;
+    // Each ray from the anchor to the view's border (to its vanishing point in a perspective view), clipped to
+    // the device, with ticks at the grid's multiples from the anchor while the grid snaps. Draws in the pen and
+    // line style the caller selected.
+    void drawExtension(drawingContext& dc, genTrans const& view) const override;
 
 private:
     AngleMap::iterator findSameAngle(double normalizedAngle);

@@ -1,12 +1,14 @@
 #include "ZKModel/Wall/ConnectWall.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
 #include <set>
 
 #include "ZKCommon/Geometry/vector.h"
+#include "ZKModel/CAD/Line.h"
 #include "ZKModel/Wall/WallDLLInterface.h"
 #include "ZKModel/Wall/WallVertex.h"
 
@@ -16,6 +18,8 @@ constexpr double eps = WallDLLInterface::AlongEpsilon;
 constexpr double kSmallAngleSine = 0.08726646259971647;
 // The side line asked of getLayerSideOffset: the outer line.
 constexpr short kOuterLayer = 100;
+// At most this many crossings of two edit lines are looked at.
+constexpr std::size_t kMaxEditLineCrossings = 10;
 
 bool definesRooms(WallDLLInterface const& wall)
 {
@@ -295,7 +299,28 @@ void ConnectWall::addCurvedTouch(WallDLLInterface const& other)
         addCandidate(other, q, false, true);
 }
 
-bool ConnectWall::prefers(EndChoice const& fresh, std::optional<EndChoice> const& kept) const
+std::optional<location> ConnectWall::editLineCrossingNearJoint(Candidate const& candidate) const
+{
+    WallDLLInterface const* wall = self();
+    WallDLLInterface const* other = resolve(candidate.wall);
+    if (!wall || !other)
+        return std::nullopt;
+    const std::optional<WallEditLine> mine = wall->getEditLine(0);
+    const std::optional<WallEditLine> theirs = other->getEditLine(0);
+    if (!mine || !theirs)
+        return std::nullopt;
+    std::array<location, connect_wall_detail::kMaxEditLineCrossings> crossings;
+    const short count = mine->getLine().genCross(&theirs->getLine(), crossings.data(),
+                                                 static_cast<long>(crossings.size()));
+    if (count <= 0)
+        return std::nullopt;
+    const auto last = crossings.begin() + std::min<std::ptrdiff_t>(count, crossings.size());
+    return *std::min_element(crossings.begin(), last, [&candidate](location const& a, location const& b) {
+        return a.DistToLoc(candidate.point) < b.DistToLoc(candidate.point);
+    });
+}
+
+bool ConnectWall::prefers(EndChoice const& fresh, std::optional<EndChoice> const& kept, short end) const
 {
     using connect_wall_detail::eps;
     if (!kept)
@@ -309,6 +334,15 @@ bool ConnectWall::prefers(EndChoice const& fresh, std::optional<EndChoice> const
     const double difference = std::fabs(fresh.score) - std::fabs(kept->score);
     if (std::fabs(difference) > eps)
         return difference < 0.0;
+    const std::optional<location> freshCrossing = editLineCrossingNearJoint(fresh.candidate);
+    const std::optional<location> keptCrossing = editLineCrossingNearJoint(kept->candidate);
+    WallDLLInterface const* wall = self();
+    if (wall && freshCrossing && keptCrossing) {
+        const double nearer =
+            std::fabs(wall->distAlong(end, *freshCrossing)) - std::fabs(wall->distAlong(end, *keptCrossing));
+        if (std::fabs(nearer) > eps)
+            return nearer < 0.0;
+    }
     return kept->score < fresh.score;
 }
 
@@ -331,7 +365,7 @@ void ConnectWall::chooseEndJoints()
                                other->canExtendEnd(otherEnd, candidate.point)))
             continue;
         const EndChoice choice{candidate, score};
-        if (prefers(choice, best[end]))
+        if (prefers(choice, best[end], end))
             best[end] = choice;
     }
     for (short end : {short(0), short(1)}) {

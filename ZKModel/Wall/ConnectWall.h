@@ -64,7 +64,10 @@ private:
     bool resolveCollinearOverlap(WallDLLInterface& other, OverlapMode mode);
     void addCurvedTouch(WallDLLInterface const& other);
     void chooseEndJoints();
-    bool prefers(EndChoice const& fresh, std::optional<EndChoice> const& kept) const;
+    bool prefers(EndChoice const& fresh, std::optional<EndChoice> const& kept, short end) const;
+    // Of the crossings of this wall's edit line with the candidate wall's, the one nearest the joint point;
+    // none when either wall has no edit line or they do not cross.
+    std::optional<location> editLineCrossingNearJoint(Candidate const& candidate) const;
     void redoOverlaps();
     void carryOtherEnds();
     void attachEnds();

@@ -10,9 +10,12 @@
 #include "ZKCommon/Geometry/location.h"
 #include "ZKCommon/Geometry/vector.h"
 #include "ZKCommon/IDManager/TrelmUUID.h"
+#include "ZKModel/Wall/WallEditLine.h"
 
 class genPlanInfo;
+class Line;
 class MaterialLayers;
+class WallDefinitionInterface;
 class WallVertex;
 class WallFloorInterface;
 
@@ -134,6 +137,17 @@ public:
     // A wall that answers true does not let an outline edge be squared along it.
     virtual bool excludesSquaring() const { return false; }
 
+    // ---- Snapping to wall layers
+    // The definition the wall currently shows: 1 the main one, 2 the pony wall's lower one, 3 the third one.
+    virtual short getDisplayedDefinitionSelector() const { return 1; }
+    // The definition of the selector (2 the pony wall's lower one, 3 the third one, anything else or a missing
+    // one the main one); null for a wall that has no definitions.
+    virtual const WallDefinitionInterface* getWallDefinition(short /*selector*/) const { return nullptr; }
+    // A line of the wall built from its wall type (flag set: layer set 1; clear: the set the wall selects) and
+    // its start distance along the wall; none for a wall that has no edit line.
+    virtual std::optional<WallEditLine> getEditLine(short /*flag*/) const { return std::nullopt; }
+    // ---- end of snapping to wall layers
+
     // ---- Furring connections and wall surfaces (automatic walls, height profiles, room objects)
     virtual bool isInvisible() const = 0;
     virtual void setInvisible(bool invisible) = 0;
@@ -162,6 +176,21 @@ public:
     // The layer build-up of a wall type of the wall's document; null when the table has no such type.
     virtual const MaterialLayers* getWallTypeLayers(short typeIndex) const = 0;
     // ---- end of furring connections and wall surfaces
+
+    // ---- Outline edges along wall faces (polyLine::polyWallCheck). The answers given here are built from the
+    // queries above for a straight wall of the main part's thickness centred on its line; the program's wall
+    // answers from its wall type.
+    virtual bool isBeam() const { return false; }
+    // The line is straight and runs parallel to the (straight) wall either way within the tolerance.
+    virtual bool isParallelTo(Line const& line, double tolerance) const;
+    // Offset of the part's face on a side from the wall's line (side 0 negative, side 1 positive).
+    virtual double getSideOffset(short side, short partKind) const;
+    // The side (0 or 1, the side of positive distanceToSide) on which the line's middle lies; -1 when it
+    // lies on the wall's line within the tolerance.
+    virtual short getLineSide(Line const& line, double tolerance) const;
+    // The length along which the line, projected onto the wall's line, overlaps the wall.
+    virtual double overlapLength(Line const& line) const;
+    // ---- end of outline edges along wall faces
 };
 
 // The floor a wall stands in, as joining sees it.

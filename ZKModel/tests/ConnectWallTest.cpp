@@ -211,6 +211,32 @@ TEST(ConnectWallJoinTest, ShallowCrossingJoinsOnlyWithinTheThickness)
     }
 }
 
+TEST(ConnectWallJoinTest, EqualScoresAreDecidedByWhereTheEditLinesCross)
+{
+    // The drawn wall stops 3 short of wall A (x = 0) and runs 3 past wall B (x = -6): both joints are 3 from
+    // its end. Without edit lines the joint inside the wall (B) wins; when A's edit line crosses the drawn
+    // wall's nearer its end than B's does, A wins.
+    struct Case
+    {
+        bool withEditLines;
+        bool joinsA;
+    } const cases[] = {{false, false}, {true, true}};
+    for (auto const& c : cases) {
+        FakeFloor floor;
+        FakeWall& a = floor.add(location(0.0, -50.0), location(0.0, 50.0));
+        FakeWall& b = floor.add(location(-6.0, -50.0), location(-6.0, 50.0));
+        FakeWall& drawn = floor.add(location(-50.0, 0.0), location(-3.0, 0.0));
+        if (c.withEditLines) {
+            drawn.editLine = pvector(drawn.start, drawn.end);
+            a.editLine = pvector(location(-2.0, -50.0), location(-2.0, 50.0));
+            b.editLine = pvector(b.start, b.end);
+        }
+        ConnectWall{drawn};
+        EXPECT_EQ(c.joinsA, vertexAt(a, location(0.0, 0.0)) != nullptr) << c.withEditLines;
+        EXPECT_NE(nullptr, vertexAt(b, location(-6.0, 0.0))) << c.withEditLines;
+    }
+}
+
 TEST(ConnectWallJoinTest, CollinearWallOverTheMiddleSplitsTheLongerOne)
 {
     FakeFloor floor;
@@ -312,6 +338,123 @@ TEST(ConnectWallJoinTest, WallsOutsideAFloorOrOfNoLengthAreLeftAlone)
     ConnectWall{point};
     EXPECT_EQ(pointStart, point.getVertex(0));
     EXPECT_EQ(2u, floor.standing().size());
+}
+
+// A wall curving counter-clockwise about a centre, from a start angle through a sweep (radians).
+class FakeArcWall : public FakeWall
+{
+public:
+    FakeArcWall(location const& centreOf, double radiusOf, double startAngle, double sweepOf)
+        : FakeWall(pointAt(centreOf, radiusOf, startAngle), pointAt(centreOf, radiusOf, startAngle + sweepOf)),
+          centre(centreOf), radius(radiusOf), firstAngle(startAngle), sweep(sweepOf)
+    {
+    }
+
+    double getLength() const override { return radius * sweep; }
+    double distAlong(short fromEnd, location const& p) const override
+    {
+        const double fromStart = radius * angleFromStart(p);
+        return fromEnd == 0 ? fromStart : getLength() - fromStart;
+    }
+    // Positive towards the centre (the left of a counter-clockwise wall).
+    double distanceToSide(location const& p) const override { return radius - centre.DistToLoc(p); }
+    location projectOntoPvect(location const& p) const override
+    {
+        return pointAt(centre, radius, std::atan2(p.pGety() - centre.pGety(), p.pGetx() - centre.pGetx()));
+    }
+    bool parallelTo(WallDLLInterface const&, double) const override { return false; }
+    bool isCollinearWith(WallDLLInterface const&, bool& sameDirection) const override
+    {
+        sameDirection = false;
+        return false;
+    }
+    location locAlong(double distance) const override { return pointAt(centre, radius, firstAngle + distance / radius); }
+    vector getDirectionAt(short, location const& p) const override
+    {
+        const double angle = std::atan2(p.pGety() - centre.pGety(), p.pGetx() - centre.pGetx());
+        return vector(-std::sin(angle), std::cos(angle));
+    }
+    vector unitVector(short which) const override
+    {
+        const vector along = getDirectionAt(0, which == 0 ? start : end);
+        return which == 0 ? along : vector(-along.vGetx(), -along.vGety());
+    }
+    // Where the other wall's (straight, unbounded) line meets the circle.
+    std::vector<location> intersect(WallDLLInterface const& other) const override
+    {
+        const location a = other.getLoc(0);
+        const location b = other.getLoc(1);
+        const double dx = b.pGetx() - a.pGetx(), dy = b.pGety() - a.pGety();
+        const double fx = a.pGetx() - centre.pGetx(), fy = a.pGety() - centre.pGety();
+        const double qa = dx * dx + dy * dy, qb = 2.0 * (fx * dx + fy * dy), qc = fx * fx + fy * fy - radius * radius;
+        const double discriminant = qb * qb - 4.0 * qa * qc;
+        if (discriminant < 0.0)
+            return {};
+        std::vector<location> points;
+        for (double sign : {-1.0, 1.0}) {
+            const double t = (-qb + sign * std::sqrt(discriminant)) / (2.0 * qa);
+            points.emplace_back(a.pGetx() + t * dx, a.pGety() + t * dy);
+        }
+        return points;
+    }
+    bool isArc() const override { return true; }
+    double getArcRadius() const override { return radius; }
+    location getCenter() const override { return centre; }
+    // An end moves to the point; the arc follows the point's angle about the centre.
+    void moveEnd(short which, location const& to) override
+    {
+        const double angle = std::atan2(to.pGety() - centre.pGety(), to.pGetx() - centre.pGetx());
+        if (which == 0) {
+            sweep += firstAngle - angle;
+            firstAngle = angle;
+        } else {
+            sweep = angle - firstAngle;
+        }
+        FakeWall::moveEnd(which, to);
+    }
+
+    location centre;
+    double radius;
+    double firstAngle;
+    double sweep;
+
+private:
+    static location pointAt(location const& c, double r, double angle)
+    {
+        return location(c.pGetx() + r * std::cos(angle), c.pGety() + r * std::sin(angle));
+    }
+    // The angle of p from the start, counter-clockwise; points just before the start come out negative.
+    double angleFromStart(location const& p) const
+    {
+        const double twoPi = 2.0 * std::numbers::pi;
+        double angle = std::fmod(std::atan2(p.pGety() - centre.pGety(), p.pGetx() - centre.pGetx()) - firstAngle, twoPi);
+        if (angle < 0.0)
+            angle += twoPi;
+        return angle > sweep + (twoPi - sweep) / 2.0 ? angle - twoPi : angle;
+    }
+};
+
+TEST(ConnectWallJoinTest, AStraightWallTouchingACurvedWallsEndTakesItOnItsSide)
+{
+    // The curved wall runs a quarter circle of radius 50 about the origin and ends at (50, 0); the drawn
+    // wall starts 2 outside the circle at (52, 0) and runs away from it. They do not cross, but touch within
+    // their half thicknesses: the curved wall's end is carried to the drawn wall's side.
+    FakeFloor floor;
+    floor.walls.push_back(std::make_unique<FakeArcWall>(location(0.0, 0.0), 50.0, -std::numbers::pi / 2.0,
+                                                        std::numbers::pi / 2.0));
+    auto& curved = dynamic_cast<FakeArcWall&>(*floor.walls.back());
+    curved.floor = &floor;
+    curved.addEndVertices();
+    FakeWall& drawn = floor.add(location(52.0, 0.0), location(52.0, 80.0));
+    ConnectWall{drawn};
+
+    ASSERT_EQ(2u, floor.standing().size());
+    EXPECT_TRUE(isAt(curved.end, location(52.0, 0.0)));
+    EXPECT_NEAR(-2.0, curved.getEndOffset(1), 1e-9) << "the end lies 2 off the curved wall's own line";
+    const auto joint = curved.getVertex(1);
+    ASSERT_NE(nullptr, joint);
+    EXPECT_TRUE(isAt(joint->getPoint(), location(52.0, 0.0)));
+    EXPECT_TRUE(joint->hasWall(drawn));
 }
 
 } // namespace connect_wall_test

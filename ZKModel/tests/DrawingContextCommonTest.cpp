@@ -9,6 +9,7 @@
 #include "ZKModel/DrawingContext/DrawingContextCommon.h"
 #include "ZKModel/tests/DrawingContextCommonTestSupport.h"
 #include "ZKModel/DrawingContext/PenStack.h"
+#include "ZKModel/tests/DimensionDefaultsTestSupport.h"
 #include "ZKModel/tests/ModelTestSupport.h"
 #include "ZKModel/tests/PrintingTestSupport.h"
 #include "ZKModel/Printing/sheetSetup.h"
@@ -272,6 +273,43 @@ TEST(DrawingContextCommonTest, ThickLinesFollowThePlansSheet)
         EXPECT_DOUBLE_EQ(dc.getLineWeightScale(), c.lineScale) << c.withPlan << c.on << c.factor;
         EXPECT_DOUBLE_EQ(dc.getLineStyleDPI(), c.dpi);
         EXPECT_DOUBLE_EQ(dc.getPatternScale(), c.lineScale);
+    }
+}
+
+// The dimension font is the font of the current dimension defaults of the plan in view; any missing link on
+// the way gives the default font.
+TEST(DrawingContextCommonTest, TheDimensionFontIsThatOfThePlansCurrentDefaults)
+{
+    dimension_defaults_test_support::PlanInformationDocument document;
+    model_test_support::TestPlan plan{document};
+    fontObj font;
+    font.setName("Dimension Sans");
+    document.defaults.font = font;
+    PlainView view;
+    view.setBasePlanShared(std::shared_ptr<basePlan>(&plan, [](basePlan*) {}));
+    PlainView planless;
+
+    struct Case
+    {
+        const char* what;
+        PlainView* view;
+        bool information;
+        bool defaults;
+        bool dimensionFont;
+    };
+    const Case cases[] = {
+        {"current defaults", &view, true, true, true},
+        {"no defaults", &view, true, false, false},
+        {"no plan information", &view, false, true, false},
+        {"no plan", &planless, true, true, false},
+        {"no view", nullptr, true, true, false},
+    };
+    for (const Case& c : cases) {
+        Context dc(false);
+        dc.setViewPtr(c.view);
+        document.withInformation = c.information;
+        document.withDefaults = c.defaults;
+        EXPECT_EQ(dc.getDimensionFont(), c.dimensionFont ? font : fontObj()) << c.what;
     }
 }
 

@@ -12,7 +12,7 @@ namespace dc_common_test_support {
 class QuietContext : public DrawingContextCommon
 {
 public:
-    QuietContext() : DrawingContextCommon(static_cast<layerGroup*>(nullptr)) {}
+    explicit QuietContext(layerGroup* layers = nullptr) : DrawingContextCommon(layers) {}
 
     void drawArc(const location&, double, const location&, const location&, bool) override {}
     void drawCircle(const location&, double, short, RGBColor, short, short, short, unsigned short) override {}

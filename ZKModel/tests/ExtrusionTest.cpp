@@ -10,42 +10,14 @@
 #include <vector>
 
 #include "ZKCommon/Numeric/Units.h"
+#include "ZKModel/tests/ExtrusionTestSupport.h"
 #include "ZKCommon/tests/MessagingTestSupport.h"
 
 namespace extrusion_test {
 
 constexpr double kTolerance = 1e-9;
 
-// Runs a test in imperial units (sm_in = 1) and restores the unit size afterwards.
-class ExtrusionTest : public ::testing::Test
-{
-protected:
-    void SetUp() override { sm_in = 1.0; }
-    void TearDown() override { sm_in = savedUnit; }
-
-    // A profile of the given x, y pairs, closed by repeating the first point (counted in lnum2 only).
-    void setClosedProfile(Extrusion& extrusion, std::vector<double> points)
-    {
-        auto const open = static_cast<std::int32_t>(points.size());
-        points.push_back(points[0]);
-        points.push_back(points[1]);
-        profileValues = points;
-        extrusion.setProfile(profileValues.data(), open, static_cast<std::int32_t>(profileValues.size()), false);
-    }
-
-    void setPath(Extrusion& extrusion, std::vector<Location3> points)
-    {
-        path = std::move(points);
-        extrusion.l3 = path.data();
-        extrusion.pointCount = static_cast<std::int32_t>(path.size());
-    }
-
-    std::vector<double> profileValues;
-    std::vector<Location3> path;
-
-private:
-    double savedUnit = sm_in;
-};
+using ExtrusionTest = extrusion_test_support::ExtrusionFixture;
 
 void expectNear(Location3 const& actual, Location3 const& expected)
 {

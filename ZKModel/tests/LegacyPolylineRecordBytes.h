@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ZKCommon/Geometry/FillObject.h"
+#include "ZKCommon/Interfaces/LibraryIdentity.h"
 #include "ZKModel/CAD/Line.h"
 #include "ZKModel/Polyline/polyLine.h"
 #include "ZKModel/tests/ContainerTestSupport.h"
@@ -112,6 +113,26 @@ inline void reservedAndArea(ByteBuilder& bytes, int version)
         bytes.u8(0x09); // closed, area valid
 }
 
+// The library item: before 1767 the identifier as text, before 1769 both times as text.
+inline void libraryItem(ByteBuilder& bytes, int version)
+{
+    polyLine item;
+    if (version >= LibraryObject::firstBinaryTimeVersion) {
+        bytes.raw(written([&](baseIOStream& s) { item.LibraryObject::write(s); }, version));
+        return;
+    }
+    bytes.raw(written(
+        [&](baseIOStream& s) {
+            if (version >= LibraryObject::firstBinaryIdVersion)
+                s.writeByteArray(item.getUniqueId().data, 16);
+            else
+                s.writeString(Library::toString(item.getUniqueId()));
+            s.writeString(Library::toString(item.getCreationTime()));
+            s.writeString(Library::toString(item.getModificationTime()));
+        },
+        version));
+}
+
 inline void polylineBytes(ByteBuilder& bytes, const OldPolyline& record);
 
 // What follows the edges: the old container word, the old area, the hole flag and the nested contained record.
@@ -137,8 +158,8 @@ inline void polylineBytes(ByteBuilder& bytes, const OldPolyline& record)
 {
     const int version = record.version;
     bytes.raw(legacy_cad_record::legacyRecordBytes({version, 2, 3, 0, 0, record.legacyLayerFlags, 0}));
-    if (version >= 1638) // in its binary form, which versions from 1769 store
-        bytes.raw(written([](baseIOStream& s) { polyLine().LibraryObject::write(s); }, version));
+    if (version >= 1638)
+        libraryItem(bytes, version);
     if (version >= 1413)
         bytes.f64(1).f64(2).f64(0.6).f64(0.8).f64(5);
     framing(bytes, record);

@@ -6,6 +6,9 @@
 #include "ZKCommon/Error/MessagingHooks.h"
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/Layer/LayerLookup.h"
+#include "ZKCommon/Layer/layerGroup.h"
+#include "ZKCommon/Layer/layerSet.h"
+#include "ZKCommon/Layer/layerSpec.h"
 #include "ZKCommon/Colors/LineAttributes.h"
 #include "ZKCommon/tests/CommonDocumentTestSupport.h"
 #include "ZKModel/Defaults/lobject.h"
@@ -18,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -45,9 +49,11 @@ public:
     std::vector<ViewUpdate> updates;
 };
 
-// The layers of every owner: one table of display and lock states by layer number (a layer not in the
-// table is displayed and unlocked). The owner code only passes groups, sets and specs on, so the table's
-// records are handed over as the layer types they stand for.
+// The layers of every owner: real layer specs of one layer set (the built-in layers with their standard
+// data, other numbers with the default look) under a table of display and lock states by layer number that
+// the tests set (a layer not in the table is displayed and unlocked). The group and set handed in are not
+// looked into: every group answers the one set, and the table's states are put on a spec whenever it is
+// handed out, so code that reads the layerSpec itself sees them too.
 class FakeLayers : public LayerLookup
 {
 public:
@@ -57,33 +63,62 @@ public:
         bool locked = false;
     };
 
-    FakeLayers() { install(this); }
-    ~FakeLayers() override { install(nullptr); }
+    // Installed while it lives; the lookup installed before (if any) comes back afterwards.
+    FakeLayers() : mPrevious(installedLookup()) { install(this); }
+    ~FakeLayers() override { install(mPrevious); }
     FakeLayers(const FakeLayers&) = delete;
     FakeLayers& operator=(const FakeLayers&) = delete;
 
-    Layer& operator[](std::int32_t number) { return mLayers[number]; }
+    Layer& operator[](std::int32_t number) { return mStates[number]; }
 
-    MainLayerGroup& getDefaultLayerGroup() const override { return reinterpret_cast<MainLayerGroup&>(mAnchor); }
-    const layerSet& getLayerSet(const layerGroup&) const override { return reinterpret_cast<layerSet&>(mAnchor); }
-    layerSet& getLayerSet(layerGroup&) const override { return reinterpret_cast<layerSet&>(mAnchor); }
+    MainLayerGroup& getDefaultLayerGroup() const override { return layerGroup::getDefaultLayerGroup(); }
+    const layerSet& getLayerSet(const layerGroup&) const override { return mSet; }
+    layerSet& getLayerSet(layerGroup&) const override { return mSet; }
     const layerSpec& getLayer(const layerSet&, LayerID id) const override { return spec(id); }
     layerSpec& getLayer(layerSet&, LayerID id) const override { return spec(id); }
-    bool isLocked(const layerSpec& layer) const override { return layerOf(layer).locked; }
-    bool isDisplayed(const layerSpec& layer) const override { return layerOf(layer).displayed; }
+    bool isLocked(const layerSpec& layer) const override { return stateOf(layer).locked; }
+    bool isDisplayed(const layerSpec& layer) const override { return stateOf(layer).displayed; }
     void setDisplayed(layerSpec& layer, bool displayed) const override
     {
-        const_cast<Layer&>(layerOf(layer)).displayed = displayed;
+        stateOf(layer).displayed = displayed;
+        layer.setLayerSpecDisplayed(displayed);
     }
-    const LineAttributes& getLineAttributes(const layerSpec&) const override { return mAttributes; }
+    const LineAttributes& getLineAttributes(const layerSpec& layer) const override
+    {
+        return layer.getLineAttributes();
+    }
 
 private:
-    layerSpec& spec(LayerID id) const { return reinterpret_cast<layerSpec&>(mLayers[id.getValue()]); }
-    static const Layer& layerOf(const layerSpec& layer) { return reinterpret_cast<const Layer&>(layer); }
+    layerSpec& spec(LayerID id) const
+    {
+        layerSpec& found = mSet.isValidLayerID(id) ? mSet.getLayer(id) : extraSpec(id);
+        const Layer& state = mStates[id.getValue()];
+        found.setLayerSpecDisplayed(state.displayed);
+        found.setLayerSpecLocked(state.locked);
+        return found;
+    }
+    layerSpec& extraSpec(LayerID id) const
+    {
+        std::unique_ptr<layerSpec>& slot = mExtraSpecs[id.getValue()];
+        if (!slot)
+            slot = std::make_unique<layerSpec>(mSet, id);
+        return *slot;
+    }
+    Layer& stateOf(const layerSpec& layer) const { return mStates[layer.getLayerNumber().getValue()]; }
+    static const LayerLookup* installedLookup()
+    {
+        try {
+            return &LayerLookup::get();
+        } catch (const std::logic_error&) {
+            return nullptr;
+        }
+    }
 
-    mutable std::map<std::int32_t, Layer> mLayers;
-    mutable Layer mAnchor;
-    LineAttributes mAttributes;
+    const LayerLookup* mPrevious;
+
+    mutable std::map<std::int32_t, Layer> mStates;
+    mutable layerSet mSet;
+    mutable std::map<std::int32_t, std::unique_ptr<layerSpec>> mExtraSpecs;
 };
 
 // A plan over plain lists; its layer group is a placeholder that FakeLayers never looks into.

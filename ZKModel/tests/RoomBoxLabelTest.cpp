@@ -36,6 +36,22 @@ public:
     std::vector<std::string> texts;
 };
 
+// A window context that also keeps the fills it paints: the number of points and the colour.
+class FillRecordingContext : public TextRecordingContext
+{
+public:
+    using TextRecordingContext::TextRecordingContext;
+
+    void paintPattern(const std::vector<location>& points, short type, double scale, double angle,
+                      const RGBColor& colour, double spacing, double offset, short flags) override
+    {
+        fills.push_back({points.size(), colour});
+        TextRecordingContext::paintPattern(points, type, scale, angle, colour, spacing, offset, flags);
+    }
+
+    std::vector<std::pair<std::size_t, RGBColor>> fills;
+};
+
 class RoomBoxLabelTest : public ::testing::Test
 {
 protected:
@@ -116,6 +132,30 @@ TEST_F(RoomBoxLabelTest, ALabelNeedsAViewAndItsDocumentsNumberFormat)
     drawing_context_test::TestContext withoutView;
     withFormat = true;
     EXPECT_THROW(box.labelRoomBox(withoutView), ArtException);
+}
+
+TEST_F(RoomBoxLabelTest, AStairsBoxEndsItsArrowInAHeadFilledWithTheBackground)
+{
+    struct Case
+    {
+        std::int16_t type;
+        std::vector<std::size_t> fillSizes;
+    };
+    // The box's fill follows its rounded outline (four quarter circles); the stairs head is a filled triangle.
+    const std::size_t rounded = 4 * (roomBox::kCornerFacets + 1);
+    const std::vector<Case> cases{{632, {rounded, 3}}, {633, {rounded, 3}}, {616, {rounded}}};
+    for (const Case& c : cases) {
+        FillRecordingContext recording(view, surface->dc);
+        roomBox* const box = roomBox::newRoomBox(pvector(location(100, -250), vector(0, 1, 200)), 160,
+                                                 *floors.floor(1).getPicture(), c.type, 1, 10);
+        box->draw(recording);
+        std::vector<std::size_t> sizes;
+        for (const auto& [size, colour] : recording.fills)
+            sizes.push_back(size);
+        EXPECT_EQ(sizes, c.fillSizes) << c.type;
+        if (sizes.size() == 2)
+            EXPECT_EQ(recording.fills[1].second, recording.getBackgroundColor()) << c.type;
+    }
 }
 
 } // namespace room_box_label_test

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -367,6 +369,43 @@ TEST_F(RoomBoxSnapTest, ABoxOutsideAFloorPlanIsReported)
     ShownMessages shown;
     box->updateObject(0);
     EXPECT_EQ(reported(shown), std::vector<std::string>{"pln != NULL"});
+}
+
+// ---- Rounded corners
+
+TEST(RoomBoxShapeTest, TheOutlineRoundsEachCornerByTheRadiusAtMostHalfTheShorterSide)
+{
+    // The axis runs up x = 0 from y = 0 to 100; the box reaches 30 to each side.
+    struct Case
+    {
+        double radius;
+        double effective;
+    };
+    for (const Case& c : {Case{0.0, 0.0}, Case{10.0, 10.0}, Case{45.0, 30.0}}) {
+        roomBox box;
+        box.setAxis(pvector(location(0, 0), vector(0, 1, 100)));
+        box.setWidth(60);
+        box.setCornerRadius(c.radius);
+        const std::vector<location> outline = box.getRoundedOutline();
+        const std::array<location, 4> corners = box.getCornerLocs();
+        if (c.effective == 0.0) {
+            EXPECT_EQ(outline, std::vector<location>(corners.begin(), corners.end()));
+            continue;
+        }
+        ASSERT_EQ(outline.size(), 4u * (roomBox::kCornerFacets + 1)) << c.radius;
+        for (const location& point : outline) {
+            EXPECT_LE(std::fabs(point.pGetx()), 30.0 + 1e-9) << c.radius;
+            EXPECT_GE(point.pGety(), -1e-9) << c.radius;
+            EXPECT_LE(point.pGety(), 100.0 + 1e-9) << c.radius;
+        }
+        // Each arc runs from one side to the next, its middle point pulled in along the corner's diagonal.
+        const double pulledIn = c.effective * (std::sqrt(2.0) - 1.0) / std::sqrt(2.0);
+        for (std::size_t k = 0; k < corners.size(); ++k) {
+            const location& middle = outline[k * (roomBox::kCornerFacets + 1) + roomBox::kCornerFacets / 2];
+            EXPECT_NEAR(std::fabs(middle.pGetx() - corners[k].pGetx()), pulledIn, 1e-9) << c.radius << " " << k;
+            EXPECT_NEAR(std::fabs(middle.pGety() - corners[k].pGety()), pulledIn, 1e-9) << c.radius << " " << k;
+        }
+    }
 }
 
 } // namespace room_box_test

@@ -10,6 +10,7 @@
 #include "ZKModel/Room/RoomWallSectionWall.h"
 #include "ZKModel/Room/roomBox.h"
 #include "ZKModel/Wall/WallVertex.h"
+#include "ZKModel/tests/DimensionDefaultsTestSupport.h"
 #include "ZKModel/tests/ModelTestSupport.h"
 
 #include <array>
@@ -78,7 +79,8 @@ public:
         return *plan;
     }
 
-    model_test_support::TestDocument document;
+    // Its general plan information has dimension defaults: stairs boxes draw arrowheads.
+    dimension_defaults_test_support::PlanInformationDocument document;
     std::vector<std::string> statusTexts;
     std::vector<basePlan*> refreshed;
 

@@ -9,7 +9,9 @@
 #include <set>
 #include <vector>
 
+#include "ZKCommon/Geometry/pvector.h"
 #include "ZKCommon/Geometry/vector.h"
+#include "ZKModel/CAD/Line.h"
 #include "ZKModel/Material/MaterialLayers.h"
 #include "ZKModel/Wall/WallDLLInterface.h"
 #include "ZKModel/Wall/WallVertex.h"
@@ -142,9 +144,11 @@ public:
     }
     vector getDirectionAt(short, location const&) const override { return vector(start, end); }
     vector unitVector(short which) const override { return which == 0 ? vector(start, end) : vector(end, start); }
-    // Crossing of the two (unbounded) lines.
+    // Crossing of the two (unbounded) lines; a curved wall answers for the two.
     std::vector<location> intersect(WallDLLInterface const& other) const override
     {
+        if (other.isArc())
+            return other.intersect(*this);
         auto const& wall = dynamic_cast<FakeWall const&>(other);
         const double dx = end.pGetx() - start.pGetx();
         const double dy = end.pGety() - start.pGety();
@@ -279,6 +283,16 @@ public:
     std::map<short, MaterialLayers> const* wallTypes = nullptr;
     std::vector<FakeWall*> furredBases;
     // ---- end of furring connections and wall surfaces
+
+    // ---- Edit lines (snap round 12): none unless a test gives the wall one
+    std::optional<WallEditLine> getEditLine(short) const override
+    {
+        if (!editLine)
+            return std::nullopt;
+        return WallEditLine(std::make_unique<Line>(*editLine), 0.0);
+    }
+    std::optional<pvector> editLine;
+    // ---- end of edit lines
 
     // Gives the wall a vertex at each end.
     void addEndVertices()

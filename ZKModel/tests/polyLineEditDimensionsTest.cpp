@@ -154,13 +154,16 @@ TEST(PolyLineDimensionsTest, DimensionArcConnectAttachesTheReferenceToAStraightE
     poly->pRemCompDel(poly->getEdgePtr(2));
     poly->pAddNo(straight, 2);
     cirArc arc(location(5.0, 0.0), 5.0, M_PI, 0.0, false);
+    // The edge is not managed, so the reference keeps no identifier: what shows the attachment is the point
+    // taken over and the edge's chance to adjust the reference.
     sPtr ref;
+    ref.setLocation(location(-1.0, -1.0));
     poly->dimensionArcConnect(ref, location(4.0, 10.0), &arc);
-    EXPECT_EQ(ref.getMarkedObject(), nullptr) << "an arc leaves the reference unchanged";
+    EXPECT_EQ(ref.getLocation(), location(-1.0, -1.0)) << "an arc leaves the reference unchanged";
     poly->dimensionArcConnect(ref, location(4.0, 10.0), nullptr);
-    EXPECT_EQ(ref.getMarkedObject(), nullptr);
+    EXPECT_EQ(ref.getLocation(), location(-1.0, -1.0));
+    EXPECT_EQ(straight->adjusted, 0);
     poly->dimensionArcConnect(ref, location(4.0, 10.0), straight);
-    EXPECT_EQ(ref.getMarkedObject(), straight);
     EXPECT_EQ(ref.getLocation(), location(4.0, 10.0));
     EXPECT_EQ(ref.getEdgeIndex(), sPtr::kNoEdge);
     EXPECT_EQ(straight->adjusted, 1) << "the edge may adjust the reference";

@@ -151,19 +151,26 @@ TEST(PolyLineIntegrity, ErrorHighlightShowsOnlyWhileTheWarningShows)
 {
     bool drawnDuringMessage = false;
     const error::MessagingHooks saved = error::messagingHooks();
-    error::messagingHooks().showSystemBox = [&](const error::MessageInformation& message) {
+    // The message goes to the dialog once the toolkit runs (an earlier window test started it), else to the
+    // system box: watch both.
+    const auto showMessage = [&](const error::MessageInformation& message) {
         drawnDuringMessage = highlightDraws();
         return message.mLayout.getButton(0);
     };
-    error::messagingHooks().currentTime = [] {
-        static std::int64_t clock = 0;
-        return clock += 3600;
+    error::messagingHooks().showSystemBox = showMessage;
+    error::messagingHooks().showDialog = [&](const error::MessageInformation& message) {
+        return error::DialogAnswer{showMessage(message), false};
     };
+    // Each message an hour after the last, and later than any shown by earlier tests, so none counts as a
+    // recent duplicate.
+    std::int64_t clock = (saved.currentTime ? saved.currentTime() : 0) + 24 * 3600;
+    error::messagingHooks().currentTime = [&clock] { return clock += 3600; };
     auto bowTie = filledBowTie(263, "Slab");
     const bool fault = bowTie->checkOverlapError(true);
     bowTie.reset();
     const bool drawnAfterwards = highlightDraws();
     error::messagingHooks().showSystemBox = saved.showSystemBox;
+    error::messagingHooks().showDialog = saved.showDialog;
     error::messagingHooks().currentTime = saved.currentTime;
 
     EXPECT_TRUE(fault);
@@ -217,6 +224,8 @@ TEST(PolyLineIntegrity, OverlappingHoles)
         {"apart", {{30, 30}, {30, 40}, {40, 40}, {40, 30}}, false},
         {"edges cross", {{15, 5}, {15, 25}, {35, 25}, {35, 5}}, true},
         {"one inside the other", {{12, 12}, {12, 14}, {14, 14}, {14, 12}}, true},
+        {"bar across, no corner or centre inside", {{12, 0}, {12, 60}, {14, 60}, {14, 0}}, true},
+        {"side by side, sharing an edge", {{20, 10}, {20, 20}, {30, 20}, {30, 10}}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,6 +10,7 @@
 #include "ZKCommon/IDManager/RelativeReference.h"
 #include "ZKModel/Shape/Surface.h"
 #include "ZKModel/tests/ModelTestSupport.h"
+#include "ZKModel/tests/ArrowPolylineTestSupport.h"
 #include "ZKModel/tests/EditTestSupport.h"
 #include "ZKModel/tests/polyLineTestSupport.h"
 
@@ -214,40 +215,7 @@ TEST(polyLineMoveCorner, ArcEndReplacementTakesTheEdgeSlot)
 
 namespace poly_move_corner_test {
 
-// An open arrow polyline of two edges whose head is attached to a managed line. The edges are registered too:
-// their arrow references resolve objects through the document.
-class ArrowEndFixture : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        arrow.createFrom(std::vector<location>{{0, 0}, {50, 0}, {100, 0}}, false, false);
-        arrow.setArrowPresent(nullptr, true);
-        arrow.setManager(document);
-        lamp.setManager(document);
-        other.setManager(document);
-        for (Line* edge : arrow.occupiedEdges())
-            edge->setManager(document);
-        RelativeReference head(arrow.getHeadReference());
-        head.setReference(lamp, arrow, location(100, 0), false);
-        arrow.setHeadReference(head);
-    }
-    void TearDown() override
-    {
-        for (Line* edge : arrow.occupiedEdges())
-            edge->unManage();
-        arrow.unManage();
-        lamp.unManage();
-        other.unManage();
-    }
-
-    model_test_support::TestDocument document;
-    CornerRecordingPolyLine arrow;
-    // The head end lies between the lamp's attach points (its ends and middle), so the reference keeps an offset
-    // and the whole end edge is carried along.
-    Line lamp{pvector(location(100, -4), location(100, 6))};
-    Line other{pvector(location(-50, 0), location(-40, 0))};
-};
+using ArrowEndFixture = arrow_polyline_test_support::AttachedArrowFixture<CornerRecordingPolyLine>;
 
 TEST_F(ArrowEndFixture, TheHeadEdgeFollowsTheObjectItIsAttachedTo)
 {

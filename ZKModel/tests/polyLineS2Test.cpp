@@ -14,13 +14,16 @@
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKCommon/tests/StreamTestSupport.h"
 #include "ZKModel/Block/ArchitecturalBlock.h"
+#include "ZKModel/CAD/Line.h"
 #include "ZKModel/CAD/picture.h"
+#include "ZKModel/Interfaces/PlanDLLInterface.h"
 #include "ZKModel/Polyline/polyLineS2.h"
 #include "ZKModel/Polyline/spline.h"
 #include "ZKModel/tests/ContainerTestSupport.h"
 #include "ZKModel/tests/LegacyPolylineRecordBytes.h"
 #include "ZKModel/tests/ModelTestSupport.h"
 #include "ZKModel/tests/polyLineTestSupport.h"
+#include "ZKModel/Utility/roomLine.h"
 #include "tests/support/ByteBuilder.h"
 
 namespace polyline_s2_test {
@@ -798,6 +801,134 @@ TEST(polyLineS2Test, destroyingTheSplineFromOutsideLeavesAStraightPolyline)
     delete p->getSplinePtr();
     EXPECT_FALSE(p->isSpline());
     EXPECT_EQ(p->getSplinePtr(), nullptr);
+}
+
+// ---- In a plan of the program: wall marks, rooms and redraws
+
+// The program's floor plan as the special polylines reach it: it records the wall searches and the rooms it
+// is asked to invalidate (it has no walls).
+class ProgramPlan : public model_test_support::TestPlan, public PlanDLLInterface
+{
+public:
+    using TestPlan::TestPlan;
+
+    std::vector<WallDLLInterface*> findWallsAt(const location& at) const override
+    {
+        wallSearches.push_back(at);
+        return {};
+    }
+    void invalidateRoomsAround(lobject& object) override { invalidatedAround.push_back(&object); }
+
+    mutable std::vector<location> wallSearches;
+    std::vector<lobject*> invalidatedAround;
+};
+
+class polyLineS2ProgramPlanTest : public ::testing::Test
+{
+protected:
+    polyLineS2* place(picture& into, std::unique_ptr<polyLineS2> p)
+    {
+        polyLineS2* raw = p.release();
+        into.addA(raw, -1, false);
+        return raw;
+    }
+
+    model_test_support::TestDocument document;
+    ProgramPlan plan{document};
+    picture pic{plan};
+    model_test_support::TestPlan otherPlan{document};
+    picture otherPic{otherPlan};
+};
+
+TEST_F(polyLineS2ProgramPlanTest, holesShadowsAndMoldingsMarkWallEdgesAndHolesInvalidateRooms)
+{
+    const struct
+    {
+        std::uint8_t kind;
+        bool marksWalls;
+        bool invalidatesRooms;
+    } cases[] = {{0, false, false},  {3, false, false}, {6, true, true},  {7, true, true},
+                 {10, true, true},   {12, true, false}, {19, true, false}, {16, false, false}};
+    for (const auto& item : cases) {
+        polyLineS2* p = place(pic, specialSquare(0, 0, 10, item.kind));
+        plan.wallSearches.clear();
+        plan.invalidatedAround.clear();
+        EXPECT_EQ(p->updateObject(0), item.marksWalls ? 1 : 0) << int(item.kind);
+        EXPECT_EQ(plan.wallSearches.size(), item.marksWalls ? 4u : 0u) << int(item.kind);
+        plan.invalidatedAround.clear();
+        p->invalidateObject();
+        EXPECT_EQ(plan.invalidatedAround, item.invalidatesRooms ? std::vector<lobject*>{p} : std::vector<lobject*>{})
+            << int(item.kind);
+    }
+}
+
+TEST_F(polyLineS2ProgramPlanTest, outsideAPlanOfTheProgramNothingIsAsked)
+{
+    polyLineS2* p = place(otherPic, specialSquare(0, 0, 10, 6));
+    EXPECT_EQ(p->updateObject(0), 0);
+    p->invalidateObject();
+    EXPECT_TRUE(plan.wallSearches.empty());
+    EXPECT_TRUE(plan.invalidatedAround.empty());
+}
+
+TEST_F(polyLineS2ProgramPlanTest, aHoleLeavingItsContainerRedrawsTheContainer)
+{
+    for (picture* into : {&pic, &otherPic}) {
+        polyLineS2* container = place(*into, specialSquare(0, 0, 100, 3));
+        polyLineS2* hole = place(*into, specialSquare(10, 10, 5, 3));
+        ASSERT_TRUE(hole->convertToHole());
+        document.updates.clear();
+        EXPECT_TRUE(hole->convertFromHole());
+        EXPECT_EQ(hole->getContainer(), hole);
+        if (into == &pic) {
+            ASSERT_EQ(document.updates.size(), 1u);
+            EXPECT_EQ(document.updates[0].plan, &plan);
+            EXPECT_EQ(document.updates[0].object, container);
+            EXPECT_EQ(document.updates[0].state, kUpdateFull);
+            EXPECT_TRUE(document.updates[0].invalidate);
+        } else {
+            EXPECT_TRUE(document.updates.empty());
+        }
+    }
+}
+
+TEST(polyLineS2Test, thePlainPolylineOfASplineCarriesNoEdgeRecords)
+{
+    const auto source = specialSquare(0, 0, 10, 3);
+    auto hole = specialSquare(2, 2, 3, 3);
+    hole->setIsHole(true);
+    addHole(*source, std::move(hole), 0);
+    std::vector<Line*> edges = source->occupiedEdges();
+    for (const polyLine* h : polyline_test_support::holes(*source))
+        for (Line* edge : h->occupiedEdges())
+            edges.push_back(edge);
+    for (Line* edge : edges)
+        edge->setUtilPtr(new roomLine);
+    std::unique_ptr<CADObject> unused;
+    source->makeSpline(unused);
+
+    const std::unique_ptr<polyLine> plain(source->makePlainPolyline());
+    const std::vector<Line*> plainOutline = plain->occupiedEdges();
+    std::vector<const Line*> plainEdges(plainOutline.begin(), plainOutline.end());
+    for (const polyLine* h : polyline_test_support::holes(*plain))
+        for (Line* edge : h->occupiedEdges())
+            plainEdges.push_back(edge);
+    ASSERT_EQ(plainEdges.size(), edges.size());
+    for (const Line* edge : plainEdges)
+        EXPECT_EQ(edge->getUtilPtr(), nullptr);
+    for (const Line* edge : edges)
+        EXPECT_NE(edge->getUtilPtr(), nullptr);
+}
+
+TEST(polyLineS2Test, clearingEdgeRecordsCanKeepOneKind)
+{
+    const auto p = specialSquare(0, 0, 10, 0);
+    const std::vector<Line*> edges = p->occupiedEdges();
+    edges[0]->setUtilPtr(new roomLine);
+    p->clearUtilityPointersT(kRoomLineKind);
+    EXPECT_NE(edges[0]->getUtilPtr(), nullptr);
+    p->clearUtilityPointersT(kPlatformEdge);
+    EXPECT_EQ(edges[0]->getUtilPtr(), nullptr);
 }
 
 } // namespace polyline_s2_test

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
+#include "ZKCommon/tests/StreamTestSupport.h"
+#include "ZKModel/CAD/picture.h"
 #include "ZKModel/tests/ContainerTestSupport.h"
+#include "ZKModel/tests/ModelTestSupport.h"
 #include "ZKModel/tests/LegacyCadRecordBytes.h"
 #include "ZKModel/tests/LegacyPolylineRecordBytes.h"
 #include "ZKModel/tests/polyLineTestSupport.h"
@@ -68,7 +72,8 @@ TEST(polyLineStreamTest, everyOldVersionIsReadToTheEndOfItsData)
 {
     const int versions[] = {299,  300,  331,  332,  403,  404,  411,  412,  484,  485,  660,  899,  900,  925,
                             926,  928,  929,  942,  943,  945,  946,  973,  974,  1048, 1049, 1102, 1103, 1238,
-                            1239, 1412, 1413, 1601, 1602, 1616, 1617, 1618, 1619, 1633, 1634, 1637, 1769};
+                            1239, 1412, 1413, 1601, 1602, 1616, 1617, 1618, 1619, 1633, 1634, 1637, 1638,
+                            1700, 1766, 1767, 1768, 1769};
     for (const int version : versions) {
         RecordingFactory factory;
         const int edges = version >= 404 ? 2 : 0;
@@ -160,6 +165,116 @@ TEST(polyLineStreamTest, recordFileHoleLosesItsFill)
     EXPECT_TRUE(reader.atEnd());
     EXPECT_TRUE(hole.isHole());
     EXPECT_EQ(hole.getFill().getStyle(), 0);
+}
+
+// Before version 943 an edge is read as an object header and a body: a record of another class stops the
+// reading as bad data, before its body is taken for an edge's.
+TEST(polyLineStreamTest, oldEdgeOfAnotherClassStopsTheReading)
+{
+    class SecondEdgeIsNoLine : public RecordingFactory
+    {
+    public:
+        Streamable* createObject(short type, Document* document) override
+        {
+            if (type == Line::kLineType && ++lines == 2)
+                return new polyLine;
+            return RecordingFactory::createObject(type, document);
+        }
+        int lines = 0;
+    };
+    stream_test_support::ReportRecorder reports;
+    SecondEdgeIsNoLine factory;
+    Reader reader(oldRecord({900, 2, false, std::nullopt}), 900);
+    polyLine p;
+    try {
+        p.read(reader.stream);
+        ADD_FAILURE() << "the record was read";
+    } catch (baseIOStream::exception fault) {
+        EXPECT_EQ(fault, baseIOStream::badFormat);
+    }
+    EXPECT_EQ(reports.ids(), std::vector<long>{polyLine::kBadOldEdgeWarning});
+    EXPECT_EQ(edgeTags(p), std::vector<std::int32_t>{100});
+}
+
+// A hole read with a container of the picture list goes back to the picture slot it was saved in, or waits on
+// the picture's deferred list when that slot is taken or cannot be.
+class polyLineHoleSlotTest : public ::testing::Test
+{
+protected:
+    // The bytes of a container saved at `containerSlot` with one hole saved at `holeSlot`.
+    static Bytes containerBytes(std::int32_t containerSlot, std::int32_t holeSlot)
+    {
+        auto container = polyline_test_support::square(0, 0, 20);
+        polyLine* hole = polyline_test_support::square(5, 5, 5).release();
+        hole->reversePoly(false);
+        container->connectPoly(hole, 1);
+        container->setSequence(containerSlot);
+        hole->setSequence(holeSlot);
+        return written([&](baseIOStream& s) { container->write(s); });
+    }
+    // Reads the bytes into `into`, a polyline of the picture.
+    void readInto(polyLine& into, const Bytes& bytes, bool inPicture = true)
+    {
+        if (inPicture)
+            into.setPicture(&pic, false);
+        Reader reader(bytes);
+        into.read(reader.stream);
+    }
+    const polyLine* slot(long index) const { return dynamic_cast<const polyLine*>(pic.getCADList().at(index)); }
+
+    polyline_test_support::PolylineFactory factory;
+    stream_test_support::ReportRecorder reports;
+    model_test_support::TestDocument document;
+    model_test_support::TestPlan plan{document};
+    picture pic{plan};
+};
+
+TEST_F(polyLineHoleSlotTest, AFreeSlotTakesTheHole)
+{
+    polyLine container;
+    readInto(container, containerBytes(2, 7));
+    ASSERT_NE(container.getContained(), nullptr);
+    EXPECT_EQ(slot(7), container.getContained());
+    EXPECT_EQ(container.getContained()->getSequence(), 7);
+    EXPECT_TRUE(pic.getDeferredReadList().empty());
+}
+
+TEST_F(polyLineHoleSlotTest, ATakenOrImplausibleSlotDefersTheHole)
+{
+    for (const std::int32_t holeSlot : {0, 2147483647}) {
+        SCOPED_TRACE(holeSlot);
+        auto taken = std::make_unique<polyLine>();
+        polyLine* occupant = taken.release();
+        pic.addA(occupant, 0, false);
+        polyLine container;
+        readInto(container, containerBytes(2, holeSlot));
+        ASSERT_NE(container.getContained(), nullptr);
+        const std::vector<CADObject*> deferred = pic.getDeferredReadList();
+        EXPECT_NE(std::find(deferred.begin(), deferred.end(), container.getContained()), deferred.end());
+        EXPECT_EQ(container.getContained()->getSequence(), CADObject::kNoSequence);
+        EXPECT_EQ(slot(0), occupant);
+        pic.deleteFromCadList(0);
+    }
+}
+
+TEST_F(polyLineHoleSlotTest, AContainerOutsideTheListPlacesNothing)
+{
+    polyLine container;
+    readInto(container, containerBytes(-1, 7));
+    ASSERT_NE(container.getContained(), nullptr);
+    EXPECT_EQ(container.getContained()->getSequence(), CADObject::kNoSequence);
+    EXPECT_EQ(slot(7), nullptr);
+    EXPECT_TRUE(reports.ids().empty());
+}
+
+TEST_F(polyLineHoleSlotTest, AContainerWithoutAPictureIsReported)
+{
+    polyLine container;
+    readInto(container, containerBytes(2, 7), false);
+    ASSERT_NE(container.getContained(), nullptr);
+    EXPECT_EQ(container.getContained()->getSequence(), CADObject::kNoSequence);
+    EXPECT_EQ(reports.ids().size(), 1u);
+    EXPECT_EQ(slot(7), nullptr);
 }
 
 } // namespace polyline_stream_test

@@ -1,0 +1,64 @@
+#pragma once
+// DimensionDefaultValues: the values of a document's saveable dimension defaults that dimension lines and
+// angular dimensions take when they are made, placed or pasted: the identity of the set, its layer, its
+// proximity distance, its locate settings, its extension-line settings, its arrows and its number height.
+//
+// The saveable sets live in the plan information's defaults owner, which the model library sees only as an
+// incomplete type; the program installs a lookup that answers the current set, or the set with a given
+// identity (tests install their own). Without a lookup there are no defaults: callers that need them raise
+// the null-pointer error.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include <boost/uuid/uuid.hpp>
+
+#include "ZKCommon/Colors/RGBColor.h"
+#include "ZKCommon/Layer/LayerID.h"
+#include "ZKCommon/Text/fontObj.h"
+
+class basePlan;
+class genPlanInfo;
+class managedDocument;
+
+struct DimensionDefaultValues
+{
+    // Bit 12 of the locate settings: segments across one wall's thickness get no number.
+    static constexpr int kSuppressWallWidthsBit = 12;
+
+    std::shared_ptr<boost::uuids::uuid> id;
+    LayerID layer{-1};
+    double proximityDistance = 0.0;
+    std::uint32_t locateSettings = 0;
+    double extensionGap = 0.0;
+    double extensionOverhang = 0.0;
+    double fixedExtensionLength = 0.0;
+    bool stretchExtensions = true;
+    std::uint8_t arrowType = 0;
+    std::int16_t arrowSize = 0;
+    ColorInfo arrowFillColor;
+    double numberHeight = 0.0;
+    // The dimension font of the set.
+    fontObj font;
+
+    bool getLocateObjectSetting(int bit) const { return bit >= 0 && bit < 32 && (locateSettings >> bit) & 1U; }
+};
+
+class DimensionDefaultsLookup
+{
+public:
+    // The set with the identity when id is given and such a set exists, else (id null) the current set; null
+    // when there is none.
+    using Lookup = std::function<const DimensionDefaultValues*(genPlanInfo& info, const boost::uuids::uuid* id)>;
+
+    // The current saveable set of the plan information; null when there is none.
+    static const DimensionDefaultValues* current(genPlanInfo* info);
+    // The set with the identity; null when the document has none with it.
+    static const DimensionDefaultValues* withId(genPlanInfo* info, const boost::uuids::uuid& id);
+    // The plan information of the plan's document; null without one.
+    static genPlanInfo* planInfoOf(const basePlan* plan);
+    static genPlanInfo* planInfoOf(managedDocument* document);
+    // An empty lookup uninstalls.
+    static void installLookup(Lookup lookup);
+};

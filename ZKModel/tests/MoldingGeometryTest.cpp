@@ -1,0 +1,92 @@
+#include "ZKModel/Molding/MoldingGeometry.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ZKCommon/tests/StreamTestSupport.h"
+#include "tests/support/ByteBuilder.h"
+
+namespace {
+
+// A profile-less cross-section, enough to exercise the base.
+class PlainMolding : public MoldingGeometry
+{
+public:
+    PlainMolding() = default;
+    PlainMolding(const PlainMolding& other) = default;
+    std::int16_t which() const override { return 122; }
+    lobject* makeCopy() const override { return new PlainMolding(*this); }
+    void make3DFaces(Build3D&) override {}
+    LayerObject* getLayerObject() override { return this; }
+    MaterialInterface* getMaterialInterface() override { return this; }
+};
+
+std::vector<unsigned char> record(const std::string& text, bool withInfo, std::int32_t manufacturer)
+{
+    testsupport::ByteBuilder bytes;
+    bytes.str(text).u8(withInfo ? 1 : 0);
+    if (withInfo)
+        bytes.i32(manufacturer);
+    auto const raw = bytes.bytes();
+    return std::vector<unsigned char>(raw.begin(), raw.end());
+}
+
+TEST(MoldingGeometryTest, WritesTextPresenceByteAndManufacturer)
+{
+    PlainMolding molding;
+    EXPECT_EQ(stream_test_support::objectBytes(molding), record("", false, 0));
+    molding.setManufacturerText("oak");
+    molding.setManufacturerObjectInfo(42);
+    EXPECT_EQ(stream_test_support::objectBytes(molding), record("oak", true, 42));
+}
+
+TEST(MoldingGeometryTest, ReadsItsPartByStreamVersion)
+{
+    struct Case {
+        int version;
+        std::size_t consumed;
+        const char* text;
+        std::int32_t manufacturer;
+    };
+    auto const bytes = record("pine", true, 7);
+    // Below 1225 nothing is stored; from 1225 on the text and the manufacturer (the base part stores nothing).
+    Case const cases[] = {{1224, 0, "", -1}, {1250, bytes.size(), "pine", 7}, {1281, bytes.size(), "pine", 7},
+                          {1282, bytes.size(), "pine", 7}, {1829, bytes.size(), "pine", 7}};
+    for (Case const& c : cases) {
+        PlainMolding molding;
+        EXPECT_EQ(stream_test_support::readObjectBytes(molding, bytes, c.version), c.consumed) << c.version;
+        EXPECT_EQ(molding.getManufacturerText(), c.text) << c.version;
+        EXPECT_EQ(molding.getManufacturerObjectInfo().getManufacturerId(), c.manufacturer) << c.version;
+    }
+}
+
+TEST(MoldingGeometryTest, ReadManufacturerReplacesTheHeldOne)
+{
+    PlainMolding molding;
+    molding.setManufacturerObjectInfo(3);
+    stream_test_support::readObjectBytes(molding, record("", true, 9));
+    EXPECT_EQ(molding.getManufacturerObjectInfo().getManufacturerId(), 9);
+}
+
+TEST(MoldingGeometryTest, CopiesOwnTheirManufacturerInformation)
+{
+    PlainMolding molding;
+    molding.setManufacturerObjectInfo(5);
+    molding.setManufacturerText("maple");
+    PlainMolding copy(molding);
+    molding.setManufacturerObjectInfo(6);
+    EXPECT_EQ(copy.getManufacturerObjectInfo().getManufacturerId(), 5);
+    EXPECT_EQ(copy.getManufacturerText(), "maple");
+}
+
+TEST(MoldingGeometryTest, RemovingALockThatIsNotThereChangesNothing)
+{
+    PlainMolding molding;
+    molding.setManufacturerObjectInfo(5);
+    molding.removeManufacturerLock();
+    EXPECT_NE(molding.getManufacturerObjectInfoPtr(), nullptr);
+    EXPECT_EQ(molding.getManufacturerObjectInfo().getManufacturerId(), 5);
+}
+
+} // namespace

@@ -58,8 +58,10 @@ class cadBlock;
 class devTrans;
 class drawingContext;
 class genPlanInfo;
+class Line;
 class libElement;
 class managedDocument;
+class polyLine;
 class privilegedObject;
 class sPtr;
 
@@ -243,6 +245,28 @@ public:
     static void destroyStaticItemsOwnedByBlock(const cadBlock& block);
 
     using ItemList = SparsePtrArray<CADObject*>;
+
+    // ---- Exploding (cadBlockInstExplode.cpp)
+    // Arcs become this many straight segments when a solid leaves a block.
+    static constexpr int kArcSegments = 60;
+    static constexpr long kNonUniformExplodeMessage = 272011622;
+    static constexpr long kNotAPolylineError = 314004242;
+    // Appends to `out` (empty on entry) copies of the block's items and, unless independentOnly, of its
+    // dimensions, mapped into plan coordinates; with independentOnly only the independent solids are copied
+    // and nothing is placed in the plan. A non-uniform scale is refused (message, 0) unless allowed. Answers
+    // the number of objects in out; 0 without a block.
+    long explode(basePlan& plan, std::vector<lobject*>& out, bool independentOnly, bool nonUniformAllowed);
+    // Maps a solid copied out of the block into plan coordinates, its arcs (and its holes' arcs) first divided
+    // into straight segments. The mirrored bit is not applied. A solid that is no polyline is reported and
+    // left unchanged.
+    void explodeIndependentObjects(polyLine* solid) const;
+    // Whether the item is an independent solid: a counter top or slab kind with bit 0 of its flag word set.
+    static bool isIndependentSolid(const CADObject& item);
+    // Replaces every arc edge of the polyline and of each polyline chained after it by kArcSegments lines.
+    static void arcsToSegments(polyLine& outline);
+    // Appends the edge to the outline as `count` lines along an arc (each marked as replacing an arc) or as one
+    // line from its start to its end. A null outline or edge is reported.
+    static void addEdgeAsSegments(polyLine* outline, const Line* edge, int count);
 
     // ---- Children
     void getAllChildObjects(std::vector<lobject*>& out) const;

@@ -246,6 +246,11 @@ public:
     // the chain's free ends.
     bool drawsArrowHeadAt(short end) const;
 
+    // ---- Arrowheads drawn
+    // An arrow line draws its heads (see drawsArrowHeadAt) with the arrow kind, size and fill of its plan;
+    // nothing without a plan.
+    void drawArrow(drawingContext& dc) const;
+
     // ---- Finding (a search's measure of the line)
     // With the search's trivial rejection on, a location more than the pick tolerance outside the segment's
     // x or y range is rejected (largest distance); otherwise findLineArcDistance gives distance and part.

@@ -40,6 +40,11 @@ public:
     // The extent of the curve, not only of its chord.
     void getBoundingBox(const TrelmView* view, BoundingBox& box) const override;
 
+    // ---- Drawing
+    // The curve from start to end through the context's arc operation, then the arrowheads, which are kept
+    // out of an outline path being joined.
+    void draw(drawingContext& dc) override;
+
     // ---- The arc
     const CircularArc& getArc() const { return arc; }
     // Copies the arc and rebuilds the chord from its end points.

@@ -16,8 +16,9 @@
 // (dimenLineDefaults.h); the markers orphaned marks are anchored to are made by the maker the program installs
 // (installMarkerMaker).
 //
-// Still to come with the rest of the dimension subsystem: the dimension mix-in (arrows, number formats; until
-// then the line stores its own raw dimension layer and optional number height), the identifier-based mark
+// Still to come with the rest of the dimension subsystem: hanging the dimension mix-in (Dimension.h: arrows,
+// number formats) on the line (until then the line stores its own raw dimension layer and optional number
+// height), the identifier-based mark
 // record, and with them the line's stream record (read, write and readDimen refuse the stream until then),
 // drawing, hit tests, locating and updating.
 

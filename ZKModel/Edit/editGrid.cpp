@@ -8,6 +8,7 @@
 
 #include "ZKCommon/Geometry/Location3.h"
 #include "ZKCommon/Geometry/location.h"
+#include "ZKCommon/IO/StreamFlags.h"
 #include "ZKCommon/IO/baseIOStream.h"
 #include "ZKCommon/Numeric/Units.h"
 
@@ -21,17 +22,8 @@ unsigned char fadeChannel(unsigned char value, double factor)
     return static_cast<unsigned char>(value + std::trunc(factor * (255 - value)));
 }
 
-void writeFlag(baseIOStream& stream, bool flag)
-{
-    stream << static_cast<std::uint8_t>(flag ? 1 : 0);
-}
-
-bool readFlag(baseIOStream& stream)
-{
-    std::uint8_t flag = 0;
-    stream >> flag;
-    return flag != 0;
-}
+using stream_flags::readFlag;
+using stream_flags::writeFlag;
 
 } // namespace edit_grid_detail
 

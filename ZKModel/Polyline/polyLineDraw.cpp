@@ -15,6 +15,8 @@
 #include "ZKModel/CAD/Line.h"
 #include "ZKModel/Edit/EditHighlight.h"
 #include "ZKModel/Polyline/polyLine.h"
+#include "ZKModel/Polyline/polyLineS2.h"
+#include "ZKModel/Polyline/spline.h"
 
 namespace poly_line_draw_detail {
 
@@ -85,6 +87,22 @@ void drawArcEdge(Line& edge, const CADObject& owner, drawingContext& dc)
     edge.draw(dc);
 }
 
+// A straight segment of the outline path; the edge's arrowheads are kept out of the joined path.
+void drawStraightEdge(const Line& edge, const location& from, const location& to, drawingContext& dc)
+{
+    dc.drawLine(from, to);
+    const drawingContext::polylineWrapperMask keepHeadsOutOfThePath(dc);
+    edge.drawArrow(dc);
+}
+
+// The polyline whose holes a container's selection shows: a spline shows those of the outline it follows.
+const polyLine& holesOwnerOf(const polyLine& container)
+{
+    if (const auto* curve = dynamic_cast<const spline*>(&container))
+        return curve->getOriginalPolyLine();
+    return container;
+}
+
 bool isShortOnDevice(drawingContext& dc, const location& from, const location& to)
 {
     const double manhattan = std::fabs(to.pGetx() - from.pGetx()) + std::fabs(to.pGety() - from.pGety());
@@ -118,8 +136,13 @@ void polyLine::drawContained(drawingContext& dc)
 {
     if (isContained())
         return;
-    for (polyLine* hole = _contained; hole != nullptr; hole = hole->_contained)
-        hole->simpledraw(dc);
+    for (polyLine* hole = _contained; hole != nullptr; hole = hole->_contained) {
+        auto* special = dynamic_cast<polyLineS2*>(hole);
+        if (special != nullptr && special->isSpline())
+            special->splineDraw(dc);
+        else
+            hole->simpledraw(dc);
+    }
 }
 
 void polyLine::drawPolyline(drawingContext& dc)
@@ -198,7 +221,7 @@ void polyLine::drawOutline(drawingContext& dc)
                 closingPoint = e;
                 closingEdge = edge;
             } else if (isVisibleEdge(*edge, flags)) {
-                dc.drawLine(s, e);
+                drawStraightEdge(*edge, s, e, dc);
             }
         } else if (isVisibleEdge(*edge, flags)) {
             drawArcEdge(*edge, *this, dc);
@@ -216,6 +239,10 @@ void polyLine::drawOutline(drawingContext& dc)
 
 void polyLine::drawSelectionFill(drawingContext& dc, bool asHole) const
 {
+    if (const auto* special = dynamic_cast<const polyLineS2*>(this); special && special->getSplinePtr()) {
+        special->getSplinePtr()->drawSelectionFill(dc, asHole);
+        return;
+    }
     const RGBColor colour = asHole && isContained() ? computeTransparentColor()
                                                     : poly_line_draw_detail::selectionHighlightColour();
     std::vector<Line*> edges;
@@ -225,6 +252,10 @@ void polyLine::drawSelectionFill(drawingContext& dc, bool asHole) const
     drawXORHighlightFill(dc, edges, colour, colour);
     if (isContained())
         return;
-    for (const polyLine* hole = _contained; hole != nullptr; hole = hole->_contained)
+    // A spline that follows a hole has no holes to show: walking on from that hole would reach its siblings.
+    const polyLine& owner = poly_line_draw_detail::holesOwnerOf(*this);
+    if (owner.isContained())
+        return;
+    for (const polyLine* hole = owner._contained; hole != nullptr; hole = hole->_contained)
         hole->drawSelectionFill(dc, true);
 }

@@ -16,7 +16,6 @@
 #include "ZKModel/Block/cadBlockInst.h"
 #include "ZKModel/Dimension/dimenLine.h"
 #include "ZKModel/DrawingContext/EditDrawingContext.h"
-#include "ZKModel/DrawingContext/WindowDrawingHooks.h"
 #include "ZKModel/Polyline/polyLine.h"
 #include "ZKModel/Polyline/polyLineS2.h"
 #include "ZKModel/Shape/Surface.h"
@@ -218,16 +217,6 @@ private:
     dimenLine& mDimension;
     cadBlockInst::DimensionDefaultId mSaved;
 };
-
-// The window context draws block instances through this hook.
-const bool kDrawHookInstalled = [] {
-    WindowDrawingHooks& hooks = windowDrawingHooks();
-    if (!hooks.drawBlock)
-        hooks.drawBlock = [](cadBlockInst& instance, drawingContext& context, bool applyTransform) {
-            instance.drawBlock(context, applyTransform);
-        };
-    return true;
-}();
 
 } // namespace cad_block_inst_draw_detail
 

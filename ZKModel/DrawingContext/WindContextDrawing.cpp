@@ -13,6 +13,7 @@
 #include "ZKCommon/Geometry/FillSetup.h"
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKCommon/Pattern/GDIPatternTarget.h"
+#include "ZKModel/Block/cadBlockInst.h"
 #include "ZKModel/DrawingContext/WindowDrawingHooks.h"
 #include "ZKModel/Pattern/PaintPattern.h"
 #include "ZKModel/Pattern/PlanPatternTable.h"
@@ -216,8 +217,7 @@ void windContext::polygon(const std::vector<location>& points)
 
 void windContext::insertBlock(cadBlockInst& block)
 {
-    if (const auto& drawBlock = windowDrawingHooks().drawBlock)
-        drawBlock(block, *this, true);
+    block.drawBlock(*this, true);
 }
 
 // ---- Fill patterns

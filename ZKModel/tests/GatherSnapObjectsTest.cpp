@@ -19,15 +19,7 @@
 
 namespace gather_snap_objects_test {
 
-class DrawingPlan : public model_test_support::TestPlan
-{
-public:
-    using TestPlan::TestPlan;
-    picture* getPicture() const override { return &drawing; }
-    picture* getPicture() override { return &drawing; }
-
-    mutable picture drawing{*this};
-};
+using snap_test_support::DrawingPlan;
 
 // A view whose object search hands out fixed hits and remembers the search it was given.
 class SearchingView : public snap_test_support::PlainView, public TrelmViewDLLInterface

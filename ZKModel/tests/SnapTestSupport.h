@@ -22,6 +22,8 @@
 #include "ZKModel/Snapping/IntersectionSnapAlgorithm.h"
 #include "ZKModel/Snapping/SnapInfo.h"
 #include "ZKModel/Snapping/SnapObject.h"
+#include "ZKModel/CAD/picture.h"
+#include "ZKModel/tests/ModelTestSupport.h"
 
 namespace snap_test_support {
 
@@ -143,6 +145,17 @@ private:
     std::int32_t mSavedPixels;
     DebugSink mSavedSink;
     TimerClock mSavedClock;
+};
+
+// A plan with a CAD drawing for snap objects and layer lines to hang on.
+class DrawingPlan : public model_test_support::TestPlan
+{
+public:
+    using TestPlan::TestPlan;
+    picture* getPicture() const override { return &drawing; }
+    picture* getPicture() override { return &drawing; }
+
+    mutable picture drawing{*this};
 };
 
 } // namespace snap_test_support

@@ -27,16 +27,7 @@ using snap_test_support::SnapEnvironment;
 using snap_test_support::makeGenericList;
 using snap_test_support::setUpCursorRequest;
 
-// A plan with a CAD drawing for the layer lines to hang on.
-class DrawingPlan : public model_test_support::TestPlan
-{
-public:
-    using TestPlan::TestPlan;
-    picture* getPicture() const override { return &drawing; }
-    picture* getPicture() override { return &drawing; }
-
-    mutable picture drawing{*this};
-};
+using snap_test_support::DrawingPlan;
 
 // A horizontal wall's layer lines: the wall line at 0, the surfaces at ∓3, the main layer's faces at ∓1.
 class LayerDefinition : public WallDefinitionInterface

@@ -18,15 +18,7 @@ using polyline_test_support::starts;
 constexpr short kPlatformEdgeMode = 1;
 constexpr short kFootingMode = 3;
 
-void expectCorners(const polyLine& poly, const std::vector<location>& expected)
-{
-    const std::vector<location> corners = starts(poly);
-    ASSERT_EQ(corners.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_NEAR(corners[i].pGetx(), expected[i].pGetx(), 1e-9) << "corner " << i;
-        EXPECT_NEAR(corners[i].pGety(), expected[i].pGety(), 1e-9) << "corner " << i;
-    }
-}
+using polyline_test_support::expectCorners;
 
 // A platform edge from a to b whose record has the kind and the edge offset (sixteenths of an inch).
 Line* platformEdge(const location& a, const location& b, std::uint8_t kind, std::int16_t offset)

@@ -17,15 +17,7 @@ using polyline_test_support::outline;
 using polyline_test_support::square;
 using polyline_test_support::starts;
 
-void expectCorners(const polyLine& poly, const std::vector<location>& expected)
-{
-    const std::vector<location> corners = starts(poly);
-    ASSERT_EQ(corners.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_NEAR(corners[i].pGetx(), expected[i].pGetx(), 1e-9) << "corner " << i;
-        EXPECT_NEAR(corners[i].pGety(), expected[i].pGety(), 1e-9) << "corner " << i;
-    }
-}
+using polyline_test_support::expectCorners;
 
 location axisCentre(const pvector& axis)
 {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "ZKCommon/tests/StreamTestSupport.h"
 #include "ZKCommon/IO/StreamableFactory.h"
 #include "ZKModel/CAD/Line.h"
@@ -47,6 +49,17 @@ inline std::vector<location> starts(const polyLine& p)
         if (edge != nullptr)
             points.push_back(edge->getLoc(0));
     return points;
+}
+
+// Expects the outline's corners (edge starts in slot order) to be the given points, to 1e-9.
+inline void expectCorners(const polyLine& poly, const std::vector<location>& expected)
+{
+    const std::vector<location> corners = starts(poly);
+    ASSERT_EQ(corners.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(corners[i].pGetx(), expected[i].pGetx(), 1e-9) << "corner " << i;
+        EXPECT_NEAR(corners[i].pGety(), expected[i].pGety(), 1e-9) << "corner " << i;
+    }
 }
 
 // The holes of a container in chain order.

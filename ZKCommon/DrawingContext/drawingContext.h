@@ -245,6 +245,8 @@ public:
     virtual void setMoving(bool moving) = 0;
     virtual bool isRefDisplay() const = 0;
     virtual void setRefDisplay(bool on) = 0;
+    // Whether the temporary points of a CAD drawing are left out of this drawing; drawn by default.
+    virtual bool arePointsHidden() const { return false; }
     virtual bool isRefDisplaySimple() const = 0;
     virtual void setRefDisplaySimple(bool on) = 0;
     // Layer selection locked (see lockSelect).

@@ -4,6 +4,16 @@ namespace application_manager_detail {
 ApplicationManagerDLLInterface* installedApplication = nullptr;
 } // namespace application_manager_detail
 
+void ApplicationManagerDLLInterface::convertLegacyCADItems(SequencedArray<CADObject*>&, int)
+{
+}
+
+bool ApplicationManagerDLLInterface::readLegacyCADObject(pictIO&, picture&, CADObject*& object)
+{
+    object = nullptr;
+    return false;
+}
+
 ApplicationManagerDLLInterface* getApplicationManager()
 {
     return application_manager_detail::installedApplication;

@@ -3,7 +3,12 @@
 // class implements it and installs itself at start-up; the libraries reach it through
 // getApplicationManager(), which is null until then (and in tests that install no fake).
 
+class CADObject;
 class TrelmViewBase;
+class picture;
+class pictIO;
+template <class T>
+class SequencedArray;
 
 class ApplicationManagerDLLInterface
 {
@@ -12,6 +17,14 @@ public:
 
     // The view of the active document window, or null when no view is open.
     virtual TrelmViewBase* getFrontView() const = 0;
+
+    // ---- Reading plans of old versions
+    // Converts the CAD objects of a plan just read from a stream of the given version (old outline kinds
+    // become their current form); nothing by default.
+    virtual void convertLegacyCADItems(SequencedArray<CADObject*>& items, int version);
+    // Reads the next CAD object of an old record file for the drawing into `object`; false at the end of the
+    // block, of the file or at a record it does not know (none by default).
+    virtual bool readLegacyCADObject(pictIO& io, picture& drawing, CADObject*& object);
 
 protected:
     ApplicationManagerDLLInterface() = default;

@@ -10,6 +10,7 @@
 #include "ZKCommon/DrawingContext/drawingContext.h"
 #include "ZKCommon/Geometry/location.h"
 #include "ZKCommon/Pattern/PatternDrawTarget.h"
+#include "ZKCommon/Preferences/PreferenceEngine.h"
 
 namespace pattern_drawing_detail {
 
@@ -116,6 +117,25 @@ bool isNearlyZeroLength(const tPoint<double>& a, const tPoint<double>& b)
 {
     const double scale = std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(b.x), std::fabs(b.y), 1.0});
     return std::fabs(a.x - b.x) + std::fabs(a.y - b.y) <= 1000 * std::numeric_limits<double>::epsilon() * scale;
+}
+
+// The preference (a bool) under which gathered pattern lines take the target's colour and pattern line weight.
+constexpr unsigned colorGatheredLinesPreference = 179;
+
+bool colorsGatheredLines()
+{
+    PrefSet& prefs = PreferenceEngine::getThePrefs().getAllPreferencesDeprecated();
+    return prefs.contains(colorGatheredLinesPreference) && prefs.getValue<bool>(colorGatheredLinesPreference);
+}
+
+void gatherLine(std::vector<PlotLine3D>& lines, const PatternDrawTarget& target, const Location3& from,
+                const Location3& to)
+{
+    lines.emplace_back(from, to);
+    if (!colorsGatheredLines())
+        return;
+    lines.back().setColorInfo(ColorInfo(target.getCurrentColor(), false));
+    lines.back().setWeight(static_cast<std::int16_t>(target.getPatternLineWeight()));
 }
 
 } // namespace pattern_drawing_detail
@@ -297,7 +317,7 @@ void pattern::drawPiece(PatternDrawTarget& target, std::size_t family, tPoint<do
         return;
     }
     if (mGather) {
-        mGatheredLines.emplace_back(Location3(from.x, from.y, 0), Location3(to.x, to.y, 0));
+        pattern_drawing_detail::gatherLine(mGatheredLines, target, Location3(from.x, from.y, 0), Location3(to.x, to.y, 0));
         return;
     }
     drawingContext& context = target.getDrawingContext();
@@ -315,7 +335,7 @@ void pattern::paintPoint(PatternDrawTarget& target, const tPoint<double>& point)
 {
     if (mGather) {
         const Location3 at(point.x, point.y, 0);
-        mGatheredLines.emplace_back(at, at);
+        pattern_drawing_detail::gatherLine(mGatheredLines, target, at, at);
         return;
     }
     drawingContext& context = target.getDrawingContext();

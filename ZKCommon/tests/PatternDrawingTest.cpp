@@ -1,12 +1,16 @@
 #include "ZKCommon/Pattern/PatternDrawTarget.h"
 #include "ZKCommon/Pattern/pattern.h"
 
+#include <any>
+#include <memory>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 #include <gtest/gtest.h>
 
 #include "DrawingContextTestSupport.h"
+#include "ZKCommon/Preferences/PreferenceEngine.h"
 
 namespace {
 
@@ -14,12 +18,14 @@ namespace {
 class GatherTarget : public PatternDrawTarget
 {
 public:
-    unsigned short getPatternLineWeight() const override { return 1; }
-    RGBColor getCurrentColor() const override { return RGBColor(0, 0, 0); }
+    unsigned short getPatternLineWeight() const override { return weight; }
+    RGBColor getCurrentColor() const override { return colour; }
     bool wantsWholeNumbers() const override { return false; }
     drawingContext& getDrawingContext() override { return context; }
 
     drawing_context_test::TestContext context;
+    unsigned short weight = 1;
+    RGBColor colour{0, 0, 0};
 };
 
 // One family along x: dash 1, gap 1, lines 10 apart, origin (0, 0).
@@ -140,4 +146,45 @@ TEST(PatternDrawingTest, DottedFamiliesGatherZeroLengthLinesFlippedWhenAsked)
         EXPECT_EQ(dot.getStart().getY(), -2.5);
     }
     EXPECT_EQ(dots[1].getStart().getX(), 2.5);
+}
+
+TEST(PatternDrawingTest, GatheredLinesTakeTheTargetsColourAndWeightOnlyUnderPreference179)
+{
+    PrefSet& prefs = PreferenceEngine::getThePrefs().getAllPreferencesDeprecated();
+    const bool registered = prefs.contains(179);
+    const bool saved = registered && prefs.getValue<bool>(179);
+    struct Case
+    {
+        const char* name;
+        std::optional<bool> preference; // none: not registered
+        bool coloured;
+    };
+    const Case cases[] = {{"absent", std::nullopt, false}, {"off", false, false}, {"on", true, true}};
+    for (const Case& c : cases) {
+        if (c.preference && !prefs.contains(179))
+            prefs.insert(std::make_shared<SinglePref>(179, "Color Gathered Pattern Lines", std::any(false)));
+        if (c.preference)
+            prefs.getValue<bool>(179) = *c.preference;
+        else if (prefs.contains(179))
+            continue; // registered by another test: the absent case cannot be shown here
+        pattern drawn = dashedAlongX();
+        drawn.getPatternData().lineKinds[0] = patternData::continuous;
+        drawn.initPattern(4, outline({{0, -5}, {10, -5}, {10, 5}, {0, 5}}), {});
+        GatherTarget target;
+        target.weight = 3;
+        target.colour = RGBColor(10, 20, 30);
+        drawn.drawPatternDestructive(target, 0, 0, true);
+        std::vector<PlotLine3D> lines;
+        drawn.getPlotLines(lines);
+        ASSERT_FALSE(lines.empty()) << c.name;
+        for (const PlotLine3D& line : lines) {
+            EXPECT_EQ(line.getColorInfo().isDefaultColor(), !c.coloured) << c.name;
+            EXPECT_EQ(line.getColorInfo().getColorRGB() == RGBColor(10, 20, 30), c.coloured) << c.name;
+            EXPECT_EQ(line.getWeight(), c.coloured ? 3 : -1) << c.name;
+        }
+    }
+    if (registered)
+        prefs.getValue<bool>(179) = saved;
+    else
+        prefs.getValue<bool>(179) = false;
 }

@@ -6,6 +6,7 @@
 #include "ZKCommon/Interfaces/ArrowInterface.h"
 #include "ZKCommon/Numeric/Rounding.h"
 #include "ZKCommon/Numeric/Units.h"
+#include "ZKModel/Arrow/ArrowDefaults.h"
 
 namespace arrow_info_detail {
 
@@ -38,6 +39,16 @@ arrowInfo::arrowInfo(const ArrowInterface* source) : mArrowSize(static_cast<std:
     mLineWeight = source->getArrowLineWeight();
     mHeadReference.assign(source->getHeadReference(), false);
     mTailReference.assign(source->getTailReference(), false);
+}
+
+arrowInfo::arrowInfo(const ArrowDefaults& defaults)
+    : mArrowType(defaults.getArrowTypeDefault(nullptr)),
+      mArrowSize(defaults.getArrowSizeDefault(nullptr)),
+      mFillColor(defaults.getArrowFillColorDefault(nullptr)),
+      mTailReference(defaults.getTailReference(), false),
+      mHeadReference(defaults.getHeadReference(), false),
+      mSpecialUse(defaults.getSpecialUseArrow())
+{
 }
 
 arrowInfo::arrowInfo(const arrowInfo& source)

@@ -9,6 +9,7 @@
 #include "ZKCommon/IDManager/RelativeReference.h"
 #include "ZKModel/Material/OptionalData.h"
 
+class ArrowDefaults;
 class ArrowInterface;
 class RelativeReferenceOwner;
 class managedDocument;
@@ -25,6 +26,8 @@ public:
     // The defaults; with a source, kind, size, fill colour, line weight and both references come from its
     // getters (the special-use flag does not).
     explicit arrowInfo(const ArrowInterface* source = nullptr);
+    // The settings of an arrow set, the special-use flag included; no line weight of its own.
+    explicit arrowInfo(const ArrowDefaults& defaults);
     // References are copied without their owners.
     arrowInfo(const arrowInfo& source);
     arrowInfo& operator=(const arrowInfo& source);

@@ -272,6 +272,7 @@ void cadBlock::finishReadItems(int version)
 {
     BlockApplicationServices::get().convertLegacyItems(mBlockList, version);
     polyLine::makeSureAllContainedPolyLinesAreSameType(mBlockList);
+    polyLine::convertLegacyFilletsChamfers(mBlockList, version);
     for (CADObject* item : mBlockList)
         if (item != nullptr)
             item->setManager(*mBlockManager);

@@ -62,6 +62,11 @@ void BoxInterface::setFillColorIndex(std::uint8_t index)
     mFill.setColor(colour);
 }
 
+FillInterface* BoxInterface::getFillInterface()
+{
+    return hasBoxFlag(kInsulationBox) ? nullptr : this;
+}
+
 bool BoxInterface::canEdit() const
 {
     return !ApplicationStates::isViewerMode();

@@ -2,8 +2,8 @@
 // BoxInterface: the base of the CAD objects whose shape is a rectangle lying at any angle. The rectangle is a
 // centre line (the axis, getObjectPVector) with a width across it; the box reaches width/2 to each side.
 //
-// This holds the geometry, the fill, the corner radius and the box flags with their stream body; the
-// editing handles, picking and snapping of boxes are not here yet.
+// This holds the geometry, the fill, the corner radius and the box flags with their stream body, picking
+// and snapping; the editing handles of boxes are not here yet.
 //
 // Numbering (L is the left unit normal of the axis, s and e its ends, w the width):
 //   corners 0 = s + L·w/2, 1 = e + L·w/2, 2 = e - L·w/2, 3 = s - L·w/2;
@@ -17,12 +17,16 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "ZKCommon/Geometry/FillObject.h"
 #include "ZKCommon/Geometry/pvector.h"
+#include "ZKCommon/Interfaces/FillInterface.h"
 #include "ZKModel/CAD/CADObject.h"
+#include "ZKModel/Snapping/SnapObject.h"
 
-class BoxInterface : public CADObject
+class BoxInterface : public CADObject, public FillInterface, public SnapObject
 {
 public:
     enum BoxFlag : std::uint8_t
@@ -61,8 +65,10 @@ public:
     bool hasBoxFlag(std::uint8_t flag) const { return (mBoxFlags & flag) != 0; }
     void setBoxFlag(std::uint8_t flag, bool on);
     std::uint8_t getBoxFlags() const { return mBoxFlags; }
-    const FillObject& getFillObject() const { return mFill; }
-    void setFillObject(const FillObject& fill) { mFill = fill; }
+    const FillObject& getFillObject() const override { return mFill; }
+    void setFillObject(const FillObject& fill) override { mFill = fill; }
+    // The box's fill for the fill editing; an insulation box offers none, whatever its fill.
+    FillInterface* getFillInterface() override;
     std::uint16_t getFillType() const { return mFill.getStyle(); }
     void setFillType(std::uint16_t type) { mFill.setStyle(type); }
     std::int16_t getPatternSpacing() const { return mFill.getSpacing(); }
@@ -94,6 +100,27 @@ public:
     void getBoundingBox(const TrelmView* view, BoundingBox& box) const override;
     // Whether the point lies in the box grown by the tolerance on every side.
     bool isInBoxC(const location& point, double tolerance) const;
+    // Whether the point lies in the box's bounding rectangle grown by the tolerance on every side.
+    bool isInBoundingBox(const location& point, double tolerance) const;
+
+    // ---- Picking: the distance is positive inside the box and negative outside; the part is the edge nearest
+    // to the location (4: the axis, in search mode 3).
+    static constexpr std::int16_t kAxisPart = 4;
+    static constexpr unsigned kPickCenterPriority = 3;
+    // With the trivial test asked for: true (the distance set to the largest double) when the location lies
+    // outside the bounding rectangle grown by the rejection margin.
+    virtual bool findObjectTrivialReject(const FindInfoParameters& search, FindInfoResult& result) const;
+    void findObject(const FindInfoParameters& search, FindInfoResult& result) const override;
+    // In search modes 2 and 5 a location inside a box whose centre can be picked takes the priority distance.
+    virtual void checkPickCenter(const FindInfoParameters& search, FindInfoResult& result) const;
+    // A filled box, an insulation box and a box drawn with its diagonals can be picked inside.
+    virtual bool canPickCenter() const;
+
+    // ---- Snap object: corners (end points), axis ends and side middles (mid points), the centre and the
+    // nearest point of the outline (object snap), in the plan's coordinates.
+    basePlan* getBasePlanPtr() const override;
+    void intersectWithObject(const SnapObject& other, std::vector<location>& out) const override;
+    void intersectWithCADObject(const CADObject& other, std::vector<location>& out) const override;
     // The transparent-pattern flag of the fill (bit 0 of its flags).
     void setTransparentPattern(bool transparent);
 
@@ -105,6 +132,12 @@ protected:
     void drawBoxShape(drawingContext& dc) const;
 
 private:
+    std::optional<location> getSnapToPoint2D(SnapFilter kind, const location& from, double tolerance) const override;
+    ExtensionList getSnapExtensions2D(SnapFilter kind, const location& from) const override;
+    // The snap points of the kind in the order they are tried; none for other kinds.
+    std::vector<location> getSnapPoints(SnapFilter kind) const;
+    std::optional<location> nearestOutlinePoint(const location& from, double tolerance) const;
+
     void readBoxFlags(baseIOStream& stream, int version);
     void readCornerRadius(baseIOStream& stream, int version);
     void readOldLayoutFlagByte(std::uint8_t stored);

@@ -21,6 +21,7 @@
 #include "ZKCommon/IO/PictIOStreamable.h"
 #include "ZKCommon/Layer/LayerID.h"
 #include "ZKCommon/DrawingContext/LineProperties.h"
+#include "ZKModel/Distributed/DistributedObjectChild.h"
 #include "ZKModel/OtherObjects/ModelObject.h"
 
 class CadDefaults;
@@ -37,7 +38,11 @@ class picture;
 class utility;
 enum utilityType : std::int16_t;
 
-class CADObject : public ModelObject, public RelativeReferenceOwner, public PictIOStreamable, public LineProperties
+class CADObject : public ModelObject,
+                  public RelativeReferenceOwner,
+                  public PictIOStreamable,
+                  public LineProperties,
+                  public DistributedObjectChild
 {
 public:
     enum DisplayOrder : int
@@ -110,6 +115,11 @@ public:
     void setColorInfo(const ColorInfo& colour) override;
     bool isDefaultColor() const override { return hasFlagB(kColorByLayer); }
     void setDefaultColor(bool byLayer) override { setFlagB(kColorByLayer, byLayer); }
+
+    // ---- Prototype of distributed objects (every CAD object can be repeated)
+    lobject* getDistributedLObject() override { return this; }
+    ParentObject* getParentObject() const override { return ModelObject::getParentObject(); }
+    // ---- end of prototype of distributed objects
 
     // ---- RelativeReferenceOwner (arrow ends refer through it)
     bool canBeRelativeReferenceOwner() const override;
@@ -230,6 +240,11 @@ public:
     std::string getAngleText(const pvector& segment) const;
     // Whether the angle is written for the segment: shown, and always or for a slanted segment.
     bool wantsAngleText(const pvector& segment) const;
+    // Writes the length text (formatNumAlongLine) and the angle text centred beside the segment, in the font
+    // of the document's current dimension defaults and the colour of layer -1 (the moving colour while
+    // moving). Nothing without a plan in the context's view, nor while moving in a view that hides numbers
+    // then; the null-pointer error without plan information or current dimension defaults (CADObjectNumbers.cpp).
+    void drawNumAlongLine(drawingContext& dc, const pvector& segment, Line* line);
 
     void getAttachPoints(std::vector<location>& points, bool autoPosition) const;
     // Scales the object about the origin by 2.5 (to metric) or 0.4.

@@ -13,7 +13,7 @@ namespace cad_line_detail {
 
 constexpr int kSegmentAfterHeadVersion = 1413;
 constexpr int kOwnerPointerBelow = 404;
-constexpr int kSkippedPairBelow = 1228;
+constexpr int kLegacyFilletBelow = 1228;
 constexpr int kSkippedByteBelow = 1028;
 constexpr int kJoistValuesVersion = 155;
 constexpr int kMarkByteVersion = 945;
@@ -549,8 +549,8 @@ baseIOStream& Line::read(baseIOStream& stream)
         stream >> ownerPointer;
         old_hadPolyPtr = ownerPointer != 0;
     }
-    if (version < kSkippedPairBelow)
-        stream.skip(2);
+    if (version < kLegacyFilletBelow)
+        stream >> legacyFilletSize;
     if (version < kSkippedByteBelow)
         stream.skip(1);
     if (version >= kJoistValuesVersion)

@@ -30,6 +30,7 @@ class roomLine;
 class trussPolyEdge;
 class wPolyEdge;
 class TrelmView;
+class WallDLLInterface;
 
 class Line : public CADObject, public ArrowInterface, public DimensionableInterface, public SnapObject
 {
@@ -105,6 +106,11 @@ public:
     void setJoistSpacing(std::int16_t spacing) { joistSpacing = spacing; }
     std::int16_t getJoistDepth() const { return joistDepth; }
     void setJoistDepth(std::int16_t depth) { joistDepth = depth; }
+    // The fillet (positive) or chamfer (negative) size at the line's start that old files kept on an edge
+    // instead of an arc, in sm_frac units; 0 when none. polyLine::convertLegacyFilletsChamfers turns it into
+    // a real fillet or chamfer.
+    std::int16_t getLegacyFilletSize() const { return legacyFilletSize; }
+    void setLegacyFilletSize(std::int16_t size) { legacyFilletSize = size; }
     // The side offset of the joist label: -1.5 when the right-hand normal points down, else +1.5.
     double getJoistTextOffset() const;
     std::uint8_t getLineMarks() const { return lineMarks; }
@@ -200,8 +206,29 @@ public:
     void moveSide(short side, double d, bool flag);
     // False when a sideways move by d would use up a neighbour.
     bool moveSideOK(double d) const;
+    // Turns the line parallel to dir and re-joins its neighbours (LineParallel.cpp). Mode 0 keeps the start,
+    // 1 the end, 2 the middle; a through point places the line through it (mode 2). An arc is moved, not
+    // turned. A direction more than acos 0.93 off the line changes nothing unless forced. When the neighbours
+    // cannot be re-joined the line is left unchanged and, with report, message 272011644 (272011649 with a
+    // through point) is shown. True when the line changed.
+    bool makeParallel(const vector& direction, short mode, const location* throughPoint, bool force, bool report);
     // x of both ends becomes (x - x0) * factor + x1.
     virtual void scaleLine(double x0, double factor, double x1);
+
+    // ---- Wall layers (LineWallLayer.cpp)
+    // The wall under the line's middle (found through the program's plan, within six inches) when the line lies
+    // on the line of wall layer layerA on the given side; an owned line is then moved sideways onto the line of
+    // layer layerB (on the other side with otherSide) when layerB is not negative. Null when there is no such
+    // wall or the line does not lie on that layer line.
+    WallDLLInterface* adjustToWallLayer(basePlan& plan, bool side, short layerA, short layerB, bool otherSide);
+
+    // ---- Breaking (LineBreak.cpp)
+    // Breaks the line at the parameters' location (hit-tested first unless the parameters say it was): inside
+    // the line, the piece from there to the old end is returned (a stand-alone line broken without cutting
+    // the chain first becomes the single edge of a new polyline; cutting the chain of an owner that cannot be
+    // broken leaves a zero-length edge between the pieces). At an end, with the chain flag, the chain is cut
+    // there: the answer is this line for end 0 and the neighbour for end 1. Null when nothing was broken.
+    lobject* breakObject(BreakObjectParameters& parameters) override;
 
     // ---- Joining
     // Joins this line with other at other's end otherEnd; the polyline that holds both, or other when
@@ -250,6 +277,22 @@ public:
     // An arrow line draws its heads (see drawsArrowHeadAt) with the arrow kind, size and fill of its plan;
     // nothing without a plan.
     void drawArrow(drawingContext& dc) const;
+
+    // ---- Drawing and extent (LineDraw.cpp)
+    // The joist symbol and label of a joist direction line (not while moving, nor with the joist-symbol
+    // mark), the numbers along the line, the segment and the arrowheads.
+    void draw(drawingContext& dc) override;
+    // The segment, the arrowheads, the joist label and the numbers; a 3-D box takes the segment alone.
+    void getBoundingBox(const TrelmView* view, BoundingBox& box) const override;
+    // The extent of the arrowheads (or the joist symbol): nothing for an edge of a closed outline or a line
+    // that is neither an arrow nor a joist direction line. An arrow size that follows the dimension defaults
+    // throws the null-pointer error when the plan, its information or its current defaults are missing.
+    void getArrowHeadBoundingBox(const TrelmView* view, BoundingBox& box) const;
+    // The joist label from the plan of the line when it is a program plan; empty otherwise.
+    std::string getJoistLabel() const;
+    // Nothing for a line shorter than 2^-23; otherwise the object's edit drawing and, unless the line is an
+    // arrow or a joist direction line, the edit's start and end marks.
+    void editDraw(EditDrawingContext& dc, Edit& edit) override;
 
     // ---- Finding (a search's measure of the line)
     // With the search's trivial rejection on, a location more than the pick tolerance outside the segment's
@@ -378,6 +421,7 @@ private:
     polyLine* polyLinePtr = nullptr;
     std::int16_t joistSpacing = 0;
     std::int16_t joistDepth = 0;
+    std::int16_t legacyFilletSize = 0;
     std::uint8_t lineMarks = 0;
     std::uint8_t lineMarks2 = 0;
 };

@@ -159,13 +159,6 @@ Line* cirArc::makeStraightCopy() const
     return new Line(static_cast<const Line&>(*this));
 }
 
-void cirArc::getBoundingBox(const TrelmView*, BoundingBox& box) const
-{
-    const auto [low, high] = std::minmax(arc.angles[STARTV], arc.angles[ENDV]);
-    box.include(getPvector());
-    box.includeArc(low, high, arc.center, arc.radius);
-}
-
 // ---- Setting the arc up
 
 void cirArc::rebuildChord()

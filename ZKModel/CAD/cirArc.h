@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "ZKCommon/Geometry/CircularArc.h"
 #include "ZKCommon/Geometry/tRect.h"
@@ -37,13 +38,17 @@ public:
     lobject* makeCopy() const override;
     // A straight Line with this arc's chord and Line properties.
     Line* makeStraightCopy() const;
-    // The extent of the curve, not only of its chord.
+    // The extent of the curve, not only of its chord; in a plan box also the centre cross, the arrowheads and
+    // the numbers (cirArcDraw.cpp).
     void getBoundingBox(const TrelmView* view, BoundingBox& box) const override;
 
     // ---- Drawing
     // The curve from start to end through the context's arc operation, then the arrowheads, which are kept
     // out of an outline path being joined.
     void draw(drawingContext& dc) override;
+    // The arc length and "r=" with the radius written along the arc's middle (cirArcNumbers.cpp); the
+    // null-pointer error without plan information.
+    virtual void drawArcWNum(drawingContext& dc);
 
     // ---- The arc
     const CircularArc& getArc() const { return arc; }
@@ -176,6 +181,22 @@ public:
     baseIOStream& write(baseIOStream& stream) override;
 
 protected:
+    // ---- Numbers along the arc: the chord moved sideways onto the arc's middle, and the side offset of the
+    // length text (a quarter of the height towards the bulge).
+    pvector getArcWNumPVect() const;
+    double getArcWNumTextOffset(double height) const;
+    // The arc length and "r=" radius texts in the picture's line-length format; empty without a picture.
+    std::string arcLengthText() const;
+    std::string radiusText() const;
+    // The centre cross and radius lines are drawn when the picture shows arc centres (never for dimension
+    // arcs); their length is the document's cross size.
+    bool showsCentreMarks() const;
+    // The picture whose settings the arc draws with: its own, or for an edge its outline's.
+    const picture* drawingPicture() const;
+    const CadDefaults* drawingDefaults() const;
+    double getCentreMarkLength() const;
+    void drawCentreMarks(drawingContext& dc) const;
+
     // ---- Snap object: the chord's answers, and the arc's middle (1), centre (2) and quadrant points (3);
     // end points (0) add the circle as a guide, quadrant points their orthogonal guide lines.
     std::optional<location> getSnapToPoint2D(SnapFilter kind, const location& from, double distance) const override;

@@ -1,6 +1,11 @@
 #include "ZKModel/CAD/picture.h"
 
+#include "ZKCommon/DrawingContext/drawingContext.h"
 #include "ZKCommon/Error/MessagingSystem.h"
+#include "ZKCommon/GeneralUtils/Raisers.h"
+#include "ZKCommon/Geometry/devTrans.h"
+#include "ZKCommon/IO/pictIO.h"
+#include "ZKCommon/Interfaces/ApplicationManagerDLLInterface.h"
 #include "ZKCommon/IDManager/managedDocument.h"
 #include "ZKCommon/IO/StreamableFactory.h"
 #include "ZKCommon/IO/baseIOStream.h"
@@ -9,12 +14,21 @@
 #include "ZKModel/CAD/CADObject.h"
 #include "ZKModel/CAD/point.h"
 #include "ZKModel/Containers/StreamReservation.h"
+#include "ZKModel/Edit/FindInfo.h"
+#include "ZKModel/Edit/editingData.h"
 #include "ZKModel/Interfaces/DocumentInterface.h"
+#include "ZKModel/Interfaces/GenPlanInfoDLLInterface.h"
+#include "ZKModel/Interfaces/TrelmViewDLLInterface.h"
 #include "ZKModel/Plan/basePlan.h"
+#include "ZKModel/Polyline/polyLine.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <unordered_set>
 
 namespace picture_detail {
 
@@ -64,6 +78,59 @@ private:
     baseIOStream& mStream;
     ReadingContext mPrevious;
 };
+
+constexpr long kNoRecordMessage = 272011614;
+constexpr long kZeroScaleError = 314003322;
+// Record types of old record files: a header record that carries the version, and a picture.
+constexpr std::int16_t kVersionedRecordType = 86;
+constexpr std::int16_t kPictureRecordType = 98;
+// Offset of the version within a record of the versioned kind.
+constexpr std::size_t kRecordVersionOffset = 14;
+// Files up to this version keep the CAD objects as records after the picture's record.
+constexpr int kLastVersionWithRelatedRecords = 484;
+
+// Display orders of the drawing groups, first and last.
+struct DisplayOrderRange
+{
+    int first;
+    int last;
+};
+constexpr std::array<DisplayOrderRange, 3> kGroupOrders{{{1, 3}, {4, 10}, {11, 13}}};
+
+// The kinds whose pick distance is negative when the location lies inside them (closed outlines and areas).
+constexpr std::array<std::int16_t, 31> kInsidePickTypes{42,  46,  47,  48,  49,  50,  51,  53,  56,  95,  108,
+                                                       109, 119, 196, 197, 202, 203, 205, 209, 254, 255, 260,
+                                                       261, 263, 269, 271, 273, 277, 287, 290, 297};
+// Distances this close to the snap distance mean the search found nothing closer.
+constexpr double kAtSnapTolerance = 0.0001;
+// Kinds that stay among the candidates although they keep their place on offsets: lines and arcs.
+constexpr std::int16_t kLineType = 31;
+constexpr std::int16_t kArcType = 40;
+
+bool picksInside(const lobject& object)
+{
+    return std::find(kInsidePickTypes.begin(), kInsidePickTypes.end(), object.which()) != kInsidePickTypes.end();
+}
+
+bool isAtSnap(const FindInfoResult& candidate, double snap)
+{
+    return std::fabs(candidate.mDistance - snap) < kAtSnapTolerance;
+}
+
+bool keepsPlaceWithoutBeingALine(const FindInfoResult& candidate)
+{
+    auto* const object = dynamic_cast<const CADObject*>(candidate.mObject);
+    return object != nullptr && (object->getFlagsA() & CADObject::kKeepPlaceOnOffset) != 0 &&
+           object->which() != kLineType && object->which() != kArcType;
+}
+
+genPlanInfo* genPlanInfoOf(basePlan& plan)
+{
+    if (!plan.isManaged())
+        return nullptr;
+    DocumentInterface* const program = getDocumentInterface(plan.getManager());
+    return program != nullptr ? program->getGenPlanInfo() : nullptr;
+}
 
 // The object that stands in the list for the given one: its library symbol, or itself.
 CADObject* symbolParentOf(CADObject* object)
@@ -433,7 +500,7 @@ void picture::readObjects(baseIOStream& stream, long slotCount)
         std::max<std::size_t>(static_cast<std::size_t>(mCADList.getCount()),
                               container_streams::reservationFor(stream, count, picture_detail::kMinObjectBytes))));
     StreamableFactory* const factory = StreamableFactory::getFactory();
-    if (factory == nullptr)
+    if (factory == nullptr && count > 0)
         throw baseIOStream::badFormat;
     for (std::int32_t i = 0; i < count; ++i) {
         Streamable* const header = factory->readObjectHeader(stream, true);
@@ -451,6 +518,78 @@ void picture::readObjects(baseIOStream& stream, long slotCount)
         if (readObjectBodyOrDrop(stream, *factory, object))
             placeReadObject(object, slotCount);
     }
+    finishReadingObjects(stream.getVersion());
+}
+
+// Contained polylines come last into the list; then objects of old files are brought to their current form.
+void picture::finishReadingObjects(int version)
+{
+    makeSureAllContainedPolyLinesAreInList();
+    if (ApplicationManagerDLLInterface* application = getApplicationManager())
+        application->convertLegacyCADItems(mCADList, version);
+    polyLine::makeSureAllContainedPolyLinesAreSameType(mCADList);
+    polyLine::convertLegacyFilletsChamfers(mCADList, version);
+}
+
+void picture::makeSureAllContainedPolyLinesAreInList()
+{
+    std::vector<polyLine*> outlines;
+    for (CADObject* object : mCADList)
+        if (auto* const outline = dynamic_cast<polyLine*>(object))
+            outlines.push_back(outline);
+    for (polyLine* outline : outlines) {
+        // A damaged chain that runs round in a circle is followed once.
+        std::unordered_set<const polyLine*> seen{outline};
+        for (polyLine* hole = outline->getContained(); hole != nullptr && seen.insert(hole).second;
+             hole = hole->getContained()) {
+            if (hole->getSequence() >= 0)
+                continue;
+            removeFromDeferredReadList(hole);
+            addA(hole, -1, true);
+        }
+    }
+}
+
+bool picture::read(pictIO& io)
+{
+    short length = 0;
+    const objectHeader* const header = io.readnext(length, false);
+    if (header == nullptr) {
+        error::MessagingSystem::control().notifySafely(picture_detail::kSource, __LINE__, error::warningTrait,
+                                                       picture_detail::kNoRecordMessage, "");
+        return false;
+    }
+    if (header->type == picture_detail::kVersionedRecordType) {
+        std::int16_t version = 0;
+        if (length < static_cast<short>(picture_detail::kRecordVersionOffset + sizeof version))
+            return false;
+        std::memcpy(&version, io.getBuffer() + picture_detail::kRecordVersionOffset, sizeof version);
+        io.setVersion(version);
+    } else if (header->type == picture_detail::kPictureRecordType) {
+        io.setVersion(-1);
+    } else {
+        return false;
+    }
+    io.readObject(*this);
+    return true;
+}
+
+void picture::readRelatedObjects(pictIO& io)
+{
+    int const version = io.getVersion();
+    if (version > picture_detail::kLastVersionWithRelatedRecords)
+        return;
+    parkObjectsBeforeRead();
+    mCADList.clear();
+    ApplicationManagerDLLInterface* const application = getApplicationManager();
+    CADObject* object = nullptr;
+    while (application != nullptr && application->readLegacyCADObject(io, *this, object)) {
+        if (object == nullptr)
+            continue;
+        object->setPicture(this, true);
+        placeReadObject(object, picture_detail::kMaxStoredSlot);
+    }
+    finishReadingObjects(version);
 }
 
 // False when the body failed: the object is then detached and destroyed. An aborted read passes on.
@@ -554,4 +693,204 @@ void picture::deleteCurrentPoint(TrelmView* view)
         delete current;
     if (point* next = getCurrentPoint())
         next->invalidateWindow(view);
+    mPlan->markDocumentChanged();
+}
+
+void picture::deleteAllPoints(coreWindow* window)
+{
+    std::vector<point*> const doomed = mPoints.getPoints();
+    for (point* each : doomed) {
+        if (window != nullptr)
+            mPlan->updateAllViews(each, kUpdateFull, true);
+        mPoints.release(each);
+        delete each;
+    }
+    mPlan->markDocumentChanged();
+}
+
+// ---- Page, lock and edit tests
+
+bool picture::isOnCurrentPage(const lobject& object) const
+{
+    return mPlan->isObjectOnEditablePage(object);
+}
+
+bool picture::isVisibleOnCurrentPage(const lobject& object) const
+{
+    return mPlan->isObjectOnDisplayedPage(object);
+}
+
+bool picture::isObjectLocked(const lobject& object) const
+{
+    return isLayerLocked(object.getLayerIndex()) || !isOnCurrentPage(object);
+}
+
+bool picture::isObjectDisplayed(const lobject& object) const
+{
+    return isObjectDisplayedInContext(*this, object);
+}
+
+bool picture::isObjectDisplayedInContext(const LayerOwner& owner, const lobject& object) const
+{
+    return object.isDisplayed(owner) && isVisibleOnCurrentPage(object);
+}
+
+bool picture::isObjectEditable(const lobject& object) const
+{
+    return object.canEdit() && isObjectDisplayed(object) && !isLayerLocked(object.getLayerIndex()) &&
+           isOnCurrentPage(object);
+}
+
+// ---- Drawing and extent
+
+void picture::reserveDrawObjects(std::vector<lobject*>& objects) const
+{
+    objects.reserve(mPoints.getPoints().size() + static_cast<std::size_t>(mCADList.getCount()) +
+                    mPlan->getDimList().size() + mPlan->getAngularDimensionList().size());
+}
+
+void picture::appendGroup(const LayerOwner& owner, int firstOrder, int lastOrder,
+                          std::vector<lobject*>& objects) const
+{
+    for (int order = firstOrder; order <= lastOrder; ++order)
+        for (CADObject* object : mCADList)
+            if (object != nullptr && static_cast<int>(object->getDisplayOrder()) == order &&
+                isObjectDisplayedInContext(owner, *object))
+                objects.push_back(object);
+}
+
+void picture::getDrawObjects(const LayerOwner& owner, bool hidePoints, bool refDisplay, drawCadItems which,
+                             std::vector<lobject*>& objects) const
+{
+    using picture_detail::kGroupOrders;
+    bool const all = which != kDrawBack && which != kDrawNormal && which != kDrawFront;
+    if (all || which == kDrawBack)
+        appendGroup(owner, kGroupOrders[0].first, kGroupOrders[0].last, objects);
+    if (all || which == kDrawNormal)
+        appendGroup(owner, kGroupOrders[1].first, kGroupOrders[1].last, objects);
+    if (all || which == kDrawFront) {
+        mPlan->getDrawDimen(owner, refDisplay, objects);
+        mPlan->getDrawAngularDimensions(objects);
+        appendGroup(owner, kGroupOrders[2].first, kGroupOrders[2].last, objects);
+        getDrawPoints(hidePoints, objects);
+    }
+}
+
+void picture::getDrawPoints(bool hide, std::vector<lobject*>& objects) const
+{
+    if (hide)
+        return;
+    const std::vector<point*>& points = mPoints.getPoints();
+    objects.insert(objects.begin(), points.begin(), points.end());
+}
+
+void picture::drawPict(drawingContext& dc, drawCadItems which)
+{
+    std::vector<lobject*> objects;
+    reserveDrawObjects(objects);
+    getDrawObjects(dc, dc.arePointsHidden(), dc.isRefDisplay(), which, objects);
+    drawPict(dc, objects);
+}
+
+void picture::drawPict(drawingContext& dc, const std::vector<lobject*>& objects)
+{
+    for (lobject* object : objects)
+        object->adraw(dc);
+}
+
+void picture::getBoundingBox(const TrelmView* view, BoundingBox& box) const
+{
+    for (CADObject* object : mCADList)
+        if (object != nullptr && isObjectDisplayed(*object) && object->isIncludedInPlanBoundingBox(*mPlan))
+            object->includeInBoundingBox(view, box);
+}
+
+// ---- Picking
+
+void picture::findCADObject(FindInfoParameters& params, FindInfoResult& result)
+{
+    if (picture_detail::genPlanInfoOf(*mPlan) == nullptr)
+        NullPointerRaiser::Throw("getBasePlan().getDoc().getGenInfo()", picture_detail::kSource, __LINE__);
+    result = FindInfoResult();
+    result.mDistance = ApplicationStates::getSnapDistance();
+    result.mPart = 3;
+    params.mLayerSet = &getLayerSet();
+    mPlan->findPlanObject(params);
+    FindInfoParameters::ResultList& candidates = *params.mResults;
+    if (!params.mKeepPlaceKeepers)
+        candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
+                                        picture_detail::keepsPlaceWithoutBeingALine),
+                         candidates.end());
+    reorderCandidates(params);
+    if (candidates.empty())
+        return;
+    result = candidates.front();
+    candidates.pop_front();
+}
+
+bool picture::isOnCurrentLayer(const lobject& object) const
+{
+    GenPlanInfoDLLInterface* const info = GenPlanInfoDLLInterface::of(picture_detail::genPlanInfoOf(*mPlan));
+    return info != nullptr && object.getLayerIndex() == info->getCurrentLayer();
+}
+
+// Candidates off the current layer, or picked inside an outline, give way to later ones on the current
+// layer or picked on an outline's edge; a candidate that only matched at the snap distance gives way to a
+// later one with a real distance.
+void picture::reorderCandidates(FindInfoParameters& params) const
+{
+    using picture_detail::isAtSnap;
+    using picture_detail::picksInside;
+    FindInfoParameters::ResultList& queue = *params.mResults;
+    double const snap = ApplicationStates::getSnapDistance();
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        bool const atSnap = isAtSnap(queue[i], snap);
+        bool const inside = picksInside(*queue[i].mObject) && queue[i].mDistance < 0.0;
+        bool const offLayer = !isOnCurrentLayer(*queue[i].mObject);
+        if (!offLayer && !inside)
+            continue;
+        bool swapped = false;
+        for (std::size_t j = i + 1; j < queue.size() && !swapped; ++j) {
+            bool const laterAtSnap = isAtSnap(queue[j], snap);
+            if (atSnap && !laterAtSnap) {
+                std::swap(queue[i], queue[j]);
+                continue;
+            }
+            if (!atSnap && laterAtSnap)
+                continue;
+            const lobject& later = *queue[j].mObject;
+            bool const laterOnLayer = isOnCurrentLayer(later);
+            bool const laterOnEdge = picksInside(later) && queue[j].mDistance > 0.0;
+            if ((offLayer && laterOnLayer) || (inside && laterOnEdge && (laterOnLayer || offLayer))) {
+                std::swap(queue[i], queue[j]);
+                swapped = true;
+            }
+        }
+        if (!swapped)
+            return;
+    }
+}
+
+// ---- Settings shared by every picture
+
+void picture::setMin(const devTrans& trans)
+{
+    double const scale = trans.devOvrLog();
+    if (scale == 0.0) {
+        error::MessagingSystem::control().internalErrorDisplay(picture_detail::kSource, __LINE__,
+                                                               picture_detail::kZeroScaleError);
+        return;
+    }
+    ApplicationStates::setSnapDistance(editingData::getEditData().snapDistance / scale);
+}
+
+void picture::setCurrentLayoutPage(TrelmView* view, short page, bool redraw)
+{
+    if (page == ApplicationStates::getCurrentLayoutPage())
+        return;
+    ApplicationStates::setCurrentLayoutPage(page);
+    if (view == nullptr)
+        return;
+    if (const TrelmViewDLLInterface* services = TrelmViewDLLInterface::viewServices(*view))
+        services->layoutPageChanged(redraw);
 }

@@ -31,8 +31,16 @@
 #include <vector>
 
 class CADObject;
+class FindInfoParameters;
+class FindInfoResult;
 class StreamableFactory;
 class TrelmView;
+class coreWindow;
+class devTrans;
+class drawingContext;
+class lobject;
+class pictIO;
+class BoundingBox;
 class location;
 class point;
 class Document;
@@ -51,6 +59,16 @@ public:
     // 90 degrees: north points up.
     static constexpr std::int32_t kDefaultNorthAngle = 324000;
     static constexpr long kReservedSlots = 40;
+
+    // The display groups a drawing asks for: in back (display orders 1-3), normal (4-10), annotation and in
+    // front (11-13, with the plan's dimensions), or all three in that order.
+    enum drawCadItems : int
+    {
+        kDrawBack = 0,
+        kDrawNormal = 1,
+        kDrawFront = 2,
+        kDrawAll = 3
+    };
 
     // Registered in the plan's document when the plan is managed.
     explicit picture(basePlan& plan);
@@ -91,6 +109,45 @@ public:
     // Takes the object of the slot out and destroys it; nothing for an empty slot or a bad index.
     void deleteFromCadList(long index);
 
+    // ---- Page, lock and edit tests
+    // Whether the object lies on the current layout page, as its plan answers.
+    bool isOnCurrentPage(const lobject& object) const;
+    // Whether the object shows on the current layout page, as its plan answers.
+    bool isVisibleOnCurrentPage(const lobject& object) const;
+    // Its layer is locked in the plan's layers, or it is not on the current page.
+    bool isObjectLocked(const lobject& object) const;
+    // Displayed with the picture as layer owner and visible on the current page.
+    bool isObjectDisplayed(const lobject& object) const;
+    bool isObjectDisplayedInContext(const LayerOwner& owner, const lobject& object) const;
+    // Editable, displayed, its layer not locked and on the current page.
+    bool isObjectEditable(const lobject& object) const;
+
+    // ---- Drawing and extent
+    // Reserves room for every point, every slot and the plan's two dimension lists.
+    void reserveDrawObjects(std::vector<lobject*>& objects) const;
+    // Appends the objects of the display group in drawing order (see drawCadItems); the front group starts
+    // with the plan's dimensions and has the points put ahead of everything in the vector.
+    void getDrawObjects(const LayerOwner& owner, bool hidePoints, bool refDisplay, drawCadItems which,
+                        std::vector<lobject*>& objects) const;
+    // Unless hidden, puts every point, front first, ahead of what the vector holds.
+    void getDrawPoints(bool hide, std::vector<lobject*>& objects) const;
+    // Draws the objects of the display group through the context.
+    void drawPict(drawingContext& dc, drawCadItems which);
+    void drawPict(drawingContext& dc, const std::vector<lobject*>& objects);
+    // Grows the box by every displayed object that counts toward the plan's extent.
+    void getBoundingBox(const TrelmView* view, BoundingBox& box) const;
+
+    // ---- Picking
+    // The CAD object at the search location, the ones on the current layer and outlines picked on their
+    // edges first; the other candidates stay in the search for its next pick.
+    void findCADObject(FindInfoParameters& params, FindInfoResult& result);
+
+    // ---- Settings shared by every picture
+    // The snap distance becomes the pick distance of the edit data in plan units.
+    static void setMin(const devTrans& trans);
+    // Makes the page current and tells the view (when given) that the page changed.
+    static void setCurrentLayoutPage(TrelmView* view, short page, bool redraw);
+
     // ---- Points (the selected point is the current one)
     PointList& getPointList() { return mPoints; }
     const PointList& getPointList() const { return mPoints; }
@@ -103,8 +160,11 @@ public:
     // The point becomes the current one.
     void selectPoint(TrelmView& view, point& current);
     point* getCurrentPoint() const;
-    // Destroys the current point (nothing without one).
+    // Destroys the current point (nothing without one) and marks the document changed.
     void deleteCurrentPoint(TrelmView* view);
+    // Destroys every point, telling the plan's views first when a window is given, and marks the document
+    // changed.
+    void deleteAllPoints(coreWindow* window);
     // The point placed at the free end of the line drawn last; forgotten when that point goes.
     point* getPendingPoint() const { return mPoints.getPendingPoint(); }
     void setPendingPoint(point* pending) { mPoints.setPendingPoint(pending); }
@@ -118,6 +178,8 @@ public:
     void processDeferredReadList();
     // Parked objects, in order (empty entries included); empty while nothing waits.
     std::vector<CADObject*> getDeferredReadList() const;
+    // Adds every polyline contained in a listed polyline that is not in the list yet.
+    void makeSureAllContainedPolyLinesAreInList();
 
     // ---- LayerOwner: the layers of the plan
     const layerGroup& getLayerGroup() const override;
@@ -127,6 +189,11 @@ public:
     std::int16_t which() const override { return kTypeCode; }
     baseIOStream& read(baseIOStream& stream) override;
     baseIOStream& write(baseIOStream& stream) override;
+    // Reads the picture of the next record of an old record file; false when there is none or it is no
+    // picture record.
+    bool read(pictIO& io);
+    // The CAD objects that follow the picture record in record files up to version 484.
+    void readRelatedObjects(pictIO& io) override;
 
 private:
     void deleteAllObjects();
@@ -138,6 +205,10 @@ private:
     void readObjects(baseIOStream& stream, long slotCount);
     bool readObjectBodyOrDrop(baseIOStream& stream, StreamableFactory& factory, CADObject* object);
     void placeReadObject(CADObject* object, long slotCount);
+    void finishReadingObjects(int version);
+    void appendGroup(const LayerOwner& owner, int firstOrder, int lastOrder, std::vector<lobject*>& objects) const;
+    bool isOnCurrentLayer(const lobject& object) const;
+    void reorderCandidates(FindInfoParameters& params) const;
     void readPoints(baseIOStream& stream);
     void writeObjects(baseIOStream& stream) const;
     void writePoints(baseIOStream& stream) const;

@@ -25,6 +25,8 @@ class ExtrusionSymbol;
 class Face;
 class FaceInterface;
 class MoldingGeometry;
+class TextureDocument;
+class polyLine;
 
 class Extrusion
 {
@@ -87,6 +89,11 @@ public:
     // the end segments, to the right with flip) and built; otherwise both ends are capped. The caller's path
     // is neither written nor kept longer than the call.
     void makeCasingX(Build3D* builder, std::int16_t flip);
+    // Repairs the built lines before faces are made: on an open path the first and last lines without length
+    // are lengthened to the shortest line; every other line shorter than that is bridged, profile point by
+    // profile point, by meeting its nearest longer neighbours before and after it (across the joint of a
+    // closed path), which collapses the lines between them onto the meeting point.
+    void repairDegenerateLines();
 
     // ---- Path
     Location3* l3 = nullptr;
@@ -131,6 +138,23 @@ public:
     std::int16_t materialIndex = kNoMaterial;
     FaceInterface* owner = nullptr;
     std::uint8_t invertRotation = 0;
+    // Wood grain: every face takes texture axes along the longest profile line of its segment, unless the
+    // document (when given) switches the wood-grain mapping off.
+    std::uint8_t woodGrain = 0;
+    const TextureDocument* grainDocument = nullptr;
+
+    // ---- End trims: an end that meets a surface given as outlines in a plane (its origin and two axes). An
+    // active trim switches that end's cap off and lengthens each line of the end segment, beyond that end, to
+    // the farthest edge of the outlines ahead of it (seen in the plane; arcs count as their chords).
+    struct EndTrim
+    {
+        bool active = false;
+        Location3 origin;
+        Vector3 xAxis;
+        Vector3 yAxis;
+        std::vector<const polyLine*> outlines;
+    };
+    EndTrim endTrims[2];
 
     // ---- Symbol repeated along the path instead of a profile (ExtrusionSymbolRepeats.cpp). Repeat modes:
     // 1 whole repeats with copies running past both ends, 2 whole repeats centred on each segment.
@@ -168,7 +192,14 @@ private:
     void makeCap(Build3D& builder, std::int32_t end);
     void makeSideFaces(Build3D& builder, std::int32_t segment, std::int32_t point);
     void finishFace(Face& face, std::int32_t segment, std::int32_t point) const;
+    pvector3f grainOf(std::int32_t segment) const;
     void repairShortEndLines();
+    void applyEndTrims();
+    void trimEnd(std::int32_t end);
+    bool isClosedPath() const;
+    void bridgeCollapsedLines();
+    std::int32_t bridgeAcross(std::int32_t segment, std::int32_t point, bool closed);
+    pvector3f& builtLine(std::int32_t segment, std::int32_t point);
     Vector3 endFrameNormal(std::int32_t end) const;
     void buildBoxThenProfile(Build3D* builder);
     void makeSymbolSurfaces(Build3D& builder);

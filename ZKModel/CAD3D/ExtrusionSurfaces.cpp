@@ -13,6 +13,7 @@
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKModel/3D/Build3D.h"
 #include "ZKModel/3D/Build3DScopes.h"
+#include "ZKModel/3D/TextureUtil.h"
 #include "ZKModel/Polyline/PolygonOperations.h"
 
 namespace extrusion_faces_detail {
@@ -177,7 +178,10 @@ void Extrusion::makeExtrusionSurfaces(Build3D& builder)
 {
     if (pointCount < 2 || segments.empty())
         return;
-    repairShortEndLines();
+    if (grainDocument != nullptr && grainDocument->isWoodGrainMappingOff())
+        woodGrain = 0;
+    applyEndTrims();
+    repairDegenerateLines();
     SurfaceMergeStackObject merge(builder, true);
     if (startCap != 0)
         makeCap(builder, 0);
@@ -188,13 +192,27 @@ void Extrusion::makeExtrusionSurfaces(Build3D& builder)
             makeSideFaces(builder, i, k);
 }
 
+void Extrusion::repairDegenerateLines()
+{
+    if (segments.empty())
+        return;
+    repairShortEndLines();
+    bridgeCollapsedLines();
+}
+
+// The path is closed when its first line starts where its last segment's first line ends.
+bool Extrusion::isClosedPath() const
+{
+    return (segments.back()[0].getLoc(1) - segments.front()[0].getLoc(0)).getLength() < sm_in;
+}
+
 // On an open path the first and last lines that have (nearly) no length are lengthened.
 void Extrusion::repairShortEndLines()
 {
     using namespace extrusion_faces_detail;
     pvector3f* const firstLines = segments.front();
     pvector3f* const lastLines = segments.back();
-    if ((lastLines[0].getLoc(1) - firstLines[0].getLoc(0)).getLength() < sm_in)
+    if (isClosedPath())
         return;
     auto lengthen = [](pvector3f& line, Vector3 const& fallback) {
         double const length = line.getvector().getVectorLength();
@@ -239,6 +257,23 @@ void Extrusion::makeSideFaces(Build3D& builder, std::int32_t segment, std::int32
     }
 }
 
+// The texture frame of wood grain: the start and direction of the segment's longest profile line.
+pvector3f Extrusion::grainOf(std::int32_t segment) const
+{
+    pvector3f const* longest = nullptr;
+    double longestLength = -1.0;
+    for (std::int32_t point = 0; point < profilePointCount(); ++point) {
+        pvector3f const& line = segments[static_cast<std::size_t>(segment)][point];
+        double const length = Vector3(line.getvector()).getLength();
+        if (length > longestLength) {
+            longestLength = length;
+            longest = &line;
+        }
+    }
+    Vector3 const direction = Vector3(longest->getvector()).unitVector();
+    return pvector3f(longest->getLoc(0), vector3f(direction.getDX(), direction.getDY(), direction.getDZ()));
+}
+
 void Extrusion::finishFace(Face& face, std::int32_t segment, std::int32_t point) const
 {
     using namespace extrusion_faces_detail;
@@ -253,6 +288,8 @@ void Extrusion::finishFace(Face& face, std::int32_t segment, std::int32_t point)
         face.setUsageFlag4(true);
     Vector3 const along = Vector3(segments[static_cast<std::size_t>(segment)][point].getvector()).unitVector();
     face.setRotateTexture((std::fabs(along.getDZ()) > kSteepLine) != (invertRotation != 0));
+    if (woodGrain != 0)
+        face.setUVCoordinates(grainOf(segment));
     if (markEndEdges == 0)
         return;
     for (std::int32_t end : {0, 1}) {

@@ -23,14 +23,65 @@
 #include "ZKCommon/RenderEngine/SurfNormalInstanceAttributes.h"
 #include "ZKModel/Interfaces/AssociatedData.h"
 #include "ZKModel/Interfaces/GenPropComparable.h"
+#include "ZKModel/Interfaces/ParentObject.h"
+#include "ZKModel/Material/ManufacturerObjectInfo.h"
+#include "ZKModel/Block/ArchitecturalBlock.h"
+#include "ZKModel/Distributed/DistributedObjectChild.h"
+#include "ZKModel/DrawingContext/EditDrawingContext.h"
+#include "ZKModel/Edit/Edit.h"
 #include "ZKModel/Plan/basePlan.h"
+#include "ZKModel/Plan/cadPlan.h"
+#include "ZKModel/Shape/Surface.h"
 #include "ZKModel/Printing/sheetSetup.h"
 #include "ZKModel/Symbol/PartSymbol.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace lobject_behavior_detail {
+
+// The block that the object's architectural-block part belongs to; null outside a block.
+ArchitecturalBlock* ownerBlockOf(const lobject& object)
+{
+    const ArchitecturalBlockComponent* const component = object.getArchitecturalBlockComponent();
+    return component != nullptr ? component->getArchitecturalBlockOwner() : nullptr;
+}
+
+// Whether the object carries a manufacturer's lock.
+bool hasManufacturerLock(const lobject& object)
+{
+    const auto* const manufactured = dynamic_cast<const ManufacturerInterface*>(&object);
+    return manufactured != nullptr && manufactured->hasManufacturerLock();
+}
+
+// The six sides of an object's box that an edit can work on.
+bool isBoxSideSurface(const EditSurfacePtr& surface)
+{
+    for (const EditSurfacePtr* side : {&EditSurfaceLeft, &EditSurfaceRight, &EditSurfaceFront, &EditSurfaceBack,
+                                       &EditSurfaceTop, &EditSurfaceBottom})
+        if (surface == *side)
+            return true;
+    return false;
+}
+
+// The four corners of the box in plan.
+std::array<location, 4> planCornersOf(const BoundingBox& box)
+{
+    return {location(box.getXmin(), box.getYmin()), location(box.getXmin(), box.getYmax()),
+            location(box.getXmax(), box.getYmin()), location(box.getXmax(), box.getYmax())};
+}
+
+// The eight corners of the box.
+std::array<Location3, 8> cornersOf(const BoundingBox& box)
+{
+    std::array<Location3, 8> corners;
+    std::size_t next = 0;
+    for (const double z : {box.getZmin(), box.getZmax()})
+        for (const location& corner : planCornersOf(box))
+            corners[next++] = Location3(corner, z);
+    return corners;
+}
 
 constexpr const char* kSourceName = "LObject";
 constexpr int kScheduleInfoLine = 446;
@@ -130,9 +181,9 @@ void lobject::forEachPartObject(int count, Action action) const
 
 // ---- Material slots
 
-bool lobject::isLockedMaterialIndex(int index) const
+bool lobject::isLockedMaterialIndex(int) const
 {
-    return MaterialInterface::isLockedMaterialIndex(index);
+    return lobject_behavior_detail::hasManufacturerLock(*this);
 }
 
 bool lobject::compareMaterialNames(MaterialInterface& other)
@@ -204,8 +255,16 @@ void lobject::adraw(drawingContext& dc)
     draw(dc);
 }
 
-void lobject::editDraw(EditDrawingContext&, Edit&)
+void lobject::editDraw(EditDrawingContext& dc, Edit& edit)
 {
+    const EditSurfacePtr surface = edit.getEditSurface();
+    if (!lobject_behavior_detail::isBoxSideSurface(surface)) {
+        adraw(dc);
+        return;
+    }
+    Box3D box;
+    getBox3D(box);
+    box.editDraw(dc, surface, edit);
 }
 
 bool lobject::isDisplayed(const LayerOwner& owner) const
@@ -246,8 +305,26 @@ void lobject::getBox3D(Box3D& box) const
                  Vector3(0.0, 0.0, box.getC().getLength()));
 }
 
-void lobject::includeInElevationViewBox3D(TrelmView*, Box3D&, bool) const
+void lobject::includeInElevationViewBox3D(TrelmView* view, Box3D& box, bool first) const
 {
+    namespace detail = lobject_behavior_detail;
+    BoundingBox bounds;
+    getBoundingBox(view, bounds);
+    const Location3 centre = bounds.getCenter();
+    auto* const drawingPlan = dynamic_cast<cadPlan*>(getBasePlanPtr());
+    if (drawingPlan == nullptr) {
+        if (first)
+            box.setOrigin(centre);
+        for (const Location3& corner : detail::cornersOf(bounds))
+            box.expandToInclude(corner);
+        return;
+    }
+    // A CAD plan draws on its edit surface: plan locations are taken onto it.
+    const Surface surface = drawingPlan->makeEditSurface();
+    if (first)
+        box.setOrigin(surface.fromParametric(location(centre.getX(), centre.getY())));
+    for (const location& corner : detail::planCornersOf(bounds))
+        box.expandToInclude(surface.fromParametric(corner));
 }
 
 bool lobject::isInView(const basePlan* plan, bool any3D) const
@@ -415,7 +492,10 @@ void lobject::getMoldingsForMaterialPainter(std::vector<lobject*>&) const
 
 bool lobject::isChildObject() const
 {
-    return false;
+    const auto* const prototype = dynamic_cast<const DistributedObjectChild*>(this);
+    if (prototype != nullptr && prototype->getDistributedOwnerLink() != nullptr)
+        return true;
+    return lobject_behavior_detail::ownerBlockOf(getBaseSymbolParent()) != nullptr;
 }
 
 void lobject::addToDeletedPolylines(std::vector<polyLine*>&)
@@ -432,7 +512,7 @@ bool lobject::isFeedbackObject() const
 
 bool lobject::canDelete() const
 {
-    return true;
+    return lobject_behavior_detail::ownerBlockOf(getBaseSymbolParent()) == nullptr;
 }
 
 const lobject::VetoDeleteFunction& lobject::getVetoDeleteFunction() const
@@ -456,7 +536,7 @@ bool lobject::canBePushedBy(const lobject& other) const
 
 bool lobject::canResize() const
 {
-    return true;
+    return !lobject_behavior_detail::hasManufacturerLock(*this);
 }
 
 bool lobject::canSelectLoadSame() const
@@ -501,12 +581,15 @@ bool lobject::isSimilarForReplacement(lobject* other) const
 
 bool lobject::getIncludeInMaterialList(materialList&) const
 {
-    return true;
+    basePlan* const plan = getBasePlanPtr();
+    if (plan == nullptr)
+        return true;
+    return plan->getCommonDocumentInterface().getLayer(getLayerIndex()).getIncludeInMaterialList();
 }
 
 ParentObject* lobject::getParentObject() const
 {
-    return nullptr;
+    return dynamic_cast<ParentObject*>(lobject_behavior_detail::ownerBlockOf(*this));
 }
 
 void lobject::setBasePlanPtr(basePlan* plan)

@@ -29,3 +29,12 @@ bool DimensionableInterface::acceptsDimenMark(const dimenLine&, const DimenMarkT
 }
 
 void DimensionableInterface::loadPoints(dimenLine&, const TrelmView&) {}
+
+std::int32_t DimensionableInterface::getDimensionType(std::int32_t&) const
+{
+    return -1;
+}
+
+void DimensionableInterface::parseDimension(dimenMark&, int) {}
+
+void DimensionableInterface::convertLegacyMarkType(dimenMark&, int) {}

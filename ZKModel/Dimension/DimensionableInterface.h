@@ -3,6 +3,7 @@
 // it offers to a line, where a mark lies, how far it is from the line and, for round objects, which side of
 // the circle a mark should take.
 
+#include <cstdint>
 #include <list>
 #include <vector>
 
@@ -38,6 +39,14 @@ public:
     // Whether the object still accepts the mark; a line does not re-measure a refused mark. The default
     // accepts.
     virtual bool acceptsDimenMark(const dimenLine& line, const DimenMarkType& type) const;
+
+    // ---- Marks of old files and moved marks
+    // The kind of object this is for marks of old files (-1: none); writes the index of the marked part.
+    virtual std::int32_t getDimensionType(std::int32_t& markedIndex) const;
+    // Lets the object choose the part a mark now marks (a mark moved onto it from one of its parts).
+    virtual void parseDimension(dimenMark& mark, int version);
+    // Replaces the legacy mark type of a mark read from an old file by the object's own type class.
+    virtual void convertLegacyMarkType(dimenMark& mark, int version);
 
     // ---- Loading points (closers round 12)
     // While a dimension line locates its marks: the object offers its candidate marks (setDimenMarkInfo of

@@ -112,6 +112,7 @@ dimenLine::dimenLine(Document*, basePlan* pln)
 
 dimenLine::dimenLine(const dimenLine& other)
     : ModelObject(other),
+      Dimension(other),
       refDefaultsId(other.refDefaultsId),
       line(other.line),
       sideVector(other.sideVector),
@@ -120,9 +121,7 @@ dimenLine::dimenLine(const dimenLine& other)
       ownerPlan(other.getBasePlanPtr()),
       distToFixedMark(other.distToFixedMark),
       layoutPage(other.layoutPage),
-      suppressWallWidths(other.suppressWallWidths),
-      mRawDimLayer(other.mRawDimLayer),
-      numberHeight(other.numberHeight)
+      suppressWallWidths(other.suppressWallWidths)
 {
     dMark = other.dMark;
     markTemp = dimen_line_detail::deepCopy(other.markTemp);
@@ -133,6 +132,7 @@ dimenLine& dimenLine::operator=(const dimenLine& other)
     if (this == &other)
         return *this;
     ModelObject::operator=(other);
+    Dimension::operator=(other);
     MarkInfoList infos = dimen_line_detail::deepCopy(other.markTemp);
     markTemp.swap(infos);
     refDefaultsId = other.refDefaultsId;
@@ -145,8 +145,6 @@ dimenLine& dimenLine::operator=(const dimenLine& other)
     distToFixedMark = other.distToFixedMark;
     layoutPage = other.layoutPage;
     suppressWallWidths = other.suppressWallWidths;
-    mRawDimLayer = other.mRawDimLayer;
-    numberHeight = other.numberHeight;
     setBasePlanPtr(other.getBasePlanPtr());
     return *this;
 }
@@ -173,7 +171,7 @@ lobject* dimenLine::makeCopy() const
 void dimenLine::takeDefaults(const DimensionDefaultValues& defaults)
 {
     refDefaultsId = defaults.id;
-    mRawDimLayer = defaults.layer;
+    setRawDimLayerIndex(defaults.layer);
     distToFixedMark = defaults.proximityDistance;
 }
 
@@ -214,21 +212,42 @@ const DimensionDefaultValues* dimenLine::referencedDefaultsFor(const basePlan* p
     return DimensionDefaultsLookup::current(info);
 }
 
+// ---- Arrows
+
+std::uint8_t dimenLine::getArrowTypeDefault(basePlan* plan) const
+{
+    const DimensionDefaultValues* defaults = referencedDefaultsFor(plan);
+    return defaults != nullptr ? defaults->arrowType : 0;
+}
+
+const ColorInfo& dimenLine::getArrowFillColorDefault(basePlan* plan) const
+{
+    static const ColorInfo plainColour;
+    const DimensionDefaultValues* defaults = referencedDefaultsFor(plan);
+    return defaults != nullptr ? defaults->arrowFillColor : plainColour;
+}
+
+std::int16_t dimenLine::getArrowSizeDefault(basePlan* plan) const
+{
+    const DimensionDefaultValues* defaults = referencedDefaultsFor(plan);
+    return defaults != nullptr ? defaults->arrowSize : 0;
+}
+
+location dimenLine::getHeadLocation() const
+{
+    return getViewParametricPVector().getLoc(0);
+}
+
+location dimenLine::getTailLocation() const
+{
+    return getViewParametricPVector().getLoc(1);
+}
+
 // ---- Identity and persistence
 
 bool dimenLine::isPersistent() const
 {
     return dMark.size() > 1 && !isTemporary();
-}
-
-baseIOStream& dimenLine::read(baseIOStream&)
-{
-    throw baseIOStream::badFormat;
-}
-
-baseIOStream& dimenLine::write(baseIOStream&)
-{
-    throw baseIOStream::writeFailed;
 }
 
 // ---- Kind

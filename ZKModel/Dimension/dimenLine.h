@@ -16,11 +16,17 @@
 // (dimenLineDefaults.h); the markers orphaned marks are anchored to are made by the maker the program installs
 // (installMarkerMaker).
 //
-// Still to come with the rest of the dimension subsystem: hanging the dimension mix-in (Dimension.h: arrows,
-// number formats) on the line (until then the line stores its own raw dimension layer and optional number
-// height), the identifier-based mark
-// record, and with them the line's stream record (read, write and readDimen refuse the stream until then),
-// drawing, hit tests, locating and updating.
+// The line carries the dimension mix-in (Dimension.h): its layer index is the mix-in's raw dimension layer,
+// and its arrows follow the line's dimension defaults while they hold the mix-in's "use the default" values.
+//
+// Stream record (little-endian; the current version writes every field): the ModelObject record, the
+// mix-in's record, the referenced defaults' identifier as text (empty for none), the line (PVector3 record),
+// the side vector (Vector3 record), int16 kind, int32 mark count and the marks' records, uint8 flags, double
+// distance to the fixed mark, int16 layout page, uint8 suppress-wall-widths. Older versions are read as their
+// layouts were (dimenLineStream.cpp); marks of versions before 446 come from a record of their own
+// (readDimen).
+//
+// Still to come with the rest of the dimension subsystem: drawing, hit tests, locating and updating.
 
 #include <cstdint>
 #include <functional>
@@ -35,6 +41,8 @@
 #include "ZKCommon/Geometry/PVector3.h"
 #include "ZKCommon/Geometry/Vector3.h"
 #include "ZKCommon/Geometry/pvector.h"
+#include "ZKCommon/IO/PictIOStreamable.h"
+#include "ZKModel/Dimension/Dimension.h"
 #include "ZKModel/Dimension/dimenMark.h"
 #include "ZKModel/OtherObjects/ModelObject.h"
 
@@ -76,7 +84,7 @@ private:
     std::unique_ptr<DimenMarkType> mMarkType;
 };
 
-class dimenLine : public ModelObject
+class dimenLine : public ModelObject, public Dimension, public PictIOStreamable
 {
 public:
     // The stored kinds of a line.
@@ -143,12 +151,12 @@ public:
     std::int16_t which() const override { return kTypeCode; }
     // False for a line with at most one mark and for a temporary line.
     bool isPersistent() const override;
-    // The record is not read yet: refuses the stream (badFormat) rather than leave the rest of the file to be
-    // read out of step.
+    // The record of the stream's version (see the head of this file).
     baseIOStream& read(baseIOStream& stream) override;
-    // The record is not written yet: refuses the stream (writeFailed).
+    // Orphaned marks are anchored first.
     baseIOStream& write(baseIOStream& stream) override;
-    // A line of an old record file, owned by the caller and put at the front of the plan's list.
+    // A line of an old record file (before 446 its marks follow in the next record), owned by the caller and
+    // put at the front of the plan's list; without a plan it has none.
     static dimenLine* readDimen(pictIO& io, basePlan* pln);
     // Builds the marks from an unordered array of old marks (duplicates within one inch merged), then lists
     // the line in its plan and fits it to its first and last marks.
@@ -168,8 +176,41 @@ public:
     // An automatic line becomes manual on the layer it showed on.
     void makeAutoDimenManual();
     LayerID getDefaultLayerIndex() const override;
-    LayerID getRawLayerIndex() const override { return mRawDimLayer; }
-    void setRawLayerIndex(LayerID layer) override { mRawDimLayer = layer; }
+    LayerID getRawLayerIndex() const override { return getRawDimLayerIndex(); }
+    void setRawLayerIndex(LayerID layer) override { setRawDimLayerIndex(layer); }
+
+    // ---- Arrows: both ends, always present, no line weight of their own; the defaults are those of the
+    // line's dimension defaults for the plan (type 0, size 0 and the plain colour without any).
+    std::uint8_t getArrowTypeDefault(basePlan* plan) const override;
+    const ColorInfo& getArrowFillColorDefault(basePlan* plan) const override;
+    std::int16_t getArrowSizeDefault(basePlan* plan) const override;
+    std::int32_t getMaxArrowSize() const override { return 32767; }
+    bool canHaveArrow() const override { return true; }
+    bool hasArrowStyle() const override { return true; }
+    bool isArrowAlwaysPresent() const override { return true; }
+    bool getArrowPresent() const override { return true; }
+    void setArrowPresent(basePlan*, bool) override {}
+    bool hasArrowLineWeight() const override { return false; }
+    std::uint16_t getArrowLineWeight() const override { return 0; }
+    void setArrowLineWeight(std::uint16_t) override {}
+    std::uint16_t getArrowLineWeightDefault(basePlan*) const override { return 0; }
+    bool canHaveArrowBothEnds() const override { return true; }
+    bool hasArrowDefaults() const override { return true; }
+    bool getArrowBothEnds() const override { return true; }
+    void setArrowBothEnds(bool) override {}
+    bool canReverseArrow() const override { return false; }
+    bool getArrowReversed() const override { return false; }
+    void setArrowReversed(bool) override {}
+    bool canHaveSpecialUseArrow() const override { return false; }
+    bool getSpecialUseArrow() const override { return false; }
+    void setSpecialUseArrow(bool) override {}
+    const RelativeReference& getHeadReference() const override { return ArrowInterface::getHeadReference(); }
+    void setHeadReference(const RelativeReference&) override {}
+    // The start and the end of the view-parametric line.
+    location getHeadLocation() const override;
+    const RelativeReference& getTailReference() const override { return ArrowInterface::getTailReference(); }
+    void setTailReference(const RelativeReference&) override {}
+    location getTailLocation() const override;
 
     // ---- Geometry
     const PVector3& getLine() const { return line; }
@@ -241,8 +282,6 @@ public:
     void setSuppressWallWidths(bool suppress) { suppressWallWidths = suppress; }
     std::uint8_t getFlags() const { return flags; }
     void setFlags(std::uint8_t value) { flags = value; }
-    const std::optional<double>& getOwnNumberHeight() const { return numberHeight; }
-    void setOwnNumberHeight(std::optional<double> height) { numberHeight = height; }
     std::int32_t getReachPixels() const { return reachPixels; }
 
     // ---- Marks
@@ -306,6 +345,15 @@ private:
     location pointBeside(double along, double beside) const;
     void copyOwnFields(const dimenLine& other);
     void leavePlanList();
+    // ---- Reading (dimenLineStream.cpp)
+    void readIdentity(baseIOStream& stream);
+    void readReferencedDefaults(baseIOStream& stream);
+    void readGeometry(baseIOStream& stream);
+    LayerID readKindAndLayer(baseIOStream& stream);
+    void readMarks(baseIOStream& stream);
+    void readFlagsAndArrows(baseIOStream& stream);
+    void readTrailingFields(baseIOStream& stream, LayerID oldLayer);
+    void readLegacyMarkRecord(pictIO& io);
 
     std::shared_ptr<boost::uuids::uuid> refDefaultsId;
     PVector3 line;
@@ -320,6 +368,4 @@ private:
     std::int16_t layoutPage = 0;
     mutable std::unique_ptr<Surface> surface;
     bool suppressWallWidths = false;
-    LayerID mRawDimLayer{-1};
-    std::optional<double> numberHeight;
 };

@@ -1,4 +1,4 @@
-// Dimension lines of old files: the marks of old extension-mark arrays, and lines of old record files.
+// Dimension lines of old files: the marks of old extension-mark arrays.
 
 #include <cmath>
 #include <cstddef>
@@ -54,10 +54,4 @@ void dimenLine::extMarkLoad(short count, boost::array<dimenMark, kLegacyMarkCapa
     else
         pPtr->addDimList(this, 0);
     fixLength();
-}
-
-dimenLine* dimenLine::readDimen(pictIO&, basePlan*)
-{
-    // The line's record needs the dimension mix-in and the mark record, which are not read yet.
-    throw baseIOStream::badFormat;
 }

@@ -5,15 +5,27 @@
 // the extension-line settings, the offset of the number of the segment that ends here, and the moving flag
 // that the line sets while the marked object is being moved.
 //
-// The identifier-based object reference and the stream record of a mark are still to come; until then the
-// marked object is held as a plain pointer.
+// The marked object is held by its document identifier and found again through the document's registry, so
+// a mark of a deleted object answers null. An object without a document identity (a scratch object of an
+// editing step) is remembered by its address instead, and is not written to files.
+//
+// Stream record (little-endian): double distance, double distance to the mark, int32 marked index, the
+// marked object's SmartID record, the number offset (vector record), the extension (double offset, double
+// above, uint8 use-default, double below, uint8 stretch, uint8 proximity-fixed, uint8 centre line), then the
+// mark type as an object record without marker and length. Older versions are read as their layouts were.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "ZKCommon/Geometry/vector.h"
+#include "ZKCommon/IDManager/SmartID.h"
 #include "ZKModel/Dimension/DimenMarkType.h"
 
+class DimensionableInterface;
+class baseIOStream;
+class dimenLine;
 class lobject;
 
 class dimenMark
@@ -28,8 +40,26 @@ public:
     void setDistanceFromDimenStart(double distance) { mDistance = distance; }
     double getDistToMark() const { return mDistToMark; }
     void setDistToMark(double distance) { mDistToMark = distance; }
-    lobject* getMarkedObject() const { return mMarkedObject; }
-    void setMarkedObject(lobject* object) { mMarkedObject = object; }
+    // The object the identifier resolves to in its document (null when unset or gone); for an object
+    // without document identity, the object itself.
+    lobject* getMarkedObject() const;
+    // A managed object gives its identifier; null clears the mark's object.
+    void setMarkedObject(lobject* object);
+    const SmartID& getMarkedID() const { return mMarkedID; }
+    // The marked object when it can be dimensioned; null otherwise.
+    DimensionableInterface* getMarkedObjectAsDimensionableInterface() const;
+    // The polyline that owns a marked CAD line or arc edge, else the marked object itself.
+    lobject* getMarkedObjectOwner() const;
+    // The mark moves to the owner, which chooses the part it now marks.
+    void setMarkedObjectOwner(lobject* owner);
+    // The kind and part index the marked object reports for itself; reports 314010022 when the mark's object
+    // is gone.
+    void calculateID();
+    // Marks of files before 1662: the marked object turns the legacy type into its own.
+    void convertLegacyDimenMarkType(int version);
+    // Marks of files up to 1662: a centre-line mark when the object says so and the line is a centre-line
+    // dimension. Throws without a mark type ("mMarkType.get()").
+    void initializeIsCenterline(const dimenLine& line, int version);
     std::int32_t getMarkedIndex() const { return mMarkedIndex; }
     void setMarkedIndex(std::int32_t index) { mMarkedIndex = index; }
     const std::shared_ptr<DimenMarkType>& getMarkType() const { return mMarkType; }
@@ -38,6 +68,21 @@ public:
     void setNumOffset(const vector& offset) { mNumOffset = offset; }
     bool isMoving() const { return mMoving; }
     void setMoving(bool moving) { mMoving = moving; }
+    // Text written after the segment's number; never stored. An empty text removes it.
+    bool hasExtraText() const { return mExtraText.has_value(); }
+    std::string getExtraText() const { return mExtraText.value_or(std::string()); }
+    void setExtraText(const std::string& text);
+
+    // Same marked index, same marked object and the very same mark-type object.
+    bool operator==(const dimenMark& other) const;
+    bool operator!=(const dimenMark& other) const { return !(*this == other); }
+    // Sort order along the line.
+    static bool markRefCompare(const dimenMark& a, const dimenMark& b) { return a.mDistance < b.mDistance; }
+
+    // ---- Stream record. Writing without a mark type throws ("mMarkType.get()"). Reading a type object of
+    // another class reports 272011607 and throws badFormat.
+    baseIOStream& write(baseIOStream& stream) const;
+    baseIOStream& read(baseIOStream& stream);
 
     // ---- Old files: the offset files before version 957 added to the distance (copies start at 0), the kind
     // of the marked object as it reported itself, and its number in files before version 1355.
@@ -65,11 +110,19 @@ public:
     void setIsCenterline(bool centerline) { mCenterline = centerline; }
 
 private:
+    void readLegacyTypeFields(baseIOStream& stream, LegacyDimenMarkType& legacy);
+    void readObjectReference(baseIOStream& stream, std::int16_t packedOffset);
+    void readNumberOffset(baseIOStream& stream);
+    void readExtension(baseIOStream& stream);
+    void readMarkType(baseIOStream& stream);
+
     double mDistance = 0.0;
     double mLegacyOffset = 0.0;
     bool mMoving = false;
     double mDistToMark = 0.0;
-    lobject* mMarkedObject = nullptr;
+    SmartID mMarkedID;
+    // Only for an object without document identity.
+    lobject* mUnmanagedObject = nullptr;
     std::shared_ptr<DimenMarkType> mMarkType;
     std::int32_t mLegacyType = -1;
     std::int32_t mLegacyObjectIndex = -1;
@@ -82,4 +135,5 @@ private:
     bool mProximityFixed = false;
     bool mCenterline = false;
     vector mNumOffset{0.0, 0.0};
+    std::optional<std::string> mExtraText;
 };

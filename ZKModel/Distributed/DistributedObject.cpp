@@ -147,7 +147,7 @@ double DistributedObject::getRandomAngle(const location& point) const
 
 void DistributedObject::placeCopy(lobject& copy, const distributedObjectTransform& placement)
 {
-    copy.move(vector(copy.getCenter(), location(placement.x, placement.y)));
+    copy.move2D(vector(copy.getCenter(), location(placement.x, placement.y)));
     copy.rotateAboutCenter(placement.angle);
     if (placement.reflected)
         copy.vreflect(copy.getObjectPVector());

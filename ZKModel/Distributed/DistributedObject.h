@@ -18,8 +18,15 @@
 
 #include "ZKCommon/Interfaces/Visitor.h"
 
+class AssociatedData;
 class BoundingBox;
+class Build3D;
 class DistributedObjectChild;
+class Edit;
+class SymbolData;
+class basePlan;
+class coreWindow;
+class libElement;
 class DistributedObjectOwner;
 class TrelmView;
 class baseIOStream;
@@ -101,6 +108,29 @@ public:
     void draw(drawingContext& dc);
     // The union of the copies' boxes, cached per box type until invalidateObject.
     void getBoundingBox(const TrelmView* view, BoundingBox& box) const;
+    // The prototype's faces in every placement: the prototype itself is moved there, built and moved back.
+    void make3DFaces(Build3D& builder);
+    // A placed copy per placement, put into the prototype's plan as an independent object (owned by the
+    // caller and the plan). A prototype without a plan is reported ("bPlan != NULL") and nothing is made.
+    std::vector<lobject*> explodeObject(const TrelmView& view);
+
+    // ---- Plan membership: the prototype follows the plan but stays out of its object list
+    // Places the prototype in the plan (its layers, materials and plan follow), then takes it out of the
+    // plan's object list again: the prototype belongs to the owner.
+    void placeInPlanImpl(basePlan& plan, const AssociatedData& data, basePlan* from);
+    // Forwarded to the prototype; nothing, false or null without one (or when it lacks the part asked for).
+    bool hasBasePlanPtr() const;
+    basePlan* getBasePlanPtr() const;
+    void setBasePlanPtrImpl(basePlan* plan);
+    void removeFromPlanList();
+    void unManage();
+    void prepForLibrary();
+    void generateSymbolData(SymbolData* data, libElement* owner);
+    bool hasDataOwner() const;
+    void setDataOwner(const libElement* owner);
+    void blockSearchObject(short* found, int count, short bits);
+    // The prototype's property dialog through the installed dialog factory; 0 without a prototype.
+    int doPropertiesDialog(Edit& edit, coreWindow* parent);
 
 protected:
     // A pseudo-random angle that depends on the rounded position only.

@@ -3,7 +3,10 @@
 #include "ZKCommon/IO/baseIOStream.h"
 #include "ZKModel/Defaults/lobject.h"
 #include "ZKModel/Distributed/DistributedObject.h"
+#include "ZKCommon/RenderEngine/SpatialInterface.h"
+#include "ZKModel/Distributed/CabSymInstanceAttributes.h"
 #include "ZKModel/Interfaces/ChildObject.h"
+#include "ZKModel/OtherObjects/FaceObject.h"
 
 DistributedObjectOwner::DistributedObjectOwner() = default;
 
@@ -74,6 +77,86 @@ void DistributedObjectOwner::getChildObjects(std::vector<ChildObject*>& children
     lobject* const prototype = mDistributed ? mDistributed->getChildObject() : nullptr;
     if (auto* const child = dynamic_cast<ChildObject*>(prototype))
         children.push_back(child);
+}
+
+void DistributedObjectOwner::make3DFaces(Build3D& builder)
+{
+    if (!mDistributed)
+        return;
+    mDistributed->make3DFaces(builder);
+    auto* const prototype = dynamic_cast<ChildObject*>(mDistributed->getChildObject());
+    if (prototype == nullptr)
+        return;
+    const auto shared = std::make_shared<CabSymInstanceAttributes>(EditSurfaceDefault);
+    std::vector<ChildObject*> pending{prototype};
+    while (!pending.empty()) {
+        ChildObject* const child = pending.back();
+        pending.pop_back();
+        child->getChildObjects(pending);
+        auto* const faces = dynamic_cast<FaceObject*>(child);
+        if (faces == nullptr)
+            continue;
+        if (const std::shared_ptr<render_engine::SpatialInterface> node = faces->getSceneGraphNode())
+            node->setInstanceAttributes(shared);
+    }
+}
+
+void DistributedObjectOwner::placeInPlanImpl(basePlan& plan, const AssociatedData& data, basePlan* from)
+{
+    if (mDistributed)
+        mDistributed->placeInPlanImpl(plan, data, from);
+}
+
+void DistributedObjectOwner::removeFromPlanList()
+{
+    if (mDistributed)
+        mDistributed->removeFromPlanList();
+}
+
+void DistributedObjectOwner::setBasePlanPtrImpl(basePlan* plan)
+{
+    if (mDistributed)
+        mDistributed->setBasePlanPtrImpl(plan);
+}
+
+std::vector<lobject*> DistributedObjectOwner::explodeObject(const TrelmView& view)
+{
+    return mDistributed ? mDistributed->explodeObject(view) : std::vector<lobject*>();
+}
+
+void DistributedObjectOwner::prepForLibrary()
+{
+    if (mDistributed)
+        mDistributed->prepForLibrary();
+}
+
+void DistributedObjectOwner::unManage()
+{
+    if (mDistributed)
+        mDistributed->unManage();
+}
+
+void DistributedObjectOwner::generateSymbolData(SymbolData* data, libElement* owner)
+{
+    if (mDistributed)
+        mDistributed->generateSymbolData(data, owner);
+}
+
+bool DistributedObjectOwner::hasDataOwner() const
+{
+    return mDistributed && mDistributed->hasDataOwner();
+}
+
+void DistributedObjectOwner::setDataOwner(const libElement* owner)
+{
+    if (mDistributed)
+        mDistributed->setDataOwner(owner);
+}
+
+void DistributedObjectOwner::blockSearchObject(short* found, int count, short bits)
+{
+    if (mDistributed)
+        mDistributed->blockSearchObject(found, count, bits);
 }
 
 template <class Kind>

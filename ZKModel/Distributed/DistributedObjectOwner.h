@@ -8,8 +8,13 @@
 #include <memory>
 #include <vector>
 
+class AssociatedData;
 class BoundingBox;
+class Build3D;
 class ChildObject;
+class SymbolData;
+class basePlan;
+class libElement;
 class DistributedObject;
 class PathDistributedObject;
 class RegionDistributedObject;
@@ -38,6 +43,21 @@ public:
     virtual bool ownsDistributedObject() const = 0;
     // Appends the prototype's ChildObject part when there is a prototype.
     virtual void getChildObjects(std::vector<ChildObject*>& children) = 0;
+    // The faces of the copies; then every scene node of the prototype and its children shares one record of
+    // instance attributes that answers the default edit surface.
+    virtual void make3DFaces(Build3D& builder) = 0;
+    virtual void placeInPlanImpl(basePlan& plan, const AssociatedData& data, basePlan* from) = 0;
+    virtual void removeFromPlanList() = 0;
+    virtual void setBasePlanPtrImpl(basePlan* plan) = 0;
+    // Empty without a distributed object.
+    virtual std::vector<lobject*> explodeObject(const TrelmView& view) = 0;
+    virtual void prepForLibrary() = 0;
+    virtual void unManage() = 0;
+    virtual void generateSymbolData(SymbolData* data, libElement* owner) = 0;
+    // false without a distributed object.
+    virtual bool hasDataOwner() const = 0;
+    virtual void setDataOwner(const libElement* owner) = 0;
+    virtual void blockSearchObject(short* found, int count, short bits) = 0;
 
     PathDistributedObject* createPathDistributedObject();
     RegionDistributedObject* createRegionDistributedObject();

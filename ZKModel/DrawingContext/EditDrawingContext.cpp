@@ -8,6 +8,7 @@
 #include "ZKCommon/Text/fontclass.h"
 #include "ZKCommon/Views/TrelmView.h"
 #include "ZKModel/CAD/Line.h"
+#include "ZKModel/Edit/Edit.h"
 #include "ZKModel/CAD/cirArc.h"
 #include "ZKModel/Shape/Surface.h"
 
@@ -22,10 +23,22 @@ void joinInOrder(Draw3D& draw, const std::vector<Location3>& points)
         draw.drawLine3D(points[i - 1], points[i]);
 }
 
+std::unique_ptr<Surface> copyOfEditSurface(const Edit& edit)
+{
+    std::optional<Surface> surface;
+    edit.getEditSurface(surface);
+    return surface ? std::make_unique<Surface>(*surface) : std::make_unique<Surface>();
+}
+
 } // namespace edit_drawing_context_detail
 
 EditDrawingContext::EditDrawingContext(const windContext& source, const Surface& editSurface)
     : windContext(source), mSurface(std::make_unique<Surface>(editSurface))
+{
+}
+
+EditDrawingContext::EditDrawingContext(const windContext& source, const Edit& edit)
+    : windContext(source), mSurface(edit_drawing_context_detail::copyOfEditSurface(edit))
 {
 }
 

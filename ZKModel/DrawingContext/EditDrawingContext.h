@@ -14,6 +14,7 @@
 
 #include "ZKModel/DrawingContext/WindContext.h"
 
+class Edit;
 class Line;
 class Location3;
 class Surface;
@@ -25,6 +26,9 @@ public:
 
     // A copy of the source window context drawing on a copy of the edit's surface.
     EditDrawingContext(const windContext& source, const Surface& editSurface);
+    // A copy of the source window context drawing on a copy of the edit's surface in space; an edit in the
+    // plan itself draws on the flat plan.
+    EditDrawingContext(const windContext& source, const Edit& edit);
     ~EditDrawingContext() override;
     EditDrawingContext(const EditDrawingContext&) = delete;
     EditDrawingContext& operator=(const EditDrawingContext&) = delete;

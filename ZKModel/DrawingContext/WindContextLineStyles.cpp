@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -280,6 +282,42 @@ bool samePixel(const tPoint<double>& a, const tPoint<double>& b)
     return roundedPixel(a.x) == roundedPixel(b.x) && roundedPixel(a.y) == roundedPixel(b.y);
 }
 
+// The characters of a UTF-8 text, a multi-byte sequence kept whole.
+std::vector<std::string> charactersOf(const std::string& text)
+{
+    std::vector<std::string> characters;
+    for (const char byte : text) {
+        const bool continuation = (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+        if (continuation && !characters.empty())
+            characters.back() += byte;
+        else
+            characters.emplace_back(1, byte);
+    }
+    return characters;
+}
+
+// A text piece bent onto an arc: one piece per character, each with the share of the piece that the
+// character's width has in the text's width (equal shares when the text measures nothing).
+PieceList splitIntoCharacters(const StyledPiece& piece, const std::function<double(const std::string&)>& widthOf)
+{
+    const std::vector<std::string> characters = charactersOf(piece.text);
+    std::vector<double> widths;
+    double total = 0;
+    for (const std::string& character : characters) {
+        widths.push_back(std::max(0.0, widthOf(character)));
+        total += widths.back();
+    }
+    PieceList result;
+    const double span = piece.to - piece.from;
+    double at = piece.from;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const double share = total > 0 ? widths[i] / total : 1.0 / static_cast<double>(characters.size());
+        result.push_back({at, at + span * share, characters[i], piece.textHeight, 0});
+        at += span * share;
+    }
+    return result;
+}
+
 } // namespace wind_context_line_styles_detail
 
 void windContext::setPlanLineStyleSetAccess(PlanLineStyleSetAccess access)
@@ -444,10 +482,45 @@ void windContext::drawArcThroughRenderer(const location& centre, double radius, 
     else if (style.spec.getInchLength() > detail::kSmallestPatternLength)
         detail::layOutPattern(pieces, style, scales, length, 0, nullptr);
     const auto devicePointAt = [&](double distance) { return arc.transDev(arc.getPointAlong(arc.unTransDev(distance))); };
+    // A character upright on the arc: centred on its piece, turned along the piece's chord, its baseline half
+    // the text height outside the arc's line.
+    const auto drawCharacter = [&](const detail::StyledPiece& character) {
+        const tPoint<double> a = devicePointAt(character.from);
+        const tPoint<double> b = devicePointAt(character.to);
+        const double chord = std::hypot(b.x - a.x, b.y - a.y);
+        const tPoint<double> along = chord > 0 ? tPoint<double>{(b.x - a.x) / chord, (b.y - a.y) / chord}
+                                               : tPoint<double>{1, 0};
+        LineFontController font(*this);
+        font.createSingleFont(character.textHeight, vector(along.x, -along.y));
+        const double halfHeight = font.getTextDevHeight(character.textHeight) / 2.0;
+        const tPoint<double> middle = devicePointAt((character.from + character.to) / 2);
+        const double x = middle.x - along.y * halfHeight;
+        const double y = middle.y + along.x * halfHeight;
+        HDC device = getLegacyDC();
+        const unsigned previousAlign = device->setTextAlign(gdi::TA_CENTER | gdi::TA_BASELINE);
+        textOutC(static_cast<int>(detail::roundedPixel(x)), static_cast<int>(detail::roundedPixel(y)), character.text, 0);
+        device->setTextAlign(previousAlign);
+    };
+    const auto drawText = [&](const detail::StyledPiece& piece) {
+        detail::PieceList characters;
+        {
+            LineFontController measuring(*this);
+            measuring.createSingleFont(piece.textHeight, vector(1, 0));
+            characters = detail::splitIntoCharacters(
+                piece, [&](const std::string& text) { return measuring.getTextWidth(text, piece.textHeight); });
+        }
+        for (const detail::StyledPiece& character : characters)
+            drawCharacter(character);
+    };
     const double pixelsPerInch = getPixelsPerInch().x;
     bool havePrevious = false;
     tPoint<double> previousEnd{};
     for (const detail::StyledPiece& piece : pieces) {
+        if (detail::isTextShown(piece) && getLegacyDC() != nullptr) {
+            drawText(piece);
+            havePrevious = false;
+            continue;
+        }
         const double span = piece.to - piece.from;
         const double degrees = std::fabs(arc.getRotationDegrees(0, arc.unTransDev(span)));
         const double byInch = pixelsPerInch > 0 ? std::ceil(detail::kChordsPerInch * span / pixelsPerInch) : 1.0;

@@ -15,6 +15,7 @@
 #include "ZKCommon/Preferences/PreferenceEngine.h"
 #include "ZKCommon/Preferences/PreferenceIds.h"
 #include "ZKCommon/Text/FontCreation.h"
+#include "ZKCommon/Text/RichTextRenderer.h"
 #include "ZKCommon/Text/fontObjHelper.h"
 #include "ZKCommon/Text/fontclass.h"
 #include "ZKModel/DrawingContext/LineFontController.h"
@@ -261,7 +262,11 @@ void windContext::drawText(const location& at, const std::string& text, double s
     device->setTextAlign(previousAlignment);
 }
 
-void windContext::drawTextBox(TextBox&, RichTextRenderer&) {}
+void windContext::drawTextBox(TextBox& box, RichTextRenderer& renderer)
+{
+    if (const wxSharedDC dc = getDC())
+        renderer.render(box, dc, getDevTrans());
+}
 
 bool windContext::textOutC(int x, int y, const std::string& text, double justifyWidth)
 {

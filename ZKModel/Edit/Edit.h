@@ -6,12 +6,15 @@
 // Edit can also be used on its own (tests, edits without a view).
 
 #include "ZKCommon/Geometry/EditSurfaceData.h"
+#include <memory>
+#include <optional>
 #include <utility>
 
 #include "ZKCommon/Geometry/location.h"
 
 class Line;
 class SnapObject;
+class Surface;
 class dimenLine;
 class drawingContext;
 class genPlanInfo;
@@ -21,7 +24,7 @@ class TrelmView;
 class Edit
 {
 public:
-    Edit() = default;
+    Edit();
     Edit(const Edit&) = delete;
     Edit& operator=(const Edit&) = delete;
     virtual ~Edit();
@@ -29,6 +32,10 @@ public:
     // The kind of surface the selection is edited on (default, top, bottom, a side, a polyline side face).
     virtual EditSurfacePtr getEditSurface() const { return mEditSurface; }
     virtual void setEditSurface(EditSurfacePtr surface) { mEditSurface = std::move(surface); }
+    // The surface in space the edit works on (an elevation, a wall face, a roof plane): a copy in `surface`,
+    // which stays empty for an edit in the plan itself.
+    virtual void getEditSurface(std::optional<Surface>& surface) const;
+    void setEditSurface(const Surface& surface);
 
     // The general plan information of the view's document; null when there is none.
     virtual genPlanInfo* getGenInfo() const { return nullptr; }
@@ -76,4 +83,5 @@ private:
     int mSelectedEdge = -1;
     Line* mEditedLine = nullptr;
     bool mShowStartEndIndicators = true;
+    std::unique_ptr<Surface> mSurfaceInSpace;
 };

@@ -10,6 +10,7 @@
 #include "ZKCommon/Views/TrelmView.h"
 #include "ZKModel/CAD/CADObject.h"
 #include "ZKModel/Defaults/lobject.h"
+#include "ZKModel/Interfaces/FindObjectKind.h"
 #include "ZKModel/Edit/editingData.h"
 #include "ZKModel/Plan/basePlan.h"
 
@@ -180,7 +181,8 @@ FindInfoRect::FindInfoRect(const tRect<double>& rect, const TrelmView& view) : m
 
 bool IsTextObject::operator()(const lobject& object) const
 {
-    return object.which() == kTextObjectType;
+    const auto* kind = dynamic_cast<const FindObjectKind*>(&object);
+    return (kind != nullptr && kind->isTextBox()) || object.which() == kTextObjectType;
 }
 
 bool IsArrowObject::operator()(const lobject& object) const
@@ -206,7 +208,36 @@ bool IsArrowObjectAttachedToText::operator()(const lobject& object) const
 
 bool IsGenericCad::operator()(const lobject& object) const
 {
-    return dynamic_cast<const CADObject*>(&object) != nullptr && !object.has3D();
+    if (dynamic_cast<const CADObject*>(&object) == nullptr || object.has3D())
+        return false;
+    const auto* kind = dynamic_cast<const FindObjectKind*>(&object);
+    return kind == nullptr || (!kind->isRoof() && !kind->isRootTextObject());
+}
+
+bool IsSkyLight::operator()(const lobject& object) const
+{
+    const auto* kind = dynamic_cast<const FindObjectKind*>(&object);
+    return kind != nullptr && kind->isRoof() && kind->isSkyLight();
+}
+
+bool IsPureOpening::operator()(const lobject& object) const
+{
+    const auto* kind = dynamic_cast<const FindObjectKind*>(&object);
+    return kind != nullptr && kind->isOpening() && !kind->isFirePlace() && !kind->isHatch();
+}
+
+bool IsSelectableWindowObject::operator()(const lobject& object) const
+{
+    const auto* kind = dynamic_cast<const FindObjectKind*>(&object);
+    if (kind == nullptr)
+        return false;
+    return kind->isBumpOutWindow() || (kind->isWindow() && kind->getPlanSetting() == mPlanSetting);
+}
+
+bool IsTerrainHole::operator()(const lobject& object) const
+{
+    const auto* kind = dynamic_cast<const FindObjectKind*>(&object);
+    return kind != nullptr && kind->isTerrainFeature() && (kind->getFeatureFlags() & kHoleFeature) != 0;
 }
 
 bool IsBearingLine::operator()(const lobject& object) const

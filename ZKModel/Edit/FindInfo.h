@@ -95,6 +95,9 @@ public:
     const Line* mExcludedEdge = nullptr;
     bool mFindLocked = false;
     bool mFindHidden = false;
+    // Keeps CAD objects marked to keep their place on offsets (their flags A bit 5: images of tilted 3-D
+    // arcs among them) among the candidates of a CAD pick.
+    bool mKeepPlaceKeepers = false;
     Filter mFilter;
     bool mTrivialReject = false;
     double mRejectMargin = std::numeric_limits<double>::max();
@@ -125,7 +128,7 @@ public:
 
 // ---- Object predicates
 
-// A plain text object (stream type 25).
+// A text box, or a plain text object (stream type 25).
 struct __attribute__((visibility("default"))) IsTextObject
 {
     static constexpr std::int16_t kTextObjectType = 25;
@@ -150,9 +153,38 @@ struct __attribute__((visibility("default"))) IsArrowObjectAttachedToText
     bool operator()(const lobject& object) const;
 };
 
-// A 2-D CAD object.
+// A 2-D CAD object that is neither a roof nor a root text object.
 struct __attribute__((visibility("default"))) IsGenericCad
 {
+    bool operator()(const lobject& object) const;
+};
+
+// A roof with its skylight flag set.
+struct __attribute__((visibility("default"))) IsSkyLight
+{
+    bool operator()(const lobject& object) const;
+};
+
+// An opening that is neither a fireplace nor a hatch.
+struct __attribute__((visibility("default"))) IsPureOpening
+{
+    bool operator()(const lobject& object) const;
+};
+
+// A bump-out window, or a window whose plan-setting byte equals the predicate's.
+struct __attribute__((visibility("default"))) IsSelectableWindowObject
+{
+    explicit IsSelectableWindowObject(bool planSetting) : mPlanSetting(planSetting) {}
+    bool operator()(const lobject& object) const;
+
+private:
+    bool mPlanSetting;
+};
+
+// A terrain feature whose feature flags have the hole bit (value 2).
+struct __attribute__((visibility("default"))) IsTerrainHole
+{
+    static constexpr std::uint32_t kHoleFeature = 2;
     bool operator()(const lobject& object) const;
 };
 

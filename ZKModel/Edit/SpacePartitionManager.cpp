@@ -10,6 +10,7 @@
 #include "ZKCommon/Interfaces/Visitor.h"
 #include "ZKModel/Defaults/lobject.h"
 #include "ZKModel/Edit/FindInfo.h"
+#include "ZKModel/Room/RoomDLLInterface.h"
 
 class pictframe;
 
@@ -39,7 +40,8 @@ private:
     bool mSaved;
 };
 
-// The classes kept out of the grid: print and layout frames. Any other object is partitioned.
+// The classes kept out of the grid: print and layout frames, and rooms of type 0. Any other object is
+// partitioned.
 class DontPartition : public BaseVisitor, public Visitor<lobject>, public Visitor<pictframe>
 {
 public:
@@ -50,6 +52,8 @@ public:
 
 bool isLeftOutOfGrid(lobject& object)
 {
+    if (const auto* room = dynamic_cast<const RoomDLLInterface*>(&object); room != nullptr && room->getRoomType() == 0)
+        return true;
     DontPartition test;
     object.accept(test);
     return test.leftOut;

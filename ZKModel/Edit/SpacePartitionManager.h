@@ -6,7 +6,7 @@
 // applies the marks later (on idle, or before a search), within 0.1 s a call under the interactive policy.
 // Objects that stick out of the grid are also kept in its outside list; once that list holds a tenth of all
 // copies the grid is widened and refilled. Objects of the classes left out of the grid (print and layout
-// frames) are never stored in cells: every search tests them directly.
+// frames, and rooms of type 0) are never stored in cells: every search tests them directly.
 //
 // All calls come from the user-interface thread. One process-wide flag keeps processPending of one manager
 // from running inside that of another; the searching flag keeps it from changing the grid while a search

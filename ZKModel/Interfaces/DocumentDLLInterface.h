@@ -21,6 +21,8 @@ public:
     // Whether the plan option bit (0 to 127) is set in the document's plan information; false without plan
     // information; std::out_of_range for another bit number.
     virtual bool isPlanOptionSet(int bit) const = 0;
+    // Marks the document changed: raises its change counters and tells whoever watches them.
+    virtual void markDocumentChanged() = 0;
 
 protected:
     DocumentDLLInterface() = default;

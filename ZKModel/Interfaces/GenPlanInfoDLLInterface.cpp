@@ -14,9 +14,19 @@ GenPlanInfoDLLInterface::Resolver& installedResolver()
 
 GenPlanInfoDLLInterface::~GenPlanInfoDLLInterface() = default;
 
+LayerID GenPlanInfoDLLInterface::getCurrentLayer() const
+{
+    return LayerID(0);
+}
+
 std::int16_t GenPlanInfoDLLInterface::getDefaultMaterial(unsigned) const
 {
     return static_cast<std::int16_t>(-32768);
+}
+
+std::uint8_t GenPlanInfoDLLInterface::getPlanInfoFlags() const
+{
+    return 0;
 }
 
 DefaultsOwner* GenPlanInfoDLLInterface::getDefaultsOwner() const
@@ -37,4 +47,9 @@ GenPlanInfoDLLInterface* GenPlanInfoDLLInterface::of(const genPlanInfo* info)
 void GenPlanInfoDLLInterface::installResolver(Resolver resolver)
 {
     gen_plan_info_interface_detail::installedResolver() = std::move(resolver);
+}
+
+const WallSpecificationInterface* GenPlanInfoDLLInterface::getWallSpec() const
+{
+    return nullptr;
 }

@@ -8,6 +8,8 @@
 //
 // Material indices are int16: 0 and above index the table; any value with bit 15 set means no material.
 
+#include "ZKCommon/Layer/LayerID.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +22,7 @@ class cadBlock;
 class cadBlockInst;
 template <class T>
 class SparsePtrArray;
+class WallSpecificationInterface;
 class genPlanInfo;
 class matCategory;
 class matDesc;
@@ -54,6 +57,15 @@ public:
     // The plan's material index for a default-material id; no material (bit 15 set) here.
     virtual std::int16_t getDefaultMaterial(unsigned id) const;
 
+    // ---- Current layer (the layer new objects go on)
+    // The document's current layer; layer 0 by default.
+    virtual LayerID getCurrentLayer() const;
+
+    // ---- Plan information flags
+    // The flag byte of the plan information; bit 0 = texture scales are shown 2.5 times their stored value.
+    // None set by default.
+    virtual std::uint8_t getPlanInfoFlags() const;
+
     // ---- CAD block list (block definitions of the document; a block's index is its sequence)
     // The document's block list; null when this plan information keeps none.
     virtual SparsePtrArray<cadBlock*>* getCadBlockList() const;
@@ -72,6 +84,10 @@ public:
     // ---- Dimension defaults of the document (block instances)
     // The document's store of defaults and named default sets; null when this plan information keeps none.
     virtual DefaultsOwner* getDefaultsOwner() const;
+
+    // ---- Wall specification of the document (fastener table of sheet layers)
+    // The document's wall specification; null when there is none (the default).
+    virtual const WallSpecificationInterface* getWallSpec() const;
 
     // The interface of a plan information; null for null. Throws std::logic_error when a plan information is
     // given and no resolver is installed.

@@ -34,6 +34,11 @@ public:
     static bool viewShowsObject(const TrelmView& view, const lobject* object);
     // ---- end of dimension points
 
+    // ---- Numbers along lines
+    // Whether numbers along lines and arcs are left out while objects are moved in this view.
+    virtual bool hidesNumbersWhileMoving() const { return false; }
+    // ---- end of numbers along lines
+
     // ---- Object search for snapping
     // Runs the view's object search with the parameters: the objects found are left in the parameters'
     // result list, and the best one may also come back in `result`. A view without a search finds nothing.
@@ -43,6 +48,12 @@ public:
         (void)result;
     }
     // ---- end of object search for snapping
+
+    // ---- Layout pages
+    // Told that the current layout page changed: the view redraws itself when `redraw` and brings its
+    // frame's controls up to date. Nothing by default.
+    virtual void layoutPageChanged(bool redraw) const { (void)redraw; }
+    // ---- end of layout pages
 
     // The services of the view, or null when it offers none.
     static const TrelmViewDLLInterface* viewServices(const TrelmView& view);

@@ -31,9 +31,9 @@ float ElectricGlassMaterial::getEmissive() const
     return mLit ? 1.0f : GlassMaterialAttributes::getEmissive();
 }
 
-std::unique_ptr<MaterialAttributesInterface> ElectricGlassMaterial::makeCopy() const
+MaterialAttributesInterface* ElectricGlassMaterial::makeCopy() const
 {
-    return std::make_unique<ElectricGlassMaterial>(*this);
+    return new ElectricGlassMaterial(*this);
 }
 
 const matDesc& ElectricGlassMaterial::fallbackDescription() const

@@ -34,7 +34,7 @@ public:
 
     float getEmissive() const override;
     bool hasTransparencyInVectorView() const override { return false; }
-    std::unique_ptr<MaterialAttributesInterface> makeCopy() const override;
+    MaterialAttributesInterface* makeCopy() const override;
 
 protected:
     const matDesc& fallbackDescription() const override;

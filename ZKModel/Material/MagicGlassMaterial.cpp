@@ -75,9 +75,9 @@ float MagicGlassMaterial::getTransparency() const
     return mFlags.dimmedA && mFlags.dimmedB ? 1.0f : magic_glass_detail::kGlassTransparency;
 }
 
-std::unique_ptr<MaterialAttributesInterface> MagicGlassMaterial::makeCopy() const
+MaterialAttributesInterface* MagicGlassMaterial::makeCopy() const
 {
-    return std::make_unique<MagicGlassMaterial>(*this);
+    return new MagicGlassMaterial(*this);
 }
 
 const matDesc& MagicGlassMaterial::fallbackDescription() const

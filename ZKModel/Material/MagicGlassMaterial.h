@@ -51,7 +51,7 @@ public:
     float getTransparency() const override;
     // Not opaque, whether glass is on or not.
     bool hasTransparencyInVectorView() const override { return !mFlags.opaque; }
-    std::unique_ptr<MaterialAttributesInterface> makeCopy() const override;
+    MaterialAttributesInterface* makeCopy() const override;
 
 protected:
     const matDesc& fallbackDescription() const override;

@@ -113,6 +113,12 @@ void convMat(short& material, int version)
         material = -32768;
 }
 
+const legacyPlanIOInfo* findLegacyState(plan* pln)
+{
+    const LegacyStateFinder& finder = mat_desc_old_detail::legacyStateFinder();
+    return pln != nullptr && finder ? finder(*pln) : nullptr;
+}
+
 void setLegacyStateFinder(LegacyStateFinder finder)
 {
     mat_desc_old_detail::legacyStateFinder() = std::move(finder);

@@ -39,6 +39,8 @@ void convMat(short& material, int version);
 using LegacyStateFinder = std::function<const legacyPlanIOInfo*(plan&)>;
 // An empty finder means no plan has legacy-reading state.
 void setLegacyStateFinder(LegacyStateFinder finder);
+// The legacy-reading state of the plan through the installed finder; null without plan, finder or state.
+const legacyPlanIOInfo* findLegacyState(plan* pln);
 
 // A fixed text field of `width` bytes: the text up to the first zero byte, at most width - 1 characters
 // (a field without a terminator is cut). All `width` bytes are consumed.

@@ -34,5 +34,7 @@ public:
     virtual std::int16_t getTexureAngleDeg() const = 0;
     virtual const matDesc* getMatDesc() const { return nullptr; }
     virtual matDesc* getMatDesc() { return nullptr; }
-    virtual std::unique_ptr<MaterialAttributesInterface> makeCopy() const = 0;
+    // A new heap copy; the caller owns it. (A raw pointer, so that a description, which is also a library item,
+    // can answer one copy for both of its copy operations.)
+    virtual MaterialAttributesInterface* makeCopy() const = 0;
 };

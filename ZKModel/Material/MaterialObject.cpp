@@ -163,6 +163,12 @@ void MaterialObject::removeMaterialDesc(int number)
                  descs->end());
 }
 
+void MaterialObject::getMaterialObjectAssociatedExternalFiles(filePtrList& files, std::list<Document*>& documents)
+{
+    for (matDesc& desc : *descs)
+        static_cast<ExternalFileInterface&>(desc).getAssociatedExternalFiles(files, documents);
+}
+
 void MaterialObject::addMaterialDesc(const genPlanInfo& info, std::int16_t number, std::int16_t index)
 {
     if (index >= 0) {

@@ -8,10 +8,13 @@
 // Stream form: int32 N, then N descriptions (matDesc records).
 
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <vector>
 
 class AssociatedData;
+class Document;
+class filePtrList;
 class basePlan;
 class baseIOStream;
 class genPlanInfo;
@@ -66,6 +69,9 @@ public:
     // Captures table entry `index` of the plan information as the object's material `number`; kDifferentMaterials
     // changes nothing and any other negative index drops the entry of that number.
     void addMaterialDesc(const genPlanInfo& info, std::int16_t number, std::int16_t index);
+
+    // Lets every listed description add the external files it refers to (textures, bump maps).
+    void getMaterialObjectAssociatedExternalFiles(filePtrList& files, std::list<Document*>& documents);
 
     // Captures the object's materials (and those of its child symbols) from `from`, then re-applies them in
     // `to`; nothing when both are the same. Either may be null (that half is skipped).

@@ -10,6 +10,9 @@
 #include "ZKCommon/Numeric/ClampValue.h"
 #include "ZKCommon/Numeric/Rounding.h"
 #include "ZKCommon/Numeric/Units.h"
+#include "ZKModel/Interfaces/GenPlanInfoDLLInterface.h"
+#include "ZKModel/Plan/legacyPlanIOInfo.h"
+#include "ZKModel/Material/MatDescOld.h"
 
 namespace mat_desc_detail {
 
@@ -82,16 +85,31 @@ fileString bareName(const fileObjectReference& file)
 
 matDesc::matDesc() = default;
 
+matDesc::matDesc(std::int16_t colorIndex, std::int16_t category, plan* pln)
+    : mName("Color " + std::to_string(colorIndex + 1)), mCategory(category)
+{
+    const legacyPlanIOInfo* const state = findLegacyState(pln);
+    mColor = state != nullptr ? state->convertOldColor(colorIndex) : RGBColor(255, 255, 0);
+}
+
 matDesc::matDesc(const matDesc& other)
-    : Streamable(other), PictIOStreamable(other), ManufacturerInterface(other), MaterialAttributesInterface(other)
+    : privilegedObject(other),
+      PictIOStreamable(other),
+      ManufacturerInterface(other),
+      ExternalFileInterface(other),
+      LibraryObject(other),
+      MaterialAttributesInterface(other)
 {
     copyFrom(other);
 }
 
 matDesc& matDesc::operator=(const matDesc& other)
 {
-    if (this != &other)
-        copyFrom(other);
+    if (this == &other)
+        return *this;
+    privilegedObject::operator=(other);
+    LibraryObject::operator=(other);
+    copyFrom(other);
     return *this;
 }
 
@@ -130,6 +148,7 @@ void matDesc::copyFrom(const matDesc& other)
     mPatternPending = other.mPatternPending;
     mIsBlank = other.mIsBlank;
     mIsUnavailable = other.mIsUnavailable;
+    mMatListType = other.mMatListType;
     mDxfCode = other.mDxfCode;
     mTexture = other.mTexture;
     mBump = other.mBump;
@@ -144,7 +163,7 @@ void matDesc::copyFrom(const matDesc& other)
 bool matDesc::operator==(const matDesc& other) const
 {
     using namespace mat_desc_detail;
-    return mName == other.mName && mFlags == other.mFlags && mCategory == other.mCategory &&
+    return privilegedObject::operator==(other) && mName == other.mName && mFlags == other.mFlags && mCategory == other.mCategory &&
            mColor == other.mColor && mPatternKind == other.mPatternKind && mPatternColor == other.mPatternColor &&
            mPatternWeight == other.mPatternWeight && mPatternSizes == other.mPatternSizes &&
            mPatternGap == other.mPatternGap && mPatternDivisions == other.mPatternDivisions &&
@@ -524,11 +543,6 @@ std::unique_ptr<matDesc> matDesc::makeMaterialCopy() const
     copy->mTexture = mTexture;
     copy->takePatternOf(*this);
     return copy;
-}
-
-std::unique_ptr<MaterialAttributesInterface> matDesc::makeCopy() const
-{
-    return makeMaterialCopy();
 }
 
 void matDesc::setEdgePattern(const EdgePattern* edgePattern)

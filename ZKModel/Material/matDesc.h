@@ -6,7 +6,11 @@
 //
 // Lengths (pattern sizes, frame thickness, gap) are in the plan's smallest unit (sm_frac).
 //
-// Stream form (matDescStream.cpp): the name (string), index, flags, category (int16 each), base and pattern
+// A description is also a library item (publishing metadata through privilegedObject, identity through
+// LibraryObject) whose preview is its texture and fill pattern.
+//
+// Stream form (matDescStream.cpp): the publishing metadata part (from version 1017), the library identity
+// part (from version 1638), the name (string), index, flags, category (int16 each), base and pattern
 // colours, pattern weight (uint16), kind (uint8), length, height, frame thickness, gap (int16 each), divisions
 // (uint8), angle (int16), DXF code (string), texture name (fileString), texture scales (2 x double), the
 // pattern as an object after a presence byte, pattern scale (double), shade contrast (uint8), bump name
@@ -24,22 +28,31 @@
 #include "ZKCommon/FileUtils/FileObject.h"
 #include "ZKCommon/IO/PictIOStreamable.h"
 #include "ZKCommon/IO/Streamable.h"
+#include "ZKCommon/Interfaces/LibraryObject.h"
 #include "ZKCommon/Pattern/pattern.h"
+#include "ZKModel/Defaults/privilegedObject.h"
+#include "ZKModel/Interfaces/ExternalFileInterface.h"
 #include "ZKModel/Material/ManufacturerObjectInfo.h"
 #include "ZKModel/Material/Material.h"
 #include "ZKModel/Material/MaterialAttributesInterface.h"
 #include "ZKModel/Pattern/EdgePattern.h"
 
 class basePlan;
+class genPlanInfo;
 class imageObj;
+class matRecord;
 class pictIO;
+class plan;
 
 // The three preset levels of brightness, shininess and emission; none = not one of them.
 enum materialLevel : std::int16_t { materialLevelLow = 0, materialLevelMedium = 1, materialLevelHigh = 2, materialLevelNone = 3 };
 
-class matDesc : public Streamable,
+class matDesc : public privilegedObject,
                 public PictIOStreamable,
                 public ManufacturerInterface,
+                public ExternalFileInterface,
+                public LibraryObject,
+                public traits::equality_comparable<matDesc>,
                 public MaterialAttributesInterface
 {
 public:
@@ -54,18 +67,28 @@ public:
     static constexpr std::uint8_t firstCustomPatternKind = 19;
     // Bit 0 of the flag word: the texture is painted over with the base colour.
     static constexpr std::int16_t paintedFlag = 1;
+    // The library category of materials, and its bit.
+    static constexpr libType libraryType = 8;
+    static constexpr LibraryTypeBit libraryTypeBit = LibraryTypeBit{1} << libraryType;
+    // The first versions that store the publishing metadata part and the library identity part.
+    static constexpr int firstVersionWithPrivilegedPart = 1017;
+    static constexpr int firstVersionWithLibraryPart = 1638;
 
     matDesc();
+    // The description of an old colour number: named "Color <n + 1>", coloured by the plan's old-colour table
+    // (yellow when the plan has no legacy reading state).
+    matDesc(std::int16_t colorIndex, std::int16_t category, plan* pln);
     matDesc(const matDesc& other);
     matDesc& operator=(const matDesc& other);
     ~matDesc() override;
 
-    // Everything but the index, the DXF code, the pattern object and the caches; texture and bump files are
-    // compared by name without folder and extension.
+    // The publishing metadata and everything but the index, the DXF code, the pattern object, the library
+    // identity and the caches; texture and bump files are compared by name without folder and extension.
     bool operator==(const matDesc& other) const;
     bool operator!=(const matDesc& other) const { return !(*this == other); }
 
     std::int16_t which() const override { return typeCode; }
+    using traits::equality_comparable<matDesc>::equal;
 
     // Writes the current layout; reads any version into this (normally default) description. A negative old
     // name length is bad data (baseIOStream::badFormat).
@@ -99,6 +122,10 @@ public:
     bool isBlank() const { return mIsBlank; }
     void setBlank(bool blank) { mIsBlank = blank; }
     bool isUnavailable() const { return mIsUnavailable; }
+    // The materials-list unit kind of the material; 0 = the material does not report itself to the materials
+    // list. Held in memory and copied, not stored.
+    std::uint8_t getMatListType() const { return mMatListType; }
+    void setMatListType(std::uint8_t type) { mMatListType = type; }
     void setUnavailable(bool unavailable) { mIsUnavailable = unavailable; }
 
     // Fill pattern.
@@ -144,6 +171,12 @@ public:
 
     // Texture and bump.
     void setTextureScales(double x, double y);
+    // The texture scales as the plan shows them: the stored value times 2.5 when the plan information's flag
+    // bit 0 is set. The setters store the shown value back the same way.
+    double getTextureXScale(const genPlanInfo& info) const;
+    double getTextureYScale(const genPlanInfo& info) const;
+    void setTextureXScale(double scale, const genPlanInfo& info);
+    void setTextureYScale(double scale, const genPlanInfo& info);
     double getStoredTextureXScale() const { return mTextureXScale; }
     double getStoredTextureYScale() const { return mTextureYScale; }
     std::uint8_t getBumpOption() const { return mBumpOption; }
@@ -160,6 +193,15 @@ public:
     void setTextureName(const fileString& name, bool search);
     void setBumpName(const fileString& name, bool search);
     void validateImageFiles();
+    // The file to hand to an exporter: the texture name, or for a painted texture a new file holding the
+    // painted picture, created exclusively in the temporary folder and named after the texture (its folder
+    // parts dropped) with a number before the extension. The texture name when that file cannot be made.
+    fileString getTextureNameForExport();
+    // The greyscale image of the texture's alpha channel (white where the texture has no alpha).
+    void makeClipMap();
+    const std::shared_ptr<imageObj>& getClipMap() const { return mClipMap; }
+    // The texture and bump files, for saving or packing a document (nothing for a blank or unavailable one).
+    void getAssociatedExternalFiles(filePtrList& files, std::list<Document*>& documents) override;
 
     // Levels.
     materialLevel getBrite() const;
@@ -189,6 +231,27 @@ public:
     // Takes over another description's data (the pattern travels by name unless it is the other's own).
     void replaceData(const matDesc* desc);
     std::unique_ptr<matDesc> makeMaterialCopy() const;
+
+    // LibraryObject: a material is item kind 256 of library category 8, named by its material name.
+    matDesc* makeCopy() const override;
+    void displayInLibraryBrowser(drawingContext& context, const tRect<long>& rectangle, bool split) override;
+    LibraryTypeBit getLibraryTypeBit() const override { return libraryTypeBit; }
+    std::vector<libType> getLibraryTypes() const override { return {libraryType}; }
+    std::string getLibraryName() const override { return mName; }
+    void setLibraryName(const std::string& name) override { mName = name; }
+    bool canAddToLibrary() const override { return true; }
+    bool canEditInLibrary() const override { return true; }
+    privilegedObject* getPrivilegedObject() override { return this; }
+    // Searches for the texture and bump files with messages suppressed.
+    void validateExternalFiles() override;
+    // The library preview: the texture (fitted to its aspect ratio, or its ".thm" thumbnail) and the fill
+    // pattern; with `split` the texture takes the right half and the pattern the left.
+    void drawPreview(drawingContext& context, const tRect<long>& rectangle, bool split);
+
+    // A visitor of matDesc gets the description; otherwise, when its catch-all allows, a visitor of
+    // LibraryObject.
+    bool accept(BaseVisitor& guest) override;
+    bool accept(BaseVisitor& guest) const override;
 
     const EdgePattern* getEdgePattern() const { return mEdgePattern.get(); }
     void setEdgePattern(const EdgePattern* edgePattern);
@@ -220,7 +283,6 @@ public:
     std::int16_t getTexureAngleDeg() const override { return mTextureAngle; }
     const matDesc* getMatDesc() const override { return this; }
     matDesc* getMatDesc() override { return this; }
-    std::unique_ptr<MaterialAttributesInterface> makeCopy() const override;
 
     // The texture image, loaded once and painted over with the base colour when painted.
     std::shared_ptr<imageObj> getTextureImage();
@@ -282,6 +344,7 @@ private:
     bool mPatternPending = false;
     bool mIsBlank = false;
     bool mIsUnavailable = false;
+    std::uint8_t mMatListType = 0;
     std::string mDxfCode;
     fileObjectReference mTexture;
     fileObjectReference mBump;
@@ -292,3 +355,6 @@ private:
     mutable std::shared_ptr<imageObj> mTextureImage;
     std::shared_ptr<Material> mMaterialData = std::make_shared<GeneralMaterial>();
 };
+
+// Appends the description's name to the record's type/style text; nothing without a description.
+void addMatDescToMatRecord(matRecord& record, const std::shared_ptr<matDesc>& desc);

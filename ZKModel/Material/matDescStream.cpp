@@ -68,6 +68,8 @@ double readLength(baseIOStream& stream)
 baseIOStream& matDesc::write(baseIOStream& stream)
 {
     using namespace mat_desc_stream_detail;
+    privilegedObject::write(stream);
+    LibraryObject::write(stream);
     stream.writeString(mName);
     stream << mIndex << mFlags << mCategory;
     mColor.write(stream);
@@ -98,12 +100,16 @@ baseIOStream& matDesc::read(baseIOStream& stream)
 {
     using namespace mat_desc_stream_detail;
     const int version = stream.getVersion();
+    if (version >= firstVersionWithPrivilegedPart)
+        privilegedObject::read(stream);
     if (version <= lastOldRecordVersion) {
         readLegacyMaterial(this, stream);
         return stream;
     }
     if (version < firstVersionWithModernHeader)
         stream.skip(4);
+    if (version >= firstVersionWithLibraryPart)
+        LibraryObject::read(stream);
     readName(stream);
     if (mName.empty())
         mIsBlank = true;

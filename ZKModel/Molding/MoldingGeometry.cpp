@@ -1,9 +1,19 @@
 #include "ZKModel/Molding/MoldingGeometry.h"
 
+#include "ZKCommon/Face/Face.h"
 #include "ZKCommon/IO/baseIOStream.h"
+#include "ZKModel/3D/ViewSceneQueries.h"
 #include "ZKModel/OtherObjects/ModelObject.h"
 
 MoldingGeometry::~MoldingGeometry() = default;
+
+bool MoldingGeometry::shouldDrawFaceInViewScene(const Face& face, const viewScene& scene) const
+{
+    if (face.getFaceType() != FaceEnums::CabinetMolding || !view_scene_queries::isPerObjectDisplay(scene))
+        return true;
+    const ValidateableInterface* const object = view_scene_queries::findObject(scene, face.getOwnerNumber());
+    return object != nullptr && object->shouldDrawInViewScene(scene);
+}
 
 MoldingGeometry::MoldingGeometry(const MoldingGeometry& other)
     : Streamable(other), DeprecatedLObject(other), FaceObject(other), ManufacturerInterface(other),

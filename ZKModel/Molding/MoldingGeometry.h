@@ -41,6 +41,9 @@ public:
     // ---- 3-D
     // When the 3-D becomes invalid the faces are let go and the plan is told to rebuild.
     void setValid3D(bool valid) override;
+    // A cabinet molding face in a scene that shows objects one by one is drawn as the scene's object of the
+    // face's owner id is (not at all when the scene has no such object); every other face is drawn.
+    bool shouldDrawFaceInViewScene(const Face& face, const viewScene& scene) const override;
 
     // ---- Document management, forwarded to the symbol when there is one
     virtual void unManage();

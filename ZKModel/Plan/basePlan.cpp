@@ -9,10 +9,14 @@
 #include "ZKCommon/IO/baseIOStream.h"
 #include "ZKCommon/Interfaces/CommonDocumentInterface.h"
 #include "ZKCommon/Layer/layerSpec.h"
+#include "ZKCommon/Views/TrelmView.h"
+#include "ZKModel/Block/cadBlockInst.h"
+#include "ZKModel/CAD/picture.h"
 #include "ZKModel/Defaults/lobject.h"
 #include "ZKModel/Dimension/dimenLine.h"
 #include "ZKModel/Edit/FindInfo.h"
 #include "ZKModel/Printing/sheetSetup.h"
+#include "ZKModel/Shape/Surface.h"
 
 #include <algorithm>
 #include <functional>
@@ -27,6 +31,8 @@ constexpr int kFloorNumberLine = 209;
 constexpr int kLastVersionWithoutPlanIdentity = 1061;
 // The stream type of the text objects that old files kept among the angular dimensions.
 constexpr std::int16_t kLegacyTextType = 66;
+// Reported for a null entry of the dimension list met while gathering the dimensions to draw.
+constexpr long kNullDimensionError = 314000995;
 
 // A yes/no setting of an owner, read when the holder is made and written back when it goes, however the
 // scope is left. A holder without a setter is refused at once, before anything changed.
@@ -218,7 +224,16 @@ void basePlan::clearDimList()
 
 bool basePlan::hasDimensions() const
 {
-    return !getDimList().empty();
+    if (!getDimList().empty())
+        return true;
+    const picture* const drawing = getPicture();
+    if (drawing == nullptr)
+        return false;
+    const picture::CADList& objects = drawing->getCADList();
+    return std::any_of(objects.begin(), objects.end(), [](const CADObject* object) {
+        const auto* instance = dynamic_cast<const cadBlockInst*>(object);
+        return instance != nullptr && instance->hasDimensions();
+    });
 }
 
 void basePlan::legacyCleanTextList()
@@ -314,6 +329,11 @@ void basePlan::getBoundingBox(const TrelmView*, BoundingBox&) const
 {
 }
 
+Surface basePlan::makeEditSurface()
+{
+    return Surface();
+}
+
 void basePlan::basePlanPointerChanged(basePlan*)
 {
 }
@@ -386,6 +406,14 @@ void basePlan::includeInBoundingBox(const TrelmView* view, BoundingBox& box) con
     box.include(own);
 }
 
+void basePlan::getBoundingBoxDimension(const TrelmView* view, BoundingBox& box) const
+{
+    const LayerOwner& owner = view != nullptr ? static_cast<const LayerOwner&>(*view) : *this;
+    for (const dimenLine* dimension : getDimList())
+        if (dimension != nullptr && dimension->isDisplayed(owner))
+            dimension->includeInBoundingBox(view, box);
+}
+
 void basePlan::getBoundingBoxAngularDimensions(const TrelmView* view, BoundingBox& box) const
 {
     for (const lobject* object : getAngularDimensionList())
@@ -401,6 +429,26 @@ void basePlan::getDrawAngularDimensions(std::vector<lobject*>& objects) const
             objects.push_back(object);
 }
 
+void basePlan::getDrawDimen(const LayerOwner& owner, bool byLayerOnly, std::vector<lobject*>& objects) const
+{
+    for (dimenLine* dimension : getDimList()) {
+        if (dimension == nullptr) {
+            error::MessagingSystem::control().internalErrorDisplay(base_plan_detail::kPlanSource, __LINE__,
+                                                                   base_plan_detail::kNullDimensionError);
+            continue;
+        }
+        bool const shown = byLayerOnly ? owner.isLayerDisplayed(dimension->getLayerIndex())
+                                       : dimension->isDisplayed(owner);
+        if (shown)
+            objects.push_back(dimension);
+    }
+}
+
+void basePlan::markDocumentChanged()
+{
+    getDocumentDLLInterface().markDocumentChanged();
+}
+
 void basePlan::setRectFillScreen(TrelmView& view, tRect<double>& rect, twoThreeTrans& trans)
 {
     using base_plan_detail::SavedSetting;
@@ -412,6 +460,8 @@ void basePlan::setRectFillScreen(TrelmView& view, tRect<double>& rect, twoThreeT
         [](sheetSetup& sheet, bool show) { sheet.setShowSheet(show); });
     setFillScreenMode(true);
     trans.setForFillScreen(true);
+    if (view.isPrintPreviewBase())
+        getSheetSetupInfo().setShowSheet(true);
     computeFillScreenRect(view, rect, trans);
 }
 

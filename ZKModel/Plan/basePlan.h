@@ -35,6 +35,7 @@
 class BoundingBox;
 class CommonDocumentInterface;
 class FindInfoParameters;
+class Surface;
 class Document;
 class TrelmView;
 class dimenLine;
@@ -156,6 +157,8 @@ public:
     virtual void getAssociatedExternalFiles(filePtrList& files, std::list<Document*>& documents);
     // Nothing here.
     virtual void getBoundingBox(const TrelmView* view, BoundingBox& box) const;
+    // The surface objects of the plan are edited on; a default surface (the plane z = 0) here.
+    virtual Surface makeEditSurface();
     // Told by setBasePlanPtr; nothing here.
     virtual void basePlanPointerChanged(basePlan* plan);
 
@@ -181,17 +184,24 @@ public:
     bool isObjectEditable(const lobject& object);
     // Grows the box by the plan's box for the view (made empty with the box's type and flags).
     void includeInBoundingBox(const TrelmView* view, BoundingBox& box) const;
+    // Every dimension of the list that the view displays includes itself.
+    void getBoundingBoxDimension(const TrelmView* view, BoundingBox& box) const;
     // Every angular dimension whose layer this plan displays includes itself.
     void getBoundingBoxAngularDimensions(const TrelmView* view, BoundingBox& box) const;
     // Appends every angular dimension that isObjectDisplayed.
     void getDrawAngularDimensions(std::vector<lobject*>& objects) const;
+    // Appends the dimensions to draw for the layer owner: with byLayerOnly those whose layer the owner
+    // displays, else those displayed for the owner. A null entry is reported and passed over.
+    void getDrawDimen(const LayerOwner& owner, bool byLayerOnly, std::vector<lobject*>& objects) const;
+    // Marks the plan's document changed.
+    void markDocumentChanged();
     // Clears the plan of every dimension of the list and deletes them.
     void clearDimList();
     // Takes the text objects (stream type 66) that old files kept in the angular-dimension list out of it;
     // they are neither deleted nor detached from the plan.
     void legacyCleanTextList();
-    // Fills the rectangle that shows the whole plan in the view. The fill-screen bit and the sheet flag are
-    // as before afterwards, also when the computation throws.
+    // Fills the rectangle that shows the whole plan in the view; a print preview shows the sheet meanwhile.
+    // The fill-screen bit and the sheet flag are as before afterwards, also when the computation throws.
     void setRectFillScreen(TrelmView& view, tRect<double>& rect, twoThreeTrans& trans);
     // The colour of the layer in the context, with its line weight (1 when the context draws no line
     // weights) and line type.
@@ -212,7 +222,7 @@ public:
     std::int16_t getUnitsPerNominalInch() const;
 
 protected:
-    // True when the dimension list is not empty.
+    // True when the dimension list is not empty or a block instance of the plan's drawing holds dimensions.
     bool hasDimensions() const;
 
 private:

@@ -238,8 +238,8 @@ polyLine* DCELHalfEdge::createPolyLineSFromLoop(const polyLine* templatePolyline
         if (sources.size() == 1 && sources.front()->which() == templatePolyline->which() &&
             dcel_faces_detail::playsSameRole(*sources.front(), result->getArea()))
             typeSource = sources.front();
-        if (typeSource->which() != result->which())
-            result = &polyLine::convertToType(*result, *typeSource, true, false);
+        result = &polyLine::convertToType(*result, *typeSource, true, false);
+        result->transferInfo(typeSource);
         result->setupRect();
     }
     for (polyLine* part = result; part != nullptr; part = part->getContained())

@@ -7,6 +7,8 @@
 bool gbPresubdivideSegments = true;
 bool gbSimpleEventHandling = true;
 
+bool isGeneralSweepMode() { return !gbPresubdivideSegments && !gbSimpleEventHandling; }
+
 namespace dcel_overlay_detail {
 
 bool byIdentifier(const DCELEdgePair* a, const DCELEdgePair* b) { return a->getID() < b->getID(); }
@@ -32,6 +34,13 @@ SegmentGeometry downwardFrom(DCELEdgePair* pair, const location& at)
 // The range of status edges that belong to v, found by a walk from the leftmost edge.
 std::pair<SweepStatus::iterator, SweepStatus::iterator> findEventRange(SweepStatus& status, DCELVertex* v)
 {
+    if (!gbSimpleEventHandling)
+    {
+        auto begin = std::find_if(status.begin(), status.end(),
+                                  [v](DCELEdgePair* pair) { return pair->horizDistToVtx(v) <= 0.0; });
+        auto end = std::find_if(begin, status.end(), [v](DCELEdgePair* pair) { return pair->horizDistToVtx(v) < 0.0; });
+        return {begin, end};
+    }
     auto it = status.begin();
     for (; it != status.end(); ++it)
     {
@@ -68,6 +77,95 @@ void replaceRange(SweepStatus& status, SweepStatus::iterator begin, SweepStatus:
     if (!gbPresubdivideSegments)
         for (DCELEdgePair* pair : passingEdges)
             status.insert(pair);
+}
+
+bool hasCoincidentIncidentPairs(DCELVertex* v)
+{
+    const auto& incident = v->getIncidentEdgePairs();
+    for (auto a = incident.begin(); a != incident.end(); ++a)
+        for (auto b = std::next(a); b != incident.end(); ++b)
+            if ((*a)->isCoincidentWith(**b))
+                return true;
+    return false;
+}
+
+bool isEndOf(DCELEdgePair* pair, const std::vector<DCELVertex*>& vertices)
+{
+    return std::any_of(vertices.begin(), vertices.end(), [pair](DCELVertex* v) {
+        return v == pair->getVertexA() || v == pair->getVertexB();
+    });
+}
+
+// Whether p comes after the event: lower, or at the same height further right.
+bool liesBelow(const location& p, const location& event)
+{
+    const double n = dcel_tolerance::kRelativeCount;
+    if (p.pGety() < event.pGety())
+        return true;
+    return isNearlyEqual(p.pGety(), event.pGety(), n) && p.pGetx() > event.pGetx() &&
+           !isNearlyEqual(p.pGetx(), event.pGetx(), n);
+}
+
+// The new vertex lies between the upper and the lower end of the pair in event order.
+bool liesWithin(DCELVertex* w, DCELEdgePair* pair)
+{
+    const EventOrder before;
+    return !before(w->getLocation(), pair->getUpperVtx()->getLocation()) &&
+           !before(pair->getLowerVtx()->getLocation(), w->getLocation());
+}
+
+void addEvent(EventQueue& queue, DCELVertex* vertex)
+{
+    auto event = std::make_shared<EventPoint>(vertex);
+    auto [at, inserted] = queue.emplace(vertex->getLocation(), event);
+    if (!inserted)
+        at->second->merge(*event);
+}
+
+// General mode, after the attributes of an event are updated: the pairs that became neighbours in the status
+// are searched for crossings below the event. False when a rerun was asked for.
+bool searchNewEvents(EventPoint& event, SweepStatus& status, DCELEdgePair* leftNeighbour, DCELEdgePair* rightNeighbour,
+                     const std::vector<DCELEdgePair*>& passing, EventQueue& queue, DCEL& list,
+                     EventPointHandler& handler)
+{
+    const std::vector<DCELEdgePair*>& upper = event.getUpperEndEdges();
+    for (std::size_t i = 0; i < upper.size(); ++i)
+    {
+        if (!upper[i]->isArc())
+            continue;
+        for (std::size_t j = i + 1; j < upper.size(); ++j)
+        {
+            findNewEvent(upper[j], upper[i], event, handler, queue, list);
+            if (handler.mustRerun())
+                return false;
+        }
+    }
+    if (upper.empty() && passing.empty())
+    {
+        if (leftNeighbour != nullptr && rightNeighbour != nullptr)
+            findNewEvent(rightNeighbour, leftNeighbour, event, handler, queue, list);
+        return !handler.mustRerun();
+    }
+    if (leftNeighbour != nullptr)
+    {
+        auto leftmost = std::next(status.find(leftNeighbour));
+        const bool found = leftmost != status.end();
+        DCELAssertImp(found, "HandleEventPoint() - Found node to left, but can't find leftmost contained node.");
+        if (found)
+            findNewEvent(*leftmost, leftNeighbour, event, handler, queue, list);
+        if (handler.mustRerun())
+            return false;
+    }
+    if (rightNeighbour != nullptr)
+    {
+        auto right = status.find(rightNeighbour);
+        const bool found = right != status.end() && right != status.begin() &&
+                           *std::prev(right) != leftNeighbour;
+        DCELAssertImp(found, "HandleEventPoint() - Found node to right, but can't find rightmost contained node.");
+        if (found)
+            findNewEvent(*std::prev(right), rightNeighbour, event, handler, queue, list);
+    }
+    return !handler.mustRerun();
 }
 
 } // namespace dcel_overlay_detail
@@ -158,6 +256,20 @@ void EventPointHandler::OnUpdateAttributes(SweepStatus&, SweepStatus::iterator, 
 
 void EventPointHandler::OnVertexCreated(DCELVertex*) {}
 
+void EventPointHandler::setMustRerun(DCELVertex* vertex, const std::vector<DCELVertex*>& found, DCELEdgePair* pairA,
+                                     DCELEdgePair* pairB, DCEL& list)
+{
+    for (DCELEdgePair* pair : {pairA, pairB})
+    {
+        if (dcel_overlay_detail::isEndOf(pair, found))
+            continue;
+        pair->split(list, vertex);
+        setMustRerun();
+        DCELAssertImp(!gbPresubdivideSegments,
+                      "EventPointHandler::setMustRerun() - shouldn't have to rerun if segments have been pre-subdivided.");
+    }
+}
+
 void AttributeUpdateHandler::OnUpdateAttributes(SweepStatus& status, SweepStatus::iterator, SweepStatus::iterator)
 {
     AttributeManager regionLeft = _list.getComplementAttributes();
@@ -195,22 +307,60 @@ void OverlayHandler::OnHandleEventPoint(EventPoint& event, SweepStatus& status, 
         begin, end, v,
         "OverlayHandler::OnHandleEventPoint - shouldn't have found a contained vertex if segments have been "
         "presubdivided.");
+    const bool someEndHere = static_cast<std::size_t>(std::distance(begin, end)) > passingEdges.size();
     for (DCELEdgePair*& pair : passingEdges)
         pair = pair->split(_list, v);
+    if (isGeneralSweepMode())
+    {
+        // Only a pure crossing point is handled in this run; anything else is left to a fresh run.
+        const bool notACrossingOnly = !passingEdges.empty() && (!upperEdges.empty() || someEndHere);
+        if (notACrossingOnly || dcel_overlay_detail::hasCoincidentIncidentPairs(v))
+        {
+            setMustRerun();
+            return;
+        }
+    }
     v->updateIncidentEdgeConnections();
     dcel_overlay_detail::replaceRange(status, begin, end, upperEdges, passingEdges);
 }
 
 // ---- The sweep
 
-void HandleEventPoint(EventPoint& event, SweepStatus& status, DCELVertex*& statusVertex, EventQueue&, DCEL&,
-                      EventPointHandler& handler)
+void findNewEvent(DCELEdgePair* a, DCELEdgePair* b, EventPoint& event, EventPointHandler& handler,
+                  EventQueue& queue, DCEL& list)
+{
+    location crossings[2];
+    int count = 0;
+    b->getUpward().getSegmentGeometry().intersect(a->getUpward().getSegmentGeometry(), crossings, count);
+    const location eventAt = event.getVertex()->getLocation();
+    for (int i = 0; i < count && !handler.mustRerun(); ++i)
+    {
+        const location& p = crossings[i];
+        if (!dcel_overlay_detail::liesBelow(p, eventAt))
+            continue;
+        std::vector<DCELVertex*> found;
+        if (DCELVertex* existing = list.findVertexNear(p, dcel_tolerance::kVertex, &found))
+        {
+            handler.setMustRerun(existing, found, b, a, list);
+            continue;
+        }
+        DCELVertex* w = list.getVertex(p);
+        DCELAssertImp(dcel_overlay_detail::liesWithin(w, a) && dcel_overlay_detail::liesWithin(w, b),
+                      "findNewEvent - new event does not lie between endpoint of one or more segments that produced it.");
+        handler.OnVertexCreated(w);
+        dcel_overlay_detail::addEvent(queue, w);
+    }
+}
+
+void HandleEventPoint(EventPoint& event, SweepStatus& status, DCELVertex*& statusVertex, EventQueue& queue,
+                      DCEL& list, EventPointHandler& handler)
 {
     DCELVertex* v = event.getVertex();
     statusVertex = v;
     auto [begin, end] = dcel_overlay_detail::findEventRange(status, v);
     const bool hasLeftNeighbour = begin != status.begin();
     DCELEdgePair* leftNeighbour = hasLeftNeighbour ? *std::prev(begin) : nullptr;
+    DCELEdgePair* rightNeighbour = end != status.end() ? *end : nullptr;
     v->edgesToTheRight().assign(end, status.end());
     std::vector<DCELEdgePair*> passing;
     handler.OnHandleEventPoint(event, status, begin, end, event.getUpperEndEdges(), passing);
@@ -218,6 +368,9 @@ void HandleEventPoint(EventPoint& event, SweepStatus& status, DCELVertex*& statu
         return;
     auto first = leftNeighbour != nullptr ? std::next(status.find(leftNeighbour)) : status.begin();
     handler.OnUpdateAttributes(status, first, status.end());
+    if (isGeneralSweepMode())
+        dcel_overlay_detail::searchNewEvents(event, status, leftNeighbour, rightNeighbour, passing, queue, list,
+                                             handler);
 }
 
 void DCEL::planeSweep(AttributeUpdateHandler& handler)
@@ -229,12 +382,7 @@ void DCEL::planeSweep(AttributeUpdateHandler& handler)
         handler.prepareRun();
         EventQueue queue;
         for (DCELVertex* vertex : _vertexOrder)
-        {
-            auto event = std::make_shared<EventPoint>(vertex);
-            auto [at, inserted] = queue.emplace(vertex->getLocation(), event);
-            if (!inserted)
-                at->second->merge(*event);
-        }
+            dcel_overlay_detail::addEvent(queue, vertex);
         DCELVertex* statusVertex = nullptr;
         SweepStatus status{EdgeAboutVertexSorter(&statusVertex)};
         while (!queue.empty() && !handler.mustRerun())

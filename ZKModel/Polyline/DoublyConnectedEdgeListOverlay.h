@@ -5,6 +5,11 @@
 // re-linked by angle and every half-edge in the status learns, for every input, whether the region on its
 // right is inside it. Edges are cut at all crossings before each run, so an edge found passing through a
 // vertex is a failure.
+//
+// With both settings below off, the sweep runs in its general mode instead: crossings are found during the
+// sweep between edges that become neighbours in the status and added as new events; an edge passing through
+// a vertex that is more than a crossing point, or two coincident edges at a vertex, cut what is needed and
+// ask for another run.
 
 #include <map>
 #include <memory>
@@ -15,8 +20,10 @@
 
 // Edges are cut at all crossings before each run.
 extern bool gbPresubdivideSegments;
-// The event range is found by a left-to-right walk.
+// The event range is found by a left-to-right walk and no new events are searched during the sweep.
 extern bool gbSimpleEventHandling;
+// Both settings off: crossings are found during the sweep.
+bool isGeneralSweepMode();
 
 class EventPoint
 {
@@ -67,6 +74,10 @@ public:
 
     bool mustRerun() const { return _mustRerun; }
     void clearMustRerun() { _mustRerun = false; }
+    // A crossing of pairA and pairB was found at the existing vertex (the first of found): each pair that has
+    // none of the found vertices as an end is split there, and another run is asked for.
+    void setMustRerun(DCELVertex* vertex, const std::vector<DCELVertex*>& found, DCELEdgePair* pairA,
+                      DCELEdgePair* pairB, DCEL& list);
 
 protected:
     void setMustRerun() { _mustRerun = true; }
@@ -97,6 +108,11 @@ public:
                             SweepStatus::iterator end, const std::vector<DCELEdgePair*>& upperEdges,
                             std::vector<DCELEdgePair*>& passingEdges) override;
 };
+
+// General mode: the crossings of a and b below the event become new events (or, at existing vertices, splits
+// and a rerun request).
+void findNewEvent(DCELEdgePair* a, DCELEdgePair* b, EventPoint& event, EventPointHandler& handler,
+                  EventQueue& queue, DCEL& list);
 
 // Handles one event of a run.
 void HandleEventPoint(EventPoint& event, SweepStatus& status, DCELVertex*& statusVertex, EventQueue& queue,

@@ -46,6 +46,32 @@ void writeList(baseIOStream& stream, const PolyLineList& list)
         p->write(stream);
 }
 
+std::string typeName(PolyOpType type)
+{
+    switch (type)
+    {
+    case PolyOpType_UNDEFINED:
+        return "PolyOpType_UNDEFINED";
+    case PolyOpType_INTERSECTION:
+        return "PolyOpType_INTERSECTION";
+    case PolyOpType_UNION:
+        return "PolyOpType_UNION";
+    case PolyOpType_DIFFERENCE:
+        return "PolyOpType_DIFFERENCE";
+    case PolyOpType_INTERSECTIONDIFFERENCE:
+        return "PolyOpType_INTERSECTIONDIFFERENCE";
+    case PolyOpType_TRIANGULATE:
+        return "PolyOpType_TRIANGULATE";
+    }
+    return "Unknown PolyOpType";
+}
+
+void showAllEdges(const polyLine& outline)
+{
+    for (Line* edge : outline.occupiedEdges())
+        edge->setLineMark(Line::kInvisible, false);
+}
+
 } // namespace polyop_report_detail
 
 void PolyOpDebugInfo::writeToFile(const std::string& path) const
@@ -158,4 +184,24 @@ void reportPolyOpFailure(PolyOpType type, const PolyLineList& first, const PolyL
                          const std::string& description)
 {
     PolyOpExceptionHandler(PolyOpDebugInfo(type, first, second, description)).handleException();
+}
+
+void PolyOpDebugInfo::fixUpInputs()
+{
+    for (const auto& input : _first)
+        for (const polyLine* p = input.get(); p != nullptr; p = p->getContained())
+            polyop_report_detail::showAllEdges(*p);
+}
+
+std::string PolyOpDebugInfo::composeDebugText() const
+{
+    return "PolyOpDebugInfo\n\nPolyOpType = " + polyop_report_detail::typeName(_type) +
+           "\nDescription = " + _description;
+}
+
+void PolyOpDebugInfo::drawDEBUG() const
+{
+    error::MessagingSystem::control().notifyImmediately("ZKModel/Polyline/PolyOpDebugInfo", 180, error::informationTrait,
+                                                        polyop_report_detail::kPolyOpMessage,
+                                                        error::ButtonLayout(error::ButtonOK), composeDebugText());
 }

@@ -40,6 +40,14 @@ public:
     static constexpr std::int32_t kFormatMark = 100;
     static constexpr std::int32_t kStreamVersion = 1829;
 
+    // Makes every edge of the first list's polylines and of their holes visible again (clears the invisible
+    // mark), so that a reloaded input can be seen whole. The second list is not touched.
+    void fixUpInputs();
+    // Shows the record's operation and description to the user at once.
+    void drawDEBUG() const;
+    // The text drawDEBUG shows.
+    std::string composeDebugText() const;
+
     PolyOpType getType() const { return _type; }
     const std::string& getDescription() const { return _description; }
     // Copies of the inputs, owned by the record and kept out of any document.

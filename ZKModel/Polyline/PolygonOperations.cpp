@@ -24,15 +24,24 @@ struct FaceChoice
     bool reverse;
 };
 
+// A copy whose spline form, if any, has been turned into straight edges.
+std::shared_ptr<polyLine> converted(polyLine* copy)
+{
+    std::shared_ptr<polyLine> result(copy);
+    result->convertSplineToPolyline();
+    return result;
+}
+
 std::shared_ptr<polyLine> convertedCopy(const polyLine* source)
 {
     DCELAssertImp(source != nullptr, "DCEL::DCEL - bad polyline.");
-    return std::shared_ptr<polyLine>(source != nullptr ? source->makeCopy() : new polyLine);
+    return converted(source != nullptr ? source->makeCopy() : new polyLine);
 }
 
+// The same, kept out of the source's document.
 std::shared_ptr<polyLine> unmanagedCopy(const polyLine& source)
 {
-    return std::shared_ptr<polyLine>(source.makeUnmanagedCopy());
+    return converted(source.makeUnmanagedCopy());
 }
 
 PolyOp::ConstList raw(const PolyLineList& list)
@@ -50,19 +59,22 @@ PolyLineList concatenated(const PolyLineList& a, const PolyLineList& b)
     return all;
 }
 
-// The caller's polylines, with rotated copies in a rotated pass.
+// The caller's polylines; a spline shape is replaced by a copy made of straight edges, and in a rotated pass
+// every input by a rotated copy.
 PolyLineList prepareInputs(const PolyLineList& inputs, const transform* forward)
 {
     PolyLineList working = inputs;
-    if (forward == nullptr)
-        return working;
     for (auto& entry : working)
-        if (entry)
+    {
+        if (!entry || (forward == nullptr && !entry->isSplineShape()))
+            continue;
+        entry = convertedCopy(entry.get());
+        if (forward != nullptr)
         {
-            entry = convertedCopy(entry.get());
             transform rotation = *forward;
             entry->rotate(rotation);
         }
+    }
     return working;
 }
 
@@ -75,6 +87,7 @@ void postProcess(PolyLineList& out, const transform* inverse)
             transform rotation = *inverse;
             result->rotate(rotation);
         }
+        result->doPostBooleanCleanup();
         for (polyLine* hole = result->getContained(); hole != nullptr; hole = hole->getContained())
             hole->setFill(FillObject());
     }
@@ -400,6 +413,46 @@ void PolyOp::Difference(const polyLine& a, const polyLine& b, PolyLineList& out)
         return;
     }
     Difference(&a, ConstList{&b}, out);
+}
+
+namespace polyop_detail {
+
+void appendValues(const PolyLineList& results, std::vector<polyLine>& out)
+{
+    for (const auto& result : results)
+        out.push_back(*result);
+}
+
+} // namespace polyop_detail
+
+void PolyOp::Intersection(const ConstList& inputs, std::vector<polyLine>& out)
+{
+    PolyLineList results;
+    Intersection(inputs, results);
+    polyop_detail::appendValues(results, out);
+}
+
+void PolyOp::Union(const ConstList& inputs, std::vector<polyLine>& out)
+{
+    PolyLineList results;
+    Union(inputs, results);
+    polyop_detail::appendValues(results, out);
+}
+
+void PolyOp::Difference(const polyLine* from, const ConstList& subtract, std::vector<polyLine>& out)
+{
+    out.clear();
+    PolyLineList results;
+    Difference(from, subtract, results);
+    polyop_detail::appendValues(results, out);
+}
+
+void PolyOp::IntersectionDifference(const ConstList& intersect, const ConstList& remove, std::vector<polyLine>& out)
+{
+    out.clear();
+    PolyLineList results;
+    IntersectionDifference(intersect, remove, results);
+    polyop_detail::appendValues(results, out);
 }
 
 bool PolyOp::IntersectionExists(const polyLine& a, const polyLine& b)

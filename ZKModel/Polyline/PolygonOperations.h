@@ -63,6 +63,14 @@ public:
     // Whether the intersection of the two outlines yields at least one outline.
     static bool IntersectionExists(const polyLine& a, const polyLine& b);
 
+    // ---- The same forms with value output: each result is appended as a copy. Intersection and Union never
+    // clear the output; Difference and IntersectionDifference clear it first.
+    static void Intersection(const ConstList& inputs, std::vector<polyLine>& out);
+    static void Union(const ConstList& inputs, std::vector<polyLine>& out);
+    static void Difference(const polyLine* from, const ConstList& subtract, std::vector<polyLine>& out);
+    static void IntersectionDifference(const ConstList& intersect, const ConstList& remove,
+                                       std::vector<polyLine>& out);
+
     // True when no two inputs have overlapping boxes, each grown by 5.9604644775390625e-05 on every side. A
     // single input gives false, none gives true; null entries are skipped.
     static bool areBoundingBoxesDisjoint(const ConstList& inputs);

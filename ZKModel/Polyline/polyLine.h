@@ -32,10 +32,12 @@
 #include "ZKCommon/DataTypes/NVPublisher.h"
 #include "ZKCommon/Interfaces/ArrowInterface.h"
 #include "ZKCommon/Interfaces/EqualityTraits.h"
+#include "ZKCommon/Interfaces/FillInterface.h"
 #include "ZKCommon/Interfaces/LibraryObject.h"
 #include "ZKModel/CAD/CADObject.h"
 #include "ZKModel/Containers/SparsePtrArray.h"
 #include "ZKModel/Dimension/DimensionableInterface.h"
+#include "ZKModel/Material/ManufacturerObjectInfo.h"
 #include "ZKModel/Polyline/polyMerge.h"
 #include "ZKModel/Snapping/SnapObject.h"
 
@@ -66,6 +68,9 @@ class RelativeReferenceable;
 template <class T> class SequencedArray;
 
 class __attribute__((visibility("default"))) polyLine : public CADObject,
+                                                        public FillInterface,
+                                                        public SnapObject,
+                                                        public ManufacturerInterface,
                                                         public LibraryObject,
                                                         public NVPublisher,
                                                         public ArrowInterface,
@@ -208,6 +213,9 @@ public:
     void deleteContained();
     virtual void addToDeletedPolylines(std::vector<polyLine*>& deleted);
     virtual bool canBreakPoly() const { return _contained == nullptr; }
+    // Breaks the outline at the edge under the break location: that edge's own break, when the hit is within
+    // the snap distance; null otherwise, and for a locked edge of an outline of the 3-D wall editor.
+    lobject* breakObject(BreakObjectParameters& parameters) override;
     virtual bool canEditObjectParts() const { return canBreakPoly(); }
     virtual bool isExcludedHole() const { return false; }
     bool isHole() const { return _isHole; }
@@ -278,6 +286,10 @@ public:
     void setPatternAngle(std::int16_t angle) { _fill.setAngle(angle); }
     virtual bool canFill() const { return isClosed() && getFillType() != 0; }
     virtual bool canPickCenter() const { return getFillType() != 0; }
+    // The fill as the fill editing sees it; only a closed outline offers it.
+    const FillObject& getFillObject() const override { return _fill; }
+    void setFillObject(const FillObject& fill) override { _fill = fill; }
+    FillInterface* getFillInterface() override;
     float getReservedA() const { return _reservedA; }
     float getReservedB() const { return _reservedB; }
     std::int32_t getReservedInteger() const { return _reservedInteger; }
@@ -366,7 +378,8 @@ public:
     std::uint8_t getArrowTypeDefault(basePlan* plan) const override;
     const ColorInfo& getArrowFillColor(basePlan* plan) const override;
     void setArrowFillColor(basePlan* plan, const ColorInfo& colour) override;
-    // The fill colour of the arrow defaults, in a value of the calling thread that the next call replaces.
+    // The fill colour of the arrow defaults (the current arrow set of the plan's document, else the built-in
+    // settings), in a value of the calling thread that the next call replaces.
     const ColorInfo& getArrowFillColorDefault(basePlan* plan) const override;
     std::int16_t getArrowSize(basePlan* plan) const override;
     std::int32_t getMaxArrowSize() const override { return 32767; }
@@ -431,14 +444,18 @@ public:
     EditSurfacePtr getEditSurfaceIndex(const TrelmView& view, const PVector3& ray) const override;
     using lobject::getEditSurfaceIndex;
     // The edges' answers, in slot order.
-    virtual std::optional<location> getSnapToPoint2D(SnapFilter kind, const location& from, double tolerance) const;
-    virtual SnapObject::ExtensionList getSnapExtensions2D(SnapFilter kind, const location& from) const;
+    std::optional<location> getSnapToPoint2D(SnapFilter kind, const location& from, double tolerance) const override;
+    SnapObject::ExtensionList getSnapExtensions2D(SnapFilter kind, const location& from) const override;
+    // As a snap object: the picture's plan, and the crossings of the edges with the other object.
+    basePlan* getBasePlanPtr() const override;
+    void intersectWithObject(const SnapObject& other, std::vector<location>& out) const override;
+    void intersectWithCADObject(const CADObject& other, std::vector<location>& out) const override;
     // Closed outlines that are no holes take part in boolean edits: in a view editing a CAD plan only when
     // they belong to the plan being edited, elsewhere only on the plan, top or bottom edit surface.
     virtual bool canDoBooleanOperation(const Edit& edit) const;
     // A polyline with the arrow-line flag moves its first middle-point algorithm in front of its first
     // end-point algorithm.
-    void adjustSnapAlgorithms(SnapAlgorithmList& algorithms) const;
+    void adjustSnapAlgorithms(SnapAlgorithmList& algorithms) const override;
     // With object snapping and end-point snapping on: a snapping point at every corner of an outline of
     // fewer than kMaxSnappingSlots slots (and at the start of an open one).
     void getExtraSnappingPoints(SnapInfo& info) const override;
@@ -857,6 +874,10 @@ public:
     virtual void transferInfo(const polyLine* other) {}
     // Replaces a curved form by its straight segments; nothing here.
     virtual void convertSplineToPolyline() {}
+    // Whether the outline is a curve (a spline) that boolean operations must first turn into segments.
+    virtual bool isSplineShape() const { return false; }
+    // Called on every result of a boolean operation, before its holes get their default fill; nothing here.
+    virtual void doPostBooleanCleanup() {}
     // An open polyline accepts a line at its ends, except a plain arrow polyline offered one of its own edges.
     bool canConnect(const Line& line, short& end) const override;
 
@@ -891,6 +912,13 @@ public:
     // Every hole of the polylines of the list takes its container's class and runs with an area of zero
     // or below.
     static void makeSureAllContainedPolyLinesAreSameType(const SequencedArray<CADObject*>& objects);
+    // Old files (up to version 1424) kept a fillet or chamfer size on each edge instead of real arcs: the
+    // sizes of this polyline's edges become fillets and chamfers, and the sizes are cleared. The C form does
+    // this polyline and every polyline after it in its hole chain; the list form every outline of the list
+    // that is no hole, with its holes.
+    void convertLegacyFilletsChamfers();
+    void convertLegacyFilletsChamfersC();
+    static void convertLegacyFilletsChamfers(const SequencedArray<CADObject*>& objects, int version);
     // The point at fraction t of the way along the edges from a (on fromEdge) forwards to b (on toEdge);
     // the edge it falls on goes to edge when given.
     location interpolate(const Line* fromEdge, const location& a, const Line* toEdge, const location& b, double t,

@@ -3,12 +3,33 @@
 #include "ZKModel/Polyline/polyLine.h"
 
 #include "ZKCommon/Colors/RGBColor.h"
+#include "ZKModel/Arrow/ArrowDefaults.h"
 #include "ZKModel/Arrow/arrowInfo.h"
 #include "ZKModel/CAD/Line.h"
+#include "ZKModel/Defaults/DefaultsOwner.h"
+#include "ZKModel/Interfaces/DocumentInterface.h"
+#include "ZKModel/Interfaces/GenPlanInfoDLLInterface.h"
+#include "ZKModel/Plan/basePlan.h"
 
 namespace polyline_arrows_detail {
 
 constexpr int kArrowDisplayOrder = 11;
+
+// The current arrow set of the defaults owner of the plan's document; null without a managed plan, a
+// document, a defaults owner or an arrow set.
+const ArrowDefaults* currentArrowSet(basePlan* plan)
+{
+    if (plan == nullptr || !plan->isManaged())
+        return nullptr;
+    DocumentInterface* const document = getDocumentInterface(plan->getManager());
+    GenPlanInfoDLLInterface* const info =
+        document != nullptr ? GenPlanInfoDLLInterface::of(document->getGenPlanInfo()) : nullptr;
+    const DefaultsOwner* const owner = info != nullptr ? info->getDefaultsOwner() : nullptr;
+    if (owner == nullptr || owner->getLastSaveableDefaultObject(SaveableDefaultObjectType::Arrow) == nullptr)
+        return nullptr;
+    return dynamic_cast<const ArrowDefaults*>(
+        &owner->getCurrentSaveableDefaultObject(SaveableDefaultObjectType::Arrow));
+}
 
 } // namespace polyline_arrows_detail
 
@@ -58,11 +79,12 @@ void polyLine::setArrowFillColor(basePlan* plan, const ColorInfo& colour)
         edge->setArrowFillColor(plan, colour);
 }
 
-const ColorInfo& polyLine::getArrowFillColorDefault(basePlan*) const
+const ColorInfo& polyLine::getArrowFillColorDefault(basePlan* plan) const
 {
     // One value per thread: drawing threads ask for it too.
     thread_local ColorInfo defaultFill;
-    defaultFill = arrowInfo().getFillColor();
+    const ArrowDefaults* const current = polyline_arrows_detail::currentArrowSet(plan);
+    defaultFill = (current != nullptr ? arrowInfo(*current) : arrowInfo()).getFillColor();
     return defaultFill;
 }
 

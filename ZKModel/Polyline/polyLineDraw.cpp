@@ -36,6 +36,8 @@ struct OutlineFlags
 {
     bool drawHidden = false;
     bool merge = false;
+    // The length and angle of each straight segment are written beside it.
+    bool numbers = false;
 };
 
 // The four display flags of a CAD object (length and angle annotations).
@@ -85,6 +87,14 @@ void drawArcEdge(Line& edge, const CADObject& owner, drawingContext& dc)
     const DisplayFlagsRestorer restorer(edge);
     setDisplayFlags(edge, displayFlagsOf(owner));
     edge.draw(dc);
+}
+
+// The numbers of a straight segment of the outline, when the outline shows them.
+void drawSegmentNumbers(polyLine& owner, Line& edge, const location& from, const location& to,
+                        const OutlineFlags& flags, drawingContext& dc)
+{
+    if (flags.numbers)
+        owner.drawNumAlongLine(dc, pvector(from, to), &edge);
 }
 
 // A straight segment of the outline path; the edge's arrowheads are kept out of the joined path.
@@ -197,10 +207,11 @@ void polyLine::drawOutline(drawingContext& dc)
     OutlineFlags flags;
     flags.drawHidden = hasFlagA(CADObject::kGableRoofLine) || recording;
     flags.merge = !recording && !dc.getSaveDCOutput() && !dc.isPrinting() && count >= kMergeShortEdgesFrom;
+    flags.numbers = getPicture() != nullptr && (getShowLength() || getShowAngle());
 
     Line* lastLine = nullptr;
     bool pending = false;
-    const Line* closingEdge = nullptr;
+    Line* closingEdge = nullptr;
     location closingPoint;
     location s;
     for (long index = 0; index < count; ++index) {
@@ -221,6 +232,7 @@ void polyLine::drawOutline(drawingContext& dc)
                 closingPoint = e;
                 closingEdge = edge;
             } else if (isVisibleEdge(*edge, flags)) {
+                drawSegmentNumbers(*this, *edge, s, e, flags, dc);
                 drawStraightEdge(*edge, s, e, dc);
             }
         } else if (isVisibleEdge(*edge, flags)) {
@@ -233,8 +245,10 @@ void polyLine::drawOutline(drawingContext& dc)
         error::assertionFailed("Polyline/PolyLine", 2422, "lastLine != NULL");
     if (pending)
         dc.drawLine(s, lastLine->getLoc(ENDV));
-    if (closingEdge != nullptr && isVisibleEdge(*closingEdge, flags))
+    if (closingEdge != nullptr && isVisibleEdge(*closingEdge, flags)) {
+        drawSegmentNumbers(*this, *closingEdge, lastLine->getLoc(ENDV), closingPoint, flags, dc);
         dc.drawLine(lastLine->getLoc(ENDV), closingPoint);
+    }
 }
 
 void polyLine::drawSelectionFill(drawingContext& dc, bool asHole) const

@@ -394,6 +394,8 @@ bool polyLineS2::canFill() const
     return isClosed() && getFillType() != 0 && !blockLendsAppearance(getContainerRootBlock());
 }
 
+void polyLineS2::make3DFaces(Build3D&) {}
+
 // ---- Material
 
 std::int16_t polyLineS2::getMaterial(const genPlanInfo* info, unsigned slot, bool useDefault, bool) const

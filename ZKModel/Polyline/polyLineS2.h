@@ -27,6 +27,7 @@
 #include "ZKModel/Polyline/polyLine.h"
 
 class ArchitecturalBlock;
+class Build3D;
 class PlanDLLInterface;
 class spline;
 
@@ -166,6 +167,9 @@ public:
     ArchitecturalBlockComponent* getArchitecturalBlockComponent() override { return this; }
     const ArchitecturalBlockComponent* getArchitecturalBlockComponent() const override { return this; }
     bool canDelete() const override { return !isInArchitecturalBlock(); }
+    // As a block component the outline contributes no 3-D faces of its own; kinds with a 3-D form build
+    // theirs here.
+    virtual void make3DFaces(Build3D& builder);
     // The root block's layer while the root block lends its appearance to its parts.
     LayerID getRawLayerIndex() const override;
     void setRawLayerIndex(LayerID layer) override;
@@ -183,6 +187,7 @@ public:
 
     // ---- The spline
     bool isSpline() const { return (mPolyFlags & kSplineFlag) != 0; }
+    bool isSplineShape() const override { return isSpline(); }
     void setSpline(bool on);
     spline* getSplinePtr() const { return mSplinePtr; }
     // Marked as a spline and holding its curve: geometry and drawing go to the curve.

@@ -89,7 +89,7 @@ public:
     bool accept(BaseVisitor& guest) override;
     bool accept(BaseVisitor& guest) const override;
     // While a room box is drawn or dragged the cursor snaps to angles and the grid only.
-    void adjustSnapAlgorithms(SnapAlgorithmList& algorithms) const;
+    void adjustSnapAlgorithms(SnapAlgorithmList& algorithms) const override;
 
     // A hit inside the box, scored by 0.02 x the distance to its centre; otherwise not near.
     void findObject(const FindInfoParameters& parameters, FindInfoResult& result) const override;

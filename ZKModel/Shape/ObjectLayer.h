@@ -9,6 +9,8 @@
 // layerFlag byte.
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "ZKCommon/Geometry/FillObject.h"
 #include "ZKModel/Shape/Shape.h"
@@ -17,6 +19,8 @@ class AssociatedData;
 class ModelObject;
 class basePlan;
 class baseIOStream;
+class genPlanInfo;
+class materialList;
 class matDesc;
 class polyLine;
 
@@ -74,6 +78,16 @@ public:
     // area; a kernel failure gives 0.
     double calcArea(polyLine* clip) const;
 
+    // ---- Materials list
+    // Adds the layer's material with its area (within the list's outline) and thickness to the list, and for
+    // sheet layers the fasteners of the sheets. Nothing without the owner's plan information, or when the
+    // layer's material is missing or does not report itself to materials lists.
+    void loadMatData(materialList& list) const;
+    // The fasteners of an area of sheet material: categories 5, 7 and 9 take rows 9, 10 and 12 of the wall
+    // specification's fastener table (fasteners per sheet of 32 sq ft, or 2.88 m2); other categories add
+    // nothing. A missing plan information or wall specification is reported and adds nothing.
+    static void loadSheetFastener(materialList& list, genPlanInfo* gen, short category, double area);
+
     std::int32_t getLayerIndex() const { return layerIndex; }
     void setLayerIndex(std::int32_t index) { layerIndex = index; }
     void setThickness(double value) { thickness = value; }
@@ -90,6 +104,9 @@ protected:
     void setSolidBuilt(bool built) const { solidBuilt = built; }
 
 private:
+    // The record's item type code and description text for the materials list.
+    virtual std::pair<int, std::string> getMaterialRecordTypeStyle() const { return {1, std::string()}; }
+
     double calcAreaOfSolid(polyLine* clip) const;
 
     std::int32_t layerIndex = 0;

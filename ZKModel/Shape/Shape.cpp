@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 
+#include <BRepAlgoAPI_Section.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -23,10 +24,12 @@
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
+#include <ElSLib.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_Circle.hxx>
+#include <Geom_Curve.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
@@ -53,6 +56,7 @@
 #include "ZKModel/3D/Build3D.h"
 #include "ZKModel/CAD/Line.h"
 #include "ZKModel/CAD/cirArc.h"
+#include "ZKModel/Polyline/GeneratePolylineEngine.h"
 #include "ZKModel/Polyline/polyLine.h"
 #include "ZKModel/Shape/Surface.h"
 #include "ZKCommon/IO/StoredCount.h"
@@ -187,6 +191,42 @@ bool buildCurveFromLine(TopoDS_Edge& edge, Handle(Geom2d_Curve) const& curve2d, 
     return false;
 }
 
+bool sameDirection(gp_Dir const& a, gp_Dir const& b)
+{
+    return a.X() == b.X() && a.Y() == b.Y() && a.Z() == b.Z();
+}
+
+// Exact equality of the plane's axis system: location and all three directions.
+bool samePlane(gp_Pln const& a, gp_Pln const& b)
+{
+    gp_Ax3 const& p = a.Position();
+    gp_Ax3 const& q = b.Position();
+    gp_Pnt const& o = p.Location();
+    gp_Pnt const& r = q.Location();
+    return o.X() == r.X() && o.Y() == r.Y() && o.Z() == r.Z() && sameDirection(p.Direction(), q.Direction()) &&
+           sameDirection(p.XDirection(), q.XDirection()) && sameDirection(p.YDirection(), q.YDirection());
+}
+
+location planeParameters(gp_Pln const& plane, gp_Pnt const& point)
+{
+    double u = 0.0, v = 0.0;
+    ElSLib::PlaneParameters(plane.Position(), point, u, v);
+    return location(u, v);
+}
+
+// Each section edge as a chord in the plane's coordinates, from its curve's first to its last point.
+std::vector<pvector> sectionChords(TopoDS_Shape const& section, gp_Pln const& plane)
+{
+    std::vector<pvector> chords;
+    for (TopExp_Explorer edges(section, TopAbs_EDGE); edges.More(); edges.Next()) {
+        double first = 0.0, last = 0.0;
+        Handle(Geom_Curve) const curve = BRep_Tool::Curve(TopoDS::Edge(edges.Current()), first, last);
+        if (!curve.IsNull())
+            chords.emplace_back(planeParameters(plane, curve->Value(first)), planeParameters(plane, curve->Value(last)));
+    }
+    return chords;
+}
+
 bool hasCurveOnSomeSurface(TopoDS_Edge const& edge)
 {
     Handle(Geom2d_Curve) curve;
@@ -207,7 +247,14 @@ Shape& Shape::operator=(Shape const& other)
 {
     if (this != &other)
         shape = shape_detail::copyOf(other.shape);
+    bodyChanged();
     return *this;
+}
+
+void Shape::setShape(TopoDS_Shape const& body)
+{
+    shape = body;
+    bodyChanged();
 }
 
 void Shape::write(std::ostream& stream) const
@@ -224,6 +271,7 @@ void Shape::read(std::istream& stream)
     BRep_Builder builder;
     BRepTools::Read(fresh, stream, builder, Message_ProgressRange());
     shape = fresh;
+    bodyChanged();
 }
 
 void Shape::write(baseIOStream& stream) const
@@ -308,6 +356,7 @@ void Shape::move3(Vector3 const& d)
     gp_Trsf translation;
     translation.SetTranslation(gp_Vec(d.getDX(), d.getDY(), d.getDZ()));
     shape.Location(TopLoc_Location(translation) * shape.Location());
+    bodyChanged();
 }
 
 void Shape::rotate3(transform3 const& t)
@@ -315,6 +364,7 @@ void Shape::rotate3(transform3 const& t)
     gp_Trsf trsf;
     t.toOpenCASCADETransform(trsf);
     shape.Location(TopLoc_Location(trsf) * shape.Location());
+    bodyChanged();
 }
 
 void Shape::resize3(Location3 const& origin, Vector3 const& scale)
@@ -327,6 +377,7 @@ void Shape::resize3(Location3 const& origin, Vector3 const& scale)
     scaling.SetScale(gp_Pnt(0, 0, 0), scale.getDX());
     back.SetTranslation(toOrigin);
     shape = shape_detail::transformed(shape, back * scaling * there);
+    bodyChanged();
 }
 
 void Shape::reflect3(PVector3 const& plane)
@@ -338,6 +389,7 @@ void Shape::reflect3(PVector3 const& plane)
     gp_Trsf mirror;
     mirror.SetMirror(gp_Ax2(gp_Pnt(p.getX(), p.getY(), p.getZ()), gp_Dir(n.getDX(), n.getDY(), n.getDZ())));
     shape = shape_detail::transformed(shape, mirror);
+    bodyChanged();
 }
 
 void Shape::triangulate(double deflection) const
@@ -367,6 +419,35 @@ void Shape::generateSurfaces(Build3D& builder, std::vector<Face*>& faces, double
     } catch (...) {
         // The faces made so far stay with the builder and the caller.
     }
+}
+
+void Shape::getCrossSection(gp_Pln const& plane, PolylineList& result) const
+{
+    if (shape.IsNull())
+        return;
+    for (CrossSection const& cached : crossSections) {
+        if (shape_detail::samePlane(cached.plane, plane)) {
+            result = cached.polylines;
+            return;
+        }
+    }
+    try {
+        PolylineList polylines = computeCrossSection(plane);
+        crossSections.push_back({plane, polylines});
+        result = std::move(polylines);
+    } catch (Standard_Failure const&) {
+        // No section for this plane; the caller's list stays as it was.
+    }
+}
+
+Shape::PolylineList Shape::computeCrossSection(gp_Pln const& plane) const
+{
+    BRepAlgoAPI_Section section(shape, plane, Standard_True);
+    std::vector<Line*> lines;
+    for (pvector const& chord : shape_detail::sectionChords(section.Shape(), plane))
+        lines.push_back(new Line(chord));
+    // The engine takes the lines over, whatever happens.
+    return GeneratePolylineEngine::makePolylinesFromLines(lines, false, true, true);
 }
 
 void Shape::lineToEdge(Line const& line, TopoDS_Edge& edge)

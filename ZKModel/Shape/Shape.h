@@ -5,11 +5,16 @@
 // give an edge built on a surface its 3-D curve.
 //
 // A copy owns a deep copy of the body. The body may be null (the default).
+//
+// Planar cross-sections are cached per plane; every change of the body (assignment, setShape, the transforms,
+// read) empties the cache, and a copy starts with an empty one. Cached polylines are shared with the callers.
 
+#include <memory>
 #include <vector>
 
 #include <Standard_Handle.hxx>
 #include <TopoDS_Shape.hxx>
+#include <gp_Pln.hxx>
 
 class BoundingBox;
 class Build3D;
@@ -34,8 +39,10 @@ public:
     Shape(Shape const& other);
     Shape& operator=(Shape const& other);
 
+    using PolylineList = std::vector<std::shared_ptr<polyLine>>;
+
     TopoDS_Shape const& getShape() const { return shape; }
-    void setShape(TopoDS_Shape const& body) { shape = body; }
+    void setShape(TopoDS_Shape const& body);
     bool isNull() const { return shape.IsNull(); }
 
     // ---- Persistence: a 32-bit byte count N, then N bytes of BREP text without a terminating zero. A count
@@ -69,6 +76,12 @@ public:
     // triangles of one body face. Triangles with two equal corners are dropped; failures end the work quietly.
     void generateSurfaces(Build3D& builder, std::vector<Face*>& faces, double deflection) const;
 
+    // ---- Cross-sections
+    // The section of the body by the plane as closed polylines in the plane's (u, v) coordinates, curved
+    // section edges taken as chords. A plane asked before (location and the three directions exactly equal)
+    // gives the same polyline objects again. A null body, or a kernel failure, leaves result as it was.
+    void getCrossSection(gp_Pln const& plane, PolylineList& result) const;
+
     // ---- Static helpers (all in the plane z = 0 for CAD geometry)
     // The edge runs from the line's end (or the start of the next edge of its polyline) to its start.
     static void lineToEdge(Line const& line, TopoDS_Edge& edge);
@@ -79,5 +92,15 @@ public:
     static void Build3DCurve(TopoDS_Edge& edge, opencascade::handle<Geom_Surface> const& surface);
 
 private:
+    struct CrossSection
+    {
+        gp_Pln plane;
+        PolylineList polylines;
+    };
+
+    void bodyChanged() { crossSections.clear(); }
+    PolylineList computeCrossSection(gp_Pln const& plane) const;
+
     TopoDS_Shape shape;
+    mutable std::vector<CrossSection> crossSections;
 };

@@ -11,6 +11,7 @@
 #include "ZKCommon/IO/pictIOStream.h"
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKModel/Polyline/polyLine.h"
+#include "ZKModel/Platform/platEd.h"
 #include "ZKModel/Wall/WallDLLInterface.h"
 
 namespace wall_high_detail {
@@ -310,6 +311,11 @@ void WallHigh::setWallHighObject(polyLine* object)
 polyLine* WallHigh::getWallHighRoofPlane() const
 {
     return mObject != nullptr && mObjectType == kRoofTypeCode ? mObject : nullptr;
+}
+
+platEdPlatform* WallHigh::getWallHighPlatform() const
+{
+    return mObjectType == kPlatformTypeCode ? dynamic_cast<platEdPlatform*>(mObject) : nullptr;
 }
 
 void WallHigh::setManager(managedDocument& document)

@@ -15,6 +15,7 @@
 class baseIOStream;
 class managedDocument;
 class pictIO;
+class platEdPlatform;
 class polyLine;
 
 class WallHigh
@@ -29,6 +30,7 @@ public:
     };
 
     static constexpr std::int16_t kRoofTypeCode = 50;
+    static constexpr std::int16_t kPlatformTypeCode = 52;
     static constexpr std::uint8_t kFlagMask = 0x3F;
 
     WallHigh();
@@ -65,6 +67,8 @@ public:
     polyLine* getWallHighObject() const { return mObject; }
     // The imposing object when it is a roof plane; null otherwise.
     polyLine* getWallHighRoofPlane() const;
+    // The imposing object when it is a platform (and answers as one); null otherwise.
+    platEdPlatform* getWallHighPlatform() const;
     void setManager(managedDocument& document);
     void unManage();
 

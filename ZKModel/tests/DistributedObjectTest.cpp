@@ -6,6 +6,7 @@
 #include "ZKModel/Distributed/DistributedObject.h"
 #include "ZKModel/Distributed/DistributedObjectChild.h"
 #include "ZKModel/Distributed/DistributedObjectOwner.h"
+#include "ZKModel/tests/DistributedObjectTestSupport.h"
 #include "ZKModel/tests/ContainerTestSupport.h"
 #include "ZKModel/tests/ModelTestSupport.h"
 #include "ZKModel/tests/polyLineTestSupport.h"
@@ -29,24 +30,7 @@ public:
     ParentObject* getParentObject() const override { return lobject::getParentObject(); }
 };
 
-class Owner : public DistributedObjectOwner
-{
-public:
-    Owner() = default;
-    Owner(const Owner&) = default;
-    lobject* getOwnerLObject() override { return &self; }
-    baseIOStream& read(baseIOStream& s) override { return DistributedObjectOwner::read(s); }
-    baseIOStream& write(baseIOStream& s) override { return DistributedObjectOwner::write(s); }
-    void setValid3D(bool v) override { DistributedObjectOwner::setValid3D(v); }
-    void draw(drawingContext& dc) override { DistributedObjectOwner::draw(dc); }
-    void getBoundingBox(const TrelmView* v, BoundingBox& b) const override { DistributedObjectOwner::getBoundingBox(v, b); }
-    void invalidateObject() override { DistributedObjectOwner::invalidateObject(); }
-    short updateObject(short how) override { return DistributedObjectOwner::updateObject(how); }
-    bool ownsDistributedObject() const override { return true; }
-    void getChildObjects(std::vector<ChildObject*>& c) override { DistributedObjectOwner::getChildObjects(c); }
-
-    model_test_support::TestObject self;
-};
+using Owner = distributed_test_support::ForwardingOwner;
 
 std::vector<double> xs(const DistributedObject& object)
 {

@@ -312,3 +312,100 @@ TEST(DoublyConnectedEdgeListTest, MergeTogglingCancelsOppositeFlagsOfOneInput)
 }
 
 } // namespace dcel_test
+
+namespace dcel_test {
+
+// Switches the sweep to its general mode (crossings found during the sweep) for one scope.
+class GeneralSweep
+{
+public:
+    GeneralSweep() : _presubdivide(gbPresubdivideSegments), _simple(gbSimpleEventHandling)
+    {
+        gbPresubdivideSegments = false;
+        gbSimpleEventHandling = false;
+    }
+    ~GeneralSweep()
+    {
+        gbPresubdivideSegments = _presubdivide;
+        gbSimpleEventHandling = _simple;
+    }
+
+private:
+    bool _presubdivide;
+    bool _simple;
+};
+
+double areaOf(const std::vector<std::shared_ptr<polyLine>>& outlines)
+{
+    double sum = 0.0;
+    for (const auto& p : outlines)
+        sum += std::abs(p->getTotalArea());
+    return sum;
+}
+
+TEST(DoublyConnectedEdgeListTest, GeneralSweepFindsTheCrossingsItself)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<std::vector<std::shared_ptr<polyLine>>()> inputs;
+        double inside, outside;
+    };
+    const Case cases[] = {
+        {"overlapping squares", [] { return std::vector{shared(square(0, 0, 2)), shared(square(1, 1, 2))}; }, 1.0, 7.0},
+        {"plus sign",
+         [] {
+             return std::vector{shared(outline({{0, 1}, {0, 2}, {3, 2}, {3, 1}})),
+                                shared(outline({{1, 0}, {1, 3}, {2, 3}, {2, 0}}))};
+         },
+         1.0, 5.0},
+        // Eight crossings: the diamond's tips reach 0.5 beyond each side of the square.
+        {"square and diamond",
+         [] {
+             return std::vector{shared(square(0, 0, 4)),
+                                shared(outline({{2, -0.5}, {-0.5, 2}, {2, 4.5}, {4.5, 2}}))};
+         },
+         11.5, 17.0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        GeneralSweep general;
+        const auto inside = overlaySelected(c.inputs(), true);
+        ASSERT_EQ(inside.size(), 1u);
+        EXPECT_NEAR(areaOf(inside), c.inside, 1e-9);
+        const auto outside = overlaySelected(c.inputs(), false);
+        ASSERT_EQ(outside.size(), 1u);
+        EXPECT_NEAR(areaOf(outside), c.outside, 1e-9);
+    }
+}
+
+TEST(DoublyConnectedEdgeListTest, CrossingAtAnExistingVertexSplitsThePairsAndAsksForAnotherRun)
+{
+    GeneralSweep general;
+    resetDCELIdentifierCounters();
+    DCEL list;
+    DCELVertex* top = list.getVertex({0, 2});
+    DCELVertex* bottom = list.getVertex({0, -2});
+    DCELVertex* left = list.getVertex({-2, 0});
+    DCELVertex* right = list.getVertex({2, 0});
+    DCELVertex* middle = list.getVertex({0, 0});
+    list.addEdgePair(std::make_unique<DCELEdgePair>(top, bottom, std::vector<Line*>{}));
+    list.addEdgePair(std::make_unique<DCELEdgePair>(left, right, std::vector<Line*>{}));
+    DCELEdgePair* vertical = list.getEdgePairs()[0].get();
+    DCELEdgePair* horizontal = list.getEdgePairs()[1].get();
+
+    EventPointHandler handler;
+    handler.setMustRerun(middle, {middle}, vertical, horizontal, list);
+    EXPECT_TRUE(handler.mustRerun());
+    EXPECT_EQ(list.getEdgePairs().size(), 4u);
+    EXPECT_EQ(middle->getIncidentEdgePairs().size(), 4u);
+
+    // Pairs that already end at a found vertex are left alone.
+    EventPointHandler quiet;
+    quiet.setMustRerun(middle, {middle}, vertical, horizontal, list);
+    EXPECT_FALSE(quiet.mustRerun());
+    EXPECT_EQ(list.getEdgePairs().size(), 4u);
+}
+
+} // namespace dcel_test

@@ -14,6 +14,7 @@
 #include "ZKCommon/Text/fontclass.h"
 #include "ZKModel/DrawingContext/EditDrawingContext.h"
 #include "ZKModel/Shape/Surface.h"
+#include "ZKModel/tests/EditTestSupport.h"
 #include "ZKModel/tests/WindContextTestSupport.h"
 #include "tests/support/WxTestApp.h"
 
@@ -132,6 +133,28 @@ TEST_F(EditDrawingContextTest, ALineLiesOnTheSurfaceAsTheViewSeesIt)
         EXPECT_EQ(pixel(30, c.drawnRow), kRed);
         EXPECT_EQ(pixel(30, c.emptyRow), kWhite);
     }
+}
+
+TEST_F(EditDrawingContextTest, AContextMadeForAnEditDrawsOnTheEditsSurface)
+{
+    edit_test_support::FakeEdit inPlan;
+    edit_test_support::FakeEdit onTiltedFace;
+    onTiltedFace.setEditSurface(tiltedPlane());
+    const std::pair<const Edit*, int> cases[] = {{&inPlan, 30}, {&onTiltedFace, 15}};
+    for (const auto& [edit, drawnRow] : cases) {
+        SCOPED_TRACE(drawnRow);
+        freshBitmap();
+        EditDrawingContext context(*window, *edit);
+        inRed(context, [&] { context.drawLine(location(20, 30), location(40, 30)); });
+        EXPECT_EQ(pixel(30, drawnRow), kRed);
+    }
+    // The context keeps its own copy: a later change of the edit's surface does not reach it.
+    freshBitmap();
+    EditDrawingContext context(*window, onTiltedFace);
+    onTiltedFace.setEditSurface(Surface());
+    inRed(context, [&] { context.drawLine(location(20, 30), location(40, 30)); });
+    EXPECT_EQ(pixel(30, 15), kRed);
+    EXPECT_EQ(pixel(30, 30), kWhite);
 }
 
 TEST_F(EditDrawingContextTest, ArcsAndCirclesOnATiltedSurfaceAreFlattenedAndNeverFilled)

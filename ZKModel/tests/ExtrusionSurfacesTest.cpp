@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "ZKCommon/Face/Face.h"
+#include "ZKCommon/Face/adjacency_material_information.h"
+#include "ZKModel/3D/TextureUtil.h"
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKModel/tests/ExtrusionTestSupport.h"
 #include "ZKModel/3D/Build3D.h"
@@ -274,6 +276,51 @@ TEST_F(ExtrusionSurfacesTest, NullBuilderOnlyBuilds)
     setPath(extrusion, {Location3(0, 0, 0), Location3(0, 0, 10)});
     extrusion.build3D(nullptr);
     EXPECT_EQ(extrusion.getBuiltSegmentCount(), 1);
+}
+
+// A document that only answers its wood-grain switch.
+class GrainDocument : public TextureDocument
+{
+public:
+    explicit GrainDocument(bool off) : mOff(off) {}
+    const matDesc* getFaceMaterialDescription(const Face&) const override { return nullptr; }
+    bool hasPlanInformation() const override { return true; }
+    bool isWoodGrainMappingOff() const override { return mOff; }
+    double getTextureXScale(const matDesc&) const override { return 1.0; }
+    double getTextureYScale(const matDesc&) const override { return 1.0; }
+
+private:
+    bool mOff;
+};
+
+TEST_F(ExtrusionSurfacesTest, WoodGrainRunsTheTextureAlongTheLongestLineUnlessTheDocumentSwitchesItOff)
+{
+    for (bool switchedOff : {false, true}) {
+        MemoryFaceStore caseStore;
+        Plan3DGuard caseGuard{caseStore};
+        Build3D caseBuilder{caseGuard};
+        GrainDocument document(switchedOff);
+        Extrusion extrusion;
+        setClosedProfile(extrusion, {0, 0, 2, 0, 2, 1});
+        setPath(extrusion, {Location3(3, 0, 0), Location3(13, 0, 0)});
+        extrusion.woodGrain = 1;
+        extrusion.grainDocument = &document;
+        extrusion.build3D(&caseBuilder);
+        ASSERT_FALSE(caseStore.table.empty());
+        EXPECT_EQ(extrusion.woodGrain, switchedOff ? 0 : 1);
+        for (Face* face : caseStore.table) {
+            adjacency_material_information const* texture = face->getAdjacencyMaterialInformation();
+            if (switchedOff) {
+                EXPECT_TRUE(texture == nullptr || !texture->getTextureFrameFlag());
+                continue;
+            }
+            ASSERT_NE(texture, nullptr);
+            EXPECT_TRUE(texture->getTextureFrameFlag());
+            // v runs along the path from the line's start.
+            for (unsigned vertex = 0; vertex < face->getVertexCount(); ++vertex)
+                EXPECT_NEAR(texture->getTextureCoordinatePair(vertex).y, face->getVertex(vertex).getX() - 3.0, 1e-4);
+        }
+    }
 }
 
 } // namespace extrusion_surfaces_test

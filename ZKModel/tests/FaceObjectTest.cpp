@@ -5,6 +5,7 @@
 #include "ZKModel/OtherObjects/FaceObject.h"
 #include "ZKModel/OtherObjects/FaceObjectDisplayList.h"
 #include "ZKModel/tests/ModelTestSupport.h"
+#include "ZKModel/tests/SceneTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -17,29 +18,7 @@ using model_test_support::TestDocument;
 using model_test_support::TestObject;
 using model_test_support::TestPlan;
 
-// A leaf of the scene graph.
-class LeafNode : public render_engine::SpatialInterface
-{
-public:
-    bool isBuilt() const override { return true; }
-    void visit_subtree(Visitor const& visitor) override { visitor(*this); }
-    void noteBuildStep() override {}
-    bool update_bound() override { return false; }
-    void update_world_data(transform3 const&) override {}
-    void get_visible_set_impl(render_engine::CullerInterface const&, render_engine::VisibleCollection&) const override
-    {
-    }
-    void do_pick_impl(Ray const&, render_engine::CullerInterface const&,
-                      std::vector<render_engine::PickRecord>&) const override
-    {
-    }
-    std::shared_ptr<render_engine::Node const> get_object_node_impl() const override { return nullptr; }
-    std::shared_ptr<Mesh3D> get_Mesh3D_impl() const override { return nullptr; }
-    void prune_tree_impl() override {}
-
-protected:
-    void applyInstanceAttributes() override {}
-};
+using scene_test_support::LeafNode;
 
 // A plan that counts how often its 3-D model was declared stale.
 class CountingPlan : public TestPlan

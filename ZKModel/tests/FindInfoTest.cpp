@@ -3,6 +3,7 @@
 
 #include "ZKModel/CAD/Line.h"
 #include "ZKModel/Edit/FindInfo.h"
+#include "ZKModel/Interfaces/FindObjectKind.h"
 #include "ZKModel/tests/ModelTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -265,6 +266,101 @@ TEST(FindInfoPredicates, ObjectKindsAreRecognised)
         EXPECT_EQ(IsGableLine()(*c.object), c.gable) << c.name;
         EXPECT_FALSE(IsArrowObject()(*c.object)) << c.name;
     }
+}
+
+// Stand-ins for the kinds of objects the predicates recognise through their kind answers.
+struct Kinds
+{
+    bool textBox = false, rootText = false, roof = false, skylight = false, opening = false, fireplace = false,
+         hatch = false, bumpOut = false, window = false, planSetting = false, terrain = false;
+    std::uint32_t featureFlags = 0;
+};
+
+template <class Base>
+class KindedObject : public Base, public FindObjectKind
+{
+public:
+    explicit KindedObject(const Kinds& kinds) : k(kinds) {}
+    bool isTextBox() const override { return k.textBox; }
+    bool isRootTextObject() const override { return k.rootText; }
+    bool isRoof() const override { return k.roof; }
+    bool isSkyLight() const override { return k.skylight; }
+    bool isOpening() const override { return k.opening; }
+    bool isFirePlace() const override { return k.fireplace; }
+    bool isHatch() const override { return k.hatch; }
+    bool isBumpOutWindow() const override { return k.bumpOut; }
+    bool isWindow() const override { return k.window; }
+    bool getPlanSetting() const override { return k.planSetting; }
+    bool isTerrainFeature() const override { return k.terrain; }
+    std::uint32_t getFeatureFlags() const override { return k.featureFlags; }
+
+private:
+    Kinds k;
+};
+
+using KindedModelObject = KindedObject<TestObject>;
+
+TEST(FindInfoPredicates, KindsFromOtherLibrariesAreRecognisedThroughTheirAnswers)
+{
+    auto with = [](auto change) {
+        Kinds kinds;
+        change(kinds);
+        return kinds;
+    };
+    const KindedModelObject textBox(with([](Kinds& k) { k.textBox = true; }));
+    const KindedModelObject skylight(with([](Kinds& k) { k.roof = k.skylight = true; }));
+    const KindedModelObject plainRoof(with([](Kinds& k) { k.roof = true; }));
+    const KindedModelObject skylightFlagOnly(with([](Kinds& k) { k.skylight = true; }));
+    const KindedModelObject door(with([](Kinds& k) { k.opening = true; }));
+    const KindedModelObject fireplace(with([](Kinds& k) { k.opening = k.fireplace = true; }));
+    const KindedModelObject hatch(with([](Kinds& k) { k.opening = k.hatch = true; }));
+    const KindedModelObject bumpOut(with([](Kinds& k) { k.bumpOut = true; }));
+    const KindedModelObject windowOn(with([](Kinds& k) { k.window = k.planSetting = true; }));
+    const KindedModelObject windowOff(with([](Kinds& k) { k.window = true; }));
+    const KindedModelObject hole(with([](Kinds& k) { k.terrain = true; k.featureFlags = 2 | 8; }));
+    const KindedModelObject bump(with([](Kinds& k) { k.terrain = true; k.featureFlags = 1 | 4; }));
+    const TestObject unrelated(500);
+
+    struct Case
+    {
+        std::string name;
+        const lobject* object;
+        bool text, skylight, pureOpening, selectableWhenOn, selectableWhenOff, terrainHole;
+    };
+    const Case cases[] = {
+        {"text box", &textBox, true, false, false, false, false, false},
+        {"roof with skylight", &skylight, false, true, false, false, false, false},
+        {"roof", &plainRoof, false, false, false, false, false, false},
+        {"skylight flag of no roof", &skylightFlagOnly, false, false, false, false, false, false},
+        {"door", &door, false, false, true, false, false, false},
+        {"fireplace", &fireplace, false, false, false, false, false, false},
+        {"hatch", &hatch, false, false, false, false, false, false},
+        {"bump-out window", &bumpOut, false, false, false, true, true, false},
+        {"window made with the setting on", &windowOn, false, false, false, true, false, false},
+        {"window made with the setting off", &windowOff, false, false, false, false, true, false},
+        {"terrain hole", &hole, false, false, false, false, false, true},
+        {"terrain feature without the hole bit", &bump, false, false, false, false, false, false},
+        {"object of no such kind", &unrelated, false, false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsTextObject()(*c.object), c.text) << c.name;
+        EXPECT_EQ(IsSkyLight()(*c.object), c.skylight) << c.name;
+        EXPECT_EQ(IsPureOpening()(*c.object), c.pureOpening) << c.name;
+        EXPECT_EQ(IsSelectableWindowObject(true)(*c.object), c.selectableWhenOn) << c.name;
+        EXPECT_EQ(IsSelectableWindowObject(false)(*c.object), c.selectableWhenOff) << c.name;
+        EXPECT_EQ(IsTerrainHole()(*c.object), c.terrainHole) << c.name;
+    }
+}
+
+TEST(FindInfoPredicates, RoofsAndRootTextAreNoGenericCad)
+{
+    Kinds roof, rootText, other;
+    roof.roof = true;
+    rootText.rootText = true;
+    const KindedObject<Line> roofOutline(roof), rootTextObject(rootText), kindedLine(other);
+    EXPECT_FALSE(IsGenericCad()(roofOutline));
+    EXPECT_FALSE(IsGenericCad()(rootTextObject));
+    EXPECT_TRUE(IsGenericCad()(kindedLine));
 }
 
 } // namespace find_info_test

@@ -79,7 +79,7 @@ TEST(MagicGlassMaterial, DefaultsAndCopiesKeepFlagsAndBase)
     EXPECT_TRUE(defaults.opaque);
 
     const auto lock = glass.setGlassProperties(true, false, false, false, false);
-    const std::unique_ptr<MaterialAttributesInterface> copy = glass.makeCopy();
+    const std::unique_ptr<MaterialAttributesInterface> copy(glass.makeCopy());
     EXPECT_EQ(copy->getBaseColor(), RGBColor(255, 255, 255));
     EXPECT_TRUE(copy->hasTransparencyInVectorView());
     EXPECT_EQ(copy->getMatDesc(), base.get());
@@ -123,7 +123,7 @@ TEST(ElectricGlassMaterial, WithoutABaseAnswersFromADefaultDescription)
     EXPECT_FALSE(glass.hasTransparencyInVectorView());
     const auto lock = glass.setGlassProperties(true);
     EXPECT_FLOAT_EQ(glass.getEmissive(), 1.0f);
-    EXPECT_FALSE(glass.makeCopy()->isValid());
+    EXPECT_FALSE(std::unique_ptr<MaterialAttributesInterface>(glass.makeCopy())->isValid());
 }
 
 } // namespace glass_material_test

@@ -291,10 +291,10 @@ TEST(LineEdgeRecord, AnOldKindAnsweredByAnotherRecordClassIsReportedAndKept)
 }
 
 // A whole version-1000 line: the CAD part with the old kind, the line's fields and its stored record.
-ByteBuilder oldLine(std::uint8_t kind, std::int16_t recordType)
+ByteBuilder oldLine(std::uint8_t kind, std::int16_t recordType, std::int16_t filletSize = 0)
 {
     ByteBuilder bytes = kindByteHead(kind, 1);
-    bytes.u16(0).u8(0);           // skipped pair and byte
+    bytes.i16(filletSize).u8(0);  // old fillet size and skipped byte
     bytes.i16(0).i16(0);          // joist spacing and depth
     bytes.u8(0);                  // marks byte P
     bytes.u8(1).u16(Streamable::objectMarker).i16(recordType);
@@ -317,6 +317,20 @@ TEST(LineEdgeRecord, Version1000LinesReplaceTheKindRecordByTheirStoredOne)
     EXPECT_DOUBLE_EQ(wall->getFirstLength(), 2.0) << "32 sixteenths";
     EXPECT_EQ(wall->getFlagsF() & 0x40, 0x40);
     EXPECT_TRUE(shown.all().empty()) << "the kind's record was unlinked before it was replaced";
+}
+
+TEST(LineEdgeRecord, Version1000LinesKeepTheirOldFilletSize)
+{
+    RecordFactory factory;
+    for (const std::int16_t size : {std::int16_t(24), std::int16_t(-8), std::int16_t(0)}) {
+        ByteBuilder bytes = oldLine(kRoomLineKind, wPolyEdge::kTypeCode, size);
+        bytes.i16(32).i16(1).i16(0).i16(0).i16(0).i16(0).i16(0).i16(0).i16(0).i16(0);
+        Reader reader(bytes.bytes(), kKindByteVersion);
+        Line line;
+        line.read(reader.stream);
+        EXPECT_TRUE(reader.atEnd());
+        EXPECT_EQ(line.getLegacyFilletSize(), size);
+    }
 }
 
 TEST(LineEdgeRecord, Version1000LineWithAForeignRecordFailsTheRead)

@@ -44,8 +44,10 @@ public:
         updates.push_back({plan, object, state, invalidate});
     }
     bool isPlanOptionSet(int bit) const override { return options.test(static_cast<std::size_t>(bit)); }
+    void markDocumentChanged() override { ++changeMarks; }
 
     std::bitset<128> options;
+    int changeMarks = 0;
     std::vector<ViewUpdate> updates;
 };
 

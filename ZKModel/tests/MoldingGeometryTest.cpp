@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "ZKCommon/Face/Face.h"
 #include "ZKCommon/tests/StreamTestSupport.h"
+#include "ZKModel/3D/ViewSceneQueries.h"
 #include "tests/support/ByteBuilder.h"
 
 namespace {
@@ -87,6 +90,54 @@ TEST(MoldingGeometryTest, RemovingALockThatIsNotThereChangesNothing)
     molding.removeManufacturerLock();
     EXPECT_NE(molding.getManufacturerObjectInfoPtr(), nullptr);
     EXPECT_EQ(molding.getManufacturerObjectInfo().getManufacturerId(), 5);
+}
+
+// An object of a scene that is or is not drawn there.
+class SceneObject : public ValidateableInterface
+{
+public:
+    explicit SceneObject(bool drawn) : mDrawn(drawn) {}
+    void setValid3D(bool) override {}
+    void make3DFaces(Build3D&) override {}
+    bool shouldDrawInViewScene(const viewScene&) const override { return mDrawn; }
+
+private:
+    bool mDrawn;
+};
+
+TEST(MoldingGeometryTest, CabinetMoldingFacesFollowTheirObjectWhenTheSceneShowsObjectsOneByOne)
+{
+    struct Case
+    {
+        std::string name;
+        FaceEnums::Type type;
+        bool perObject;
+        std::int32_t owner;
+        bool expected;
+    };
+    SceneObject const shown(true);
+    SceneObject const hidden(false);
+    const std::vector<Case> cases{
+        {"a cabinet molding face of a shown object", FaceEnums::CabinetMolding, true, 1, true},
+        {"a cabinet molding face of a hidden object", FaceEnums::CabinetMolding, true, 2, false},
+        {"a cabinet molding face of no object", FaceEnums::CabinetMolding, true, 3, false},
+        {"a cabinet molding face, all objects at once", FaceEnums::CabinetMolding, false, 2, true},
+        {"another face of a hidden object", FaceEnums::UndefinedType, true, 2, true},
+    };
+    auto const& scene = *reinterpret_cast<const viewScene*>(&shown);
+    PlainMolding const molding;
+    for (const Case& c : cases) {
+        view_scene_queries::Queries const previous = view_scene_queries::install(
+            {[&c](const viewScene&) { return c.perObject; },
+             [&](const viewScene&, std::int32_t id) -> const ValidateableInterface* {
+                 return id == 1 ? &shown : id == 2 ? &hidden : nullptr;
+             }});
+        Face face(3);
+        face.setFaceType(c.type);
+        face.setOwnerNumber(c.owner);
+        EXPECT_EQ(molding.shouldDrawFaceInViewScene(face, scene), c.expected) << c.name;
+        view_scene_queries::install(previous);
+    }
 }
 
 } // namespace

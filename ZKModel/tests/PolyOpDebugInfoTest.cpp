@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "ZKModel/tests/ModelTestSupport.h"
 #include "ZKModel/tests/polyLineTestSupport.h"
 #include "tests/support/ByteBuilder.h"
 
@@ -79,6 +80,52 @@ TEST(PolyOpDebugInfoTest, DamagedDumpsLeaveOperationCodeZero)
         read.readFromFile(path.string());
         EXPECT_EQ(read.getType(), c.type);
     }
+}
+
+} // namespace polyop_dump_test
+
+namespace polyop_dump_test {
+
+TEST(PolyOpDebugInfoTest, FixUpShowsEveryEdgeOfTheFirstListAndItsHoles)
+{
+    std::shared_ptr<polyLine> outer(polyline_test_support::square(0, 0, 10).release());
+    polyLine* hole = polyline_test_support::outline({{4, 4}, {6, 4}, {6, 6}, {4, 6}}).release();
+    outer->setContained(hole);
+    std::shared_ptr<polyLine> second(polyline_test_support::square(20, 0, 1).release());
+    for (const polyLine* p : std::vector<const polyLine*>{outer.get(), hole, second.get()})
+        for (Line* edge : p->occupiedEdges())
+            edge->setLineMark(Line::kInvisible | Line::kKeepShort, true);
+
+    PolyOpDebugInfo info(PolyOpType_DIFFERENCE, {outer}, {second}, "");
+    info.fixUpInputs();
+    for (const polyLine* p : std::vector<const polyLine*>{info.getFirst()[0].get(), info.getFirst()[0]->getContained()})
+        for (Line* edge : p->occupiedEdges())
+            EXPECT_EQ(edge->getLineMarks(), Line::kKeepShort);
+    for (Line* edge : info.getSecond()[0]->occupiedEdges())
+        EXPECT_TRUE(edge->hasLineMark(Line::kInvisible));
+}
+
+TEST(PolyOpDebugInfoTest, DebugTextNamesTheOperation)
+{
+    struct Case
+    {
+        PolyOpType type;
+        const char* name;
+    };
+    for (Case c : {Case{PolyOpType_INTERSECTIONDIFFERENCE, "PolyOpType_INTERSECTIONDIFFERENCE"},
+                   Case{PolyOpType_UNDEFINED, "PolyOpType_UNDEFINED"},
+                   Case{static_cast<PolyOpType>(9), "Unknown PolyOpType"}})
+        EXPECT_EQ(PolyOpDebugInfo(c.type, {}, "what").composeDebugText(),
+                  std::string("PolyOpDebugInfo\n\nPolyOpType = ") + c.name + "\nDescription = what");
+
+    model_test_support::ShownMessages shown;
+    PolyOpDebugInfo(PolyOpType_UNION, {}, "shown").drawDEBUG();
+    ASSERT_EQ(shown.all().size(), 1u);
+    EXPECT_EQ(shown.all()[0].mId, 272032175);
+    const std::string expected = "PolyOpDebugInfo\n\nPolyOpType = PolyOpType_UNION\nDescription = shown";
+    const std::string& message = shown.all()[0].mMessage;
+    ASSERT_GE(message.size(), expected.size());
+    EXPECT_EQ(message.substr(message.size() - expected.size()), expected);
 }
 
 } // namespace polyop_dump_test

@@ -262,3 +262,187 @@ TEST(PolygonOperationsTest, DiagonalBetweenCoincidentVerticesFails)
 }
 
 } // namespace polyop_test
+
+namespace polyop_test {
+
+// An outline with a curved form: its edges are a square, and turning the curve into segments gives a square
+// twice as large. Results made from it count their clean-ups.
+class CurvedOutline : public polyLine
+{
+public:
+    CurvedOutline() = default;
+    CurvedOutline(const CurvedOutline& other, bool copyContained = true, bool copyEdges = true)
+        : polyLine(other, copyContained, copyEdges), curved(other.curved)
+    {
+    }
+    static std::shared_ptr<CurvedOutline> make(double x, double y, double side)
+    {
+        auto result = std::make_shared<CurvedOutline>();
+        result->createFrom({{x, y}, {x, y + side}, {x + side, y + side}, {x + side, y}}, false, true);
+        result->curved = true;
+        return result;
+    }
+
+    polyLine* makeCopy() const override { return new CurvedOutline(*this); }
+    polyLine* makeCopyNoLines() const override
+    {
+        auto* copy = new CurvedOutline(*this, false, false);
+        copy->curved = false;
+        return copy;
+    }
+    bool isSplineShape() const override { return curved; }
+    void convertSplineToPolyline() override
+    {
+        if (!curved)
+            return;
+        const location start = getLines().getAt(0)->getLoc(0);
+        const double side = 2.0 * std::sqrt(std::abs(getArea()));
+        clearLines();
+        createFrom({start, {start.pGetx(), start.pGety() + side}, {start.pGetx() + side, start.pGety() + side},
+                    {start.pGetx() + side, start.pGety()}},
+                   false, true);
+        curved = false;
+    }
+    void doPostBooleanCleanup() override { ++cleanups; }
+
+    bool curved = false;
+    int cleanups = 0;
+};
+
+TEST(PolygonOperationsTest, CurvedInputsTakePartAsSegmentsAndStayCurved)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(const std::shared_ptr<polyLine>&, PolyLineList&)> run;
+        double area;
+    };
+    // The curved square from (0, 0) of side 2 is, as segments, the square of side 4.
+    const Case cases[] = {
+        {"intersection", [](const auto& curved, PolyLineList& out) { PolyOp::Intersection({curved, sharedSquare(1, 1, 2)}, out); }, 4.0},
+        {"difference", [](const auto& curved, PolyLineList& out) { PolyOp::Difference(curved, {sharedSquare(1, 1, 2)}, out); }, 12.0},
+        {"single union", [](const auto& curved, PolyLineList& out) { PolyOp::Union({curved}, out); }, 16.0},
+        {"pointer intersection",
+         [](const auto& curved, PolyLineList& out) {
+             const auto other = square(1.5, 1.5, 2);
+             PolyOp::Intersection(PolyOp::ConstList{curved.get(), other.get()}, out);
+         },
+         4.0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto curved = CurvedOutline::make(0, 0, 2);
+        PolyLineList out;
+        c.run(curved, out);
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_NEAR(totalArea(out), c.area, 1e-9);
+        EXPECT_FALSE(out[0]->isSplineShape());
+        EXPECT_TRUE(curved->curved);
+        EXPECT_NEAR(curved->getArea(), 4.0, 1e-12);
+    }
+}
+
+TEST(PolygonOperationsTest, EveryComputedResultIsCleanedUpOnce)
+{
+    const auto from = CurvedOutline::make(0, 0, 5);
+    from->curved = false;
+    PolyLineList out;
+    const std::shared_ptr<polyLine> band(outline({{-1, 2}, {-1, 3}, {6, 3}, {6, 2}}).release());
+    PolyOp::Difference(from, {band}, out);
+    ASSERT_EQ(out.size(), 2u);
+    for (const auto& result : out)
+    {
+        auto* made = dynamic_cast<CurvedOutline*>(result.get());
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->cleanups, 1);
+    }
+    EXPECT_EQ(from->cleanups, 0);
+}
+
+TEST(PolygonOperationsTest, ValueFormsAppendOrReplaceAsTheirPointerForms)
+{
+    const auto a = square(0, 0, 2);
+    const auto b = square(1, 1, 2);
+    const auto far = square(10, 0, 1);
+    std::vector<polyLine> out;
+    out.push_back(*square(50, 50, 3));
+
+    PolyOp::Intersection(PolyOp::ConstList{a.get(), b.get()}, out);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_NEAR(out[1].getArea(), 1.0, 1e-9);
+
+    PolyOp::Union(PolyOp::ConstList{a.get(), far.get()}, out);
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_NEAR(out[2].getArea(), 4.0, 1e-9);
+    EXPECT_NEAR(out[3].getArea(), 1.0, 1e-9);
+
+    PolyOp::Difference(a.get(), PolyOp::ConstList{b.get()}, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_NEAR(out[0].getArea(), 3.0, 1e-9);
+
+    PolyOp::IntersectionDifference(PolyOp::ConstList{a.get(), b.get()}, PolyOp::ConstList{far.get()}, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_NEAR(out[0].getArea(), 1.0, 1e-9);
+}
+
+} // namespace polyop_test
+
+namespace polyop_test {
+
+// An outline with a tag of its own kind: copies keep the tag, and transferInfo records whose tag it was given.
+class TaggedOutline : public polyLine
+{
+public:
+    TaggedOutline(int ownTag) : tag(ownTag) {}
+    TaggedOutline(const TaggedOutline& other, bool copyContained = true, bool copyEdges = true)
+        : polyLine(other, copyContained, copyEdges), tag(other.tag)
+    {
+    }
+    static std::shared_ptr<TaggedOutline> make(int tag, double x, double y, double side)
+    {
+        auto result = std::make_shared<TaggedOutline>(tag);
+        result->createFrom({{x, y}, {x, y + side}, {x + side, y + side}, {x + side, y}}, false, true);
+        return result;
+    }
+    polyLine* makeCopy() const override { return new TaggedOutline(*this); }
+    polyLine* makeCopyNoLines() const override { return new TaggedOutline(*this, false, false); }
+    void transferInfo(const polyLine* other) override
+    {
+        if (const auto* tagged = dynamic_cast<const TaggedOutline*>(other))
+            infoFrom = tagged->tag;
+    }
+
+    int tag;
+    int infoFrom = 0;
+};
+
+TEST(PolygonOperationsTest, ResultsTakeTheKindAndInformationOfTheirOnlySourceOrOfTheFirstInput)
+{
+    struct Case
+    {
+        const char* name;
+        double otherX, otherSide;
+        int expectedTag;
+    };
+    const Case cases[] = {
+        // The overlap is bounded by both inputs: the first input is the model.
+        {"bounded by both", 1.0, 2.0, 1},
+        // The second input lies inside the first: the result is bounded by it alone.
+        {"bounded by the second only", 0.5, 1.0, 2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PolyLineList out;
+        PolyOp::Intersection({TaggedOutline::make(1, 0, 0, 2), TaggedOutline::make(2, c.otherX, c.otherX, c.otherSide)},
+                             out);
+        ASSERT_EQ(out.size(), 1u);
+        const auto* result = dynamic_cast<const TaggedOutline*>(out[0].get());
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->tag, c.expectedTag);
+        EXPECT_EQ(result->infoFrom, c.expectedTag);
+    }
+}
+
+} // namespace polyop_test

@@ -210,6 +210,21 @@ TEST(RoomBoxTest, NothingIsEditableInViewerMode)
     ApplicationStates::setViewerMode(false);
 }
 
+TEST(RoomBoxTest, TheFillIsEditedThroughTheBoxUnlessItIsInsulation)
+{
+    roomBox box;
+    lobject& asObject = box;
+    FillInterface* fill = asObject.getFillInterface();
+    ASSERT_EQ(static_cast<FillInterface*>(&box), fill);
+    FillObject hatch;
+    hatch.setStyle(4);
+    fill->setFillObject(hatch);
+    EXPECT_EQ(4, box.getFillType());
+
+    box.setBoxFlag(BoxInterface::kInsulationBox, true);
+    EXPECT_EQ(nullptr, asObject.getFillInterface()) << "even with a fill type";
+}
+
 TEST(RoomBoxTest, TheCursorSnapsOnlyToAnglesAndTheGrid)
 {
     roomBox box;

@@ -233,3 +233,94 @@ TEST(ShapeTest, PlaneCurveBecomesAStraightLineAndAnEdgeWithoutCurvesFails)
         FAIL() << other.DynamicType()->Name() << ": " << other.GetMessageString();
     }
 }
+
+namespace {
+
+gp_Pln horizontalPlane(double z, gp_Dir const& xDirection = gp_Dir(1, 0, 0))
+{
+    return gp_Pln(gp_Ax3(gp_Pnt(0, 0, z), gp_Dir(0, 0, 1), xDirection));
+}
+
+BoundingBox boxOf(polyLine const& outline)
+{
+    BoundingBox box;
+    outline.getBoundingBox(nullptr, box);
+    return box;
+}
+
+} // namespace
+
+TEST(ShapeTest, CrossSectionIsTheClosedOutlineInThePlaneCoordinates)
+{
+    struct Case
+    {
+        const char* name;
+        gp_Dir xDirection;
+        double uMin, uMax, vMin, vMax;
+    };
+    // A 10 x 20 x 30 box cut half way up; the second plane's u axis runs along y, so v runs along -x.
+    Case const cases[] = {
+        {"x along x", gp_Dir(1, 0, 0), 0.0, 10.0, 0.0, 20.0},
+        {"x along y", gp_Dir(0, 1, 0), 0.0, 20.0, -10.0, 0.0},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shape const body(BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape());
+        Shape::PolylineList section;
+        body.getCrossSection(horizontalPlane(15.0, c.xDirection), section);
+        ASSERT_EQ(section.size(), 1u);
+        EXPECT_TRUE(section[0]->isClosed());
+        EXPECT_NEAR(std::abs(section[0]->getArea()), 200.0, 1e-9);
+        BoundingBox const box = boxOf(*section[0]);
+        EXPECT_NEAR(box.getXmin(), c.uMin, 1e-9);
+        EXPECT_NEAR(box.getXmax(), c.uMax, 1e-9);
+        EXPECT_NEAR(box.getYmin(), c.vMin, 1e-9);
+        EXPECT_NEAR(box.getYmax(), c.vMax, 1e-9);
+    }
+}
+
+TEST(ShapeTest, CrossSectionsAreCachedPerPlaneUntilTheBodyChanges)
+{
+    Shape body(BRepPrimAPI_MakeBox(10.0, 20.0, 30.0).Shape());
+    Shape::PolylineList first, again, other;
+    body.getCrossSection(horizontalPlane(15.0), first);
+    body.getCrossSection(horizontalPlane(20.0), other);
+    body.getCrossSection(horizontalPlane(15.0), again);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].get(), first[0].get());
+    ASSERT_EQ(other.size(), 1u);
+    EXPECT_NE(other[0].get(), first[0].get());
+
+    // Every change of the body computes the section anew, and a copy never shares the cache.
+    Shape const copy(body);
+    Shape::PolylineList ofCopy;
+    copy.getCrossSection(horizontalPlane(15.0), ofCopy);
+    ASSERT_EQ(ofCopy.size(), 1u);
+    EXPECT_NE(ofCopy[0].get(), first[0].get());
+
+    body.move3(Vector3(5.0, 0.0, 0.0));
+    Shape::PolylineList moved;
+    body.getCrossSection(horizontalPlane(15.0), moved);
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_NE(moved[0].get(), first[0].get());
+    EXPECT_NEAR(boxOf(*moved[0]).getXmin(), 5.0, 1e-9);
+
+    body.setShape(BRepPrimAPI_MakeBox(1.0, 1.0, 30.0).Shape());
+    Shape::PolylineList replaced;
+    body.getCrossSection(horizontalPlane(15.0), replaced);
+    ASSERT_EQ(replaced.size(), 1u);
+    EXPECT_NEAR(std::abs(replaced[0]->getArea()), 1.0, 1e-9);
+}
+
+TEST(ShapeTest, CrossSectionOfANullBodyOrAMissedPlaneKeepsOrEmptiesTheResult)
+{
+    auto const marker = std::shared_ptr<polyLine>(new polyLine);
+    Shape::PolylineList result{marker};
+    Shape().getCrossSection(horizontalPlane(0.0), result);
+    ASSERT_EQ(result.size(), 1u);
+    EXPECT_EQ(result[0], marker);
+
+    unitBox().getCrossSection(horizontalPlane(50.0), result);
+    EXPECT_TRUE(result.empty());
+}

@@ -16,6 +16,7 @@
 #include "ZKCommon/GeneralUtils/Timers.h"
 #include "ZKCommon/Geometry/devTrans.h"
 #include "ZKCommon/Views/TrelmView.h"
+#include "ZKModel/Edit/MakeEditSurfaceFactory.h"
 #include "ZKModel/Edit/editingData.h"
 #include "ZKModel/Shape/Surface.h"
 #include "ZKModel/Snapping/GenericSnapAlgorithm.h"
@@ -156,6 +157,20 @@ public:
     picture* getPicture() override { return &drawing; }
 
     mutable picture drawing{*this};
+};
+
+// The plan's floor as the edit surface of every object, installed while it lives.
+class FloorSurfaceFactory : public MakeEditSurfaceFactory
+{
+public:
+    FloorSurfaceFactory() { setFactory(this); }
+    ~FloorSurfaceFactory() override { setFactory(nullptr); }
+
+protected:
+    Surface makeSurface(const lobject&, std::shared_ptr<EditSurfaceData>) override
+    {
+        return Surface::makePlane(Location3(0, 0, 0), Vector3(0, 0, 1), Vector3(1, 0, 0));
+    }
 };
 
 } // namespace snap_test_support

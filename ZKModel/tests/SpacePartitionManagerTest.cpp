@@ -7,6 +7,9 @@
 #include "ZKModel/Edit/FindInfo.h"
 #include "ZKModel/Edit/SpacePartitionManager.h"
 #include "ZKModel/OtherObjects/ModelObject.h"
+#include "ZKModel/Printing/pictframe.h"
+#include "ZKModel/tests/RoomTestSupport.h"
+#include "ZKModel/tests/SnapTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -294,6 +297,50 @@ TEST_F(SpacePartitionTest, ProcessingWaitsWhileASearchRuns)
     placed.whenFound = nullptr;
     partition.processPending();
     EXPECT_TRUE(partition.getPendingAdds().empty());
+}
+
+// A room over the square (12, 12) to (18, 18), inside one cell.
+class RoomObject : public BoxObject, public room_test_support::FakeRoom
+{
+public:
+    RoomObject(managedDocument& document, int type) : BoxObject(document, 12, 12, 18, 18), FakeRoom(type) {}
+};
+
+bool isUnpartitioned(const SpacePartitionManager& partition, const lobject& object)
+{
+    const auto& id = dynamic_cast<const ModelObject&>(object).getID();
+    const auto& left = partition.getUnpartitioned();
+    return std::any_of(left.begin(), left.end(), [&id](const auto& cache) { return cache.getID() == id; });
+}
+
+TEST_F(SpacePartitionTest, RoomsOfTypeZeroStayOutOfTheCellsAndEverySearchIsOfferedThem)
+{
+    RoomObject typeZero(document, 0);
+    RoomObject bedroom(document, 3);
+    partition.markForAdd(typeZero);
+    partition.markForAdd(bedroom);
+    partition.processPending();
+    EXPECT_TRUE(isUnpartitioned(partition, typeZero));
+    EXPECT_FALSE(isUnpartitioned(partition, bedroom));
+    EXPECT_EQ(partition.getGrid().getEntryCount(), 1);
+
+    foundNear(location(90, 90), 1.0);
+    EXPECT_EQ(typeZero.probes, 1);
+    EXPECT_EQ(bedroom.probes, 0);
+}
+
+TEST(SpacePartitionFrames, APrintFrameIsNeverPutInACell)
+{
+    model_test_support::TestDocument document;
+    snap_test_support::DrawingPlan plan{document};
+    auto* frame = new pictframe(pvector(location(10, 10), vector(1.0, 0.0, 50.0)), 30.0, plan.drawing);
+    SpacePartitionManager partition{document, nullptr, SpacePartitionManager::kImmediate, 10};
+    SpacePartitionManager::RegenerateFunction(planBox(0, 0, 100, 100), partition);
+    partition.markForAdd(*frame);
+    partition.processPending();
+    EXPECT_EQ(partition.getGrid().getEntryCount(), 0);
+    EXPECT_TRUE(partition.getGrid().getOutside().empty());
+    EXPECT_TRUE(isUnpartitioned(partition, *frame));
 }
 
 } // namespace space_partition_test

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "ZKCommon/IO/Dyn_BuffIOStream.h"
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKCommon/tests/StreamTestSupport.h"
+#include "ZKModel/Platform/platEd.h"
 #include "ZKModel/Polyline/polyLine.h"
 #include "ZKModel/Wall/WallHigh.h"
 #include "ZKModel/tests/WallHighRecordBytes.h"
@@ -210,6 +212,45 @@ TEST(WallHighTest, CollinearMerging)
     }
     fives.mergeCollinearEntries();
     EXPECT_EQ(2U, fives.size()) << "an entry of kind 5 absorbs none";
+}
+
+// A platform outline of the least kind: it only has to answer as a platform.
+class PlatformOutline : public polyLine, public platEdPlatform
+{
+public:
+    void tidyEdges() override {}
+    int getPlatformKind() const override { return kFloorPlatformKind; }
+    int getFloorNumber() const override { return 1; }
+    std::optional<std::vector<WallNear>> findWallsNear(int, location const&, double) const override { return {}; }
+};
+
+TEST(WallHighTest, ImposingObjectAsRoofPlaneOrPlatform)
+{
+    polyLine plain;
+    PlatformOutline platform;
+    struct Case
+    {
+        const char* name;
+        std::int16_t type;
+        polyLine* object;
+        bool isRoofPlane;
+        bool isPlatform;
+    };
+    std::vector<Case> const cases = {
+        {"roof plane", WallHigh::kRoofTypeCode, &plain, true, false},
+        {"platform", WallHigh::kPlatformTypeCode, &platform, false, true},
+        {"platform type on an outline that is no platform", WallHigh::kPlatformTypeCode, &plain, false, false},
+        {"platform outline under another type", 49, &platform, false, false},
+        {"platform type without an object", WallHigh::kPlatformTypeCode, nullptr, false, false},
+    };
+    for (Case const& c : cases) {
+        WallHigh e = entry(WallHigh::kBottom, 0, 10, 0, 0);
+        e.setObjectType(c.type);
+        e.setWallHighObject(c.object);
+        EXPECT_EQ(c.isRoofPlane ? c.object : nullptr, e.getWallHighRoofPlane()) << c.name;
+        EXPECT_EQ(c.isPlatform ? static_cast<platEdPlatform*>(&platform) : nullptr, e.getWallHighPlatform())
+            << c.name;
+    }
 }
 
 TEST(WallHighTest, GapClosing)

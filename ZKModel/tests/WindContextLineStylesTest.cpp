@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -185,6 +186,40 @@ TEST_F(WindContextLineStylesTest, ADashedCircleIsTwoHalvesOfChords)
     clear();
     dc->drawArc(location(60, 20), 15, location(75, 20), location(75, 20), false);
     EXPECT_NEAR(support::countColour(dc->getLegacyDC(), RECT{0, 0, kWidth, 40}, kRed), red, 6);
+    windContext::setPlanLineStyleSetAccess({});
+}
+
+TEST_F(WindContextLineStylesTest, TextOnAnArcIsWrittenLetterByLetterInsteadOfChords)
+{
+    support::PatternDocument document;
+    std::shared_ptr<Document> shared = document.sharedDocument();
+    view.setSharedDocumentPtr(shared);
+    const location centre(60, 20);
+    const double radius = 17;
+    // Pixels drawn more than 2 pixels off the circle: letters stand out of it, chords never do.
+    const auto drawnOffTheCircle = [&] {
+        int count = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (support::pixelAt(dc->getLegacyDC(), x, y) != 0xFFFFFF &&
+                    std::fabs(std::hypot(x - centre.pGetx(), y - centre.pGety()) - radius) > 2.0)
+                    ++count;
+        return count;
+    };
+    for (const std::string text : {"HI", ""}) {
+        SCOPED_TRACE(text);
+        lineStyle property = styleOf({2.0});
+        property.spec.segments[0].text = text;
+        property.spec.segments[0].height = 1.0;
+        lineStyleSet styles;
+        styles.addLineStyle(solidStyle());
+        styles.addLineStyle(property);
+        windContext::setPlanLineStyleSetAccess([&](genPlanInfo&) { return &styles; });
+        clear();
+        dc->setLineStyle(1);
+        dc->drawCircle(centre, radius, 0, RGBColor(0, 0, 0), 0, 0, 0, 1);
+        EXPECT_EQ(drawnOffTheCircle() > 0, !text.empty());
+    }
     windContext::setPlanLineStyleSetAccess({});
 }
 

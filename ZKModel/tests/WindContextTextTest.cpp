@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ZKCommon/Text/RichTextRenderer.h"
 #include "ZKCommon/Text/fontclass.h"
 #include "ZKModel/DrawingContext/WindContext.h"
 #include "ZKModel/tests/WindContextTestSupport.h"
@@ -147,6 +148,60 @@ TEST_F(WindContextTextTest, ACaptionSplitAtTheSignTakesTwoLinesAboveTheBottom)
         EXPECT_LT(rect.bottom, 76);
         EXPECT_EQ(gap, c.twoLines) << c.text;
     }
+}
+
+// A renderer whose text box is laid out already: it draws its runs and notes what it was given.
+class LaidOutRenderer : public RichTextRenderer
+{
+public:
+    void render(TextBox& box, const std::shared_ptr<wxDC>& dc, const devTrans& transform) override
+    {
+        renderedBox = &box;
+        scale = transform.devOvrLog();
+        drawRuns(*dc, transform, runs);
+    }
+
+    std::vector<RichTextRun> runs;
+    const TextBox* renderedBox = nullptr;
+    double scale = 0;
+};
+
+RichTextRun runOf(const std::string& text, const location& at, double height)
+{
+    RichTextRun run{text, at, {}};
+    run.format.setTextHeight(height);
+    run.format.setBold(true);
+    run.format.setTextColor(wxColour(255, 0, 0));
+    return run;
+}
+
+TEST_F(WindContextTextTest, ATextBoxIsDrawnByItsRendererOnTheDeviceAtTheViewsScale)
+{
+    view.transform.setScale(2.0, 2.0); // on top of the fixture's (1, -1): two pixels a unit, y up
+    context = std::make_unique<windContext>(view, surface->dc);
+    LaidOutRenderer renderer;
+    // The box's contents are the renderer's business: this one never looks into it.
+    alignas(std::max_align_t) unsigned char boxStorage[16] = {};
+    TextBox& box = *reinterpret_cast<TextBox*>(boxStorage);
+
+    renderer.runs = {runOf("", location(5, -5), 10.0), runOf("HH", location(5, -5), 0.0)};
+    context->drawTextBox(box, renderer);
+    EXPECT_EQ(renderer.renderedBox, &box);
+    EXPECT_DOUBLE_EQ(renderer.scale, 2.0);
+    EXPECT_EQ(inkedColumns(), std::make_pair(-1, -1)) << "no text, or no height: nothing drawn";
+
+    // Top-left corner (5, -5) in the plan is (10, 10) on the device; 10 plan units are 20 pixels.
+    renderer.runs = {runOf("HH", location(5, -5), 10.0)};
+    context->drawTextBox(box, renderer);
+    const auto [first, last] = inkedColumns();
+    const std::vector<int> rows = inkedRows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_GE(first, 10);
+    EXPECT_LT(first, 16);
+    EXPECT_GT(last - first, 20);
+    EXPECT_GE(rows.front(), 10);
+    EXPECT_GT(rows.back() - rows.front(), 10);
+    EXPECT_LT(rows.back(), 32);
 }
 
 } // namespace wind_context_text_test

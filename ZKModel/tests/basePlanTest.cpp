@@ -6,7 +6,15 @@
 #include "ZKCommon/IDManager/managedDocument.h"
 #include "ZKCommon/IO/Dyn_BuffIOStream.h"
 #include "ZKCommon/Interfaces/CommonDocumentInterface.h"
+#include "ZKCommon/Geometry/BoundingBox.h"
+#include "ZKModel/Block/cadBlock.h"
+#include "ZKModel/Block/cadBlockInst.h"
+#include "ZKModel/CAD/picture.h"
+#include "ZKModel/Dimension/dimenLine.h"
+#include "ZKModel/Shape/Surface.h"
+#include "ZKModel/tests/BlockTestSupport.h"
 #include "ZKModel/tests/ModelTestSupport.h"
+#include "ZKModel/tests/SnapTestSupport.h"
 #include "tests/support/ByteBuilder.h"
 
 #include <gtest/gtest.h>
@@ -239,7 +247,7 @@ TEST_F(basePlanTest, FillScreenRectangleRestoresTheFlagsHoweverItEnds)
 {
     twoThreeTrans trans;
     tRect<double> rect;
-    auto& view = reinterpret_cast<TrelmView&>(plan);
+    snap_test_support::PlainView view;
     bool modeDuringComputation = false;
     bool transDuringComputation = false;
     plan.computeFillScreen = [&](tRect<double>& area) {
@@ -266,6 +274,88 @@ TEST_F(basePlanTest, FillScreenRectangleRestoresTheFlagsHoweverItEnds)
     EXPECT_THROW(plan.setRectFillScreen(view, rect, trans), std::runtime_error);
     EXPECT_TRUE(plan.isFillScreenMode());
     EXPECT_FALSE(plan.sheet.getShowSheet());
+}
+
+TEST_F(basePlanTest, APrintPreviewShowsTheSheetWhileItsFillScreenRectangleIsComputed)
+{
+    class PreviewView : public snap_test_support::PlainView
+    {
+    public:
+        using TrelmViewBase::setPrintPreviewBase;
+    };
+    twoThreeTrans trans;
+    tRect<double> rect;
+    PreviewView view;
+    bool sheetDuringComputation = false;
+    plan.computeFillScreen = [&](tRect<double>&) {
+        sheetDuringComputation = plan.sheet.getShowSheet();
+        return true;
+    };
+    for (const bool preview : {false, true}) {
+        view.setPrintPreviewBase(preview);
+        plan.sheet.setShowSheet(false);
+        plan.setRectFillScreen(view, rect, trans);
+        EXPECT_EQ(sheetDuringComputation, preview);
+        EXPECT_FALSE(plan.sheet.getShowSheet());
+    }
+}
+
+TEST_F(basePlanTest, BlockInstancesWithDimensionsGiveTheDrawingDimensions)
+{
+    auto withDimension = block_test_support::makeBlock(2.0, 2.0);
+    withDimension->addDimensionLine(new dimenLine(pvector(location(0.0, 0.0), vector(1.0, 0.0, 2.0))));
+    const auto without = block_test_support::makeBlock(2.0, 2.0);
+    snap_test_support::DrawingPlan drawingPlan{document};
+    auto* instance = new cadBlockInst;
+    drawingPlan.drawing.addA(instance, -1, false);
+    EXPECT_FALSE(drawingPlan.hasDimensions());
+    instance->setBlock(without.get(), false);
+    EXPECT_FALSE(drawingPlan.hasDimensions());
+    instance->setBlock(withDimension.get(), false);
+    EXPECT_TRUE(drawingPlan.hasDimensions());
+}
+
+TEST_F(basePlanTest, DimensionBoundsComeFromTheDimensionsTheViewDisplays)
+{
+    class PlacedDimension : public TestDimension
+    {
+    public:
+        explicit PlacedDimension(location place) : at(place) {}
+        void getBoundingBox(const TrelmView*, BoundingBox& box) const override { box.include(at); }
+        location at;
+    };
+    // A view over the placeholder layers that FakeLayers answers for.
+    class LayerView : public snap_test_support::PlainView
+    {
+    public:
+        const layerGroup& getLayerGroup() const override { return reinterpret_cast<const layerGroup&>(mGroup); }
+        layerGroup& getLayerGroup() override { return reinterpret_cast<layerGroup&>(mGroup); }
+
+    private:
+        char mGroup = 0;
+    };
+    auto* shown = new PlacedDimension(location(5.0, 7.0));
+    auto* hidden = new PlacedDimension(location(-50.0, -50.0));
+    hidden->rawLayer = 20;
+    layers[20].displayed = false;
+    plan.addDimList(shown, 1);
+    plan.addDimList(hidden, 1);
+    plan.dimensions.push_back(nullptr);
+    LayerView view;
+    for (const TrelmView* owner : {static_cast<const TrelmView*>(&view), static_cast<const TrelmView*>(nullptr)}) {
+        BoundingBox box;
+        plan.getBoundingBoxDimension(owner, box);
+        EXPECT_EQ(box.getXmin(), 5.0);
+        EXPECT_EQ(box.getXmax(), 5.0);
+        EXPECT_EQ(box.getYmin(), 7.0);
+        EXPECT_EQ(box.getYmax(), 7.0);
+    }
+    plan.clearDimList();
+}
+
+TEST_F(basePlanTest, TheEditSurfaceIsTheDefaultSurface)
+{
+    EXPECT_EQ(plan.makeEditSurface(), Surface());
 }
 
 TEST_F(basePlanTest, ViewUpdatesGoToTheDocument)

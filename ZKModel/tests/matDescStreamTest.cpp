@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ZKCommon/Interfaces/LibraryIdentity.h"
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKModel/tests/MaterialTestSupport.h"
 
@@ -33,6 +34,44 @@ Bytes diffuseGeneralRecord(float red, float green, float blue)
         .f32(green)
         .f32(blue)
         .bytes();
+}
+
+void storeInt64(ByteBuilder& bytes, std::int64_t value)
+{
+    for (int shift = 0; shift < 64; shift += 8)
+        bytes.u8(static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) >> shift));
+}
+
+// The publishing metadata part: copyright "Acme", (a dropped text in 1087..1211), name "Pub", an empty size,
+// no materials, keyword "oak", then tag 7 (from 1266; one dropped word from 1042).
+void storePrivilegedPart(ByteBuilder& bytes, int version)
+{
+    bytes.str("Acme");
+    if (version >= 1087 && version <= 1211)
+        bytes.str("dropped");
+    bytes.str("Pub").i32(0).str("").str("").i32(0).i32(0).i32(1).str("oak");
+    if (version >= 1266)
+        bytes.i32(1).i32(7);
+    else if (version >= 1042)
+        bytes.i32(99);
+}
+
+// The library identity: identifier bytes 1..16, created 1000 and modified 2000 microseconds after 1970 (as
+// texts in the versions before the binary forms).
+void storeLibraryPart(ByteBuilder& bytes, int version)
+{
+    if (version >= LibraryObject::firstBinaryIdVersion) {
+        for (std::uint8_t b = 1; b <= 16; ++b)
+            bytes.u8(b);
+    } else {
+        bytes.str("01020304-0506-0708-090a-0b0c0d0e0f10");
+    }
+    if (version >= LibraryObject::firstBinaryTimeVersion) {
+        storeInt64(bytes, 1000);
+        storeInt64(bytes, 2000);
+    } else {
+        bytes.str("19700101T000000.001000").str("19700101T000000.002000");
+    }
 }
 
 // A description as a stream of the version stores it, built field by field in the widths of that version.
@@ -72,7 +111,7 @@ void storeName(ByteBuilder& bytes, const Stored& s)
         bytes.i16(s.nameLength.value_or(static_cast<std::int16_t>(s.name.size())));
         bytes.raw(Bytes(s.name.begin(), s.name.end())).u8(0);
     } else {
-        bytes.u32(0).raw(fixedText(s.name, 64));
+        bytes.raw(fixedText(s.name, 64));
     }
 }
 
@@ -80,6 +119,12 @@ Bytes storedBytes(const Stored& s)
 {
     const int v = s.version;
     ByteBuilder bytes;
+    if (v >= matDesc::firstVersionWithPrivilegedPart)
+        storePrivilegedPart(bytes, v);
+    if (v < 300)
+        bytes.u32(0);
+    if (v >= matDesc::firstVersionWithLibraryPart)
+        storeLibraryPart(bytes, v);
     storeName(bytes, s);
     bytes.i16(7);
     if (v < 1275)
@@ -161,6 +206,10 @@ TEST_F(MatDescStreamTest, DefaultDescriptionWritesTheFieldsInOrder)
 {
     matDesc desc;
     ByteBuilder expected;
+    expected.str("").str("").i32(0).str("").str("").i32(0).i32(0).i32(0).i32(0); // no publishing metadata
+    expected.raw(Bytes(desc.getUniqueId().begin(), desc.getUniqueId().end()));
+    storeInt64(expected, Library::toStoredTime(desc.getCreationTime()));
+    storeInt64(expected, Library::toStoredTime(desc.getModificationTime()));
     expected.str("").i16(0).i16(0).i16(-1).u8(255).u8(255).u8(255).u8(0).u8(0).u8(0).u16(0).u8(5);
     expected.i16(0).i16(0).i16(0).i16(0).u8(0).i16(0).str("").str("").f64(20.0).f64(20.0).u8(0).f64(1.0).u8(31);
     expected.str("").u8(0).u8(0).f64(1.0).i16(0).f64(0).f64(0).f64(0).f64(0).u8(0).u8(0).u8(1);
@@ -188,6 +237,8 @@ TEST_F(MatDescStreamTest, WrittenDescriptionReadsBackEqual)
     desc.setEdgePattern(&edge);
     desc.setPattern(std::make_unique<pattern>(), true);
     desc.setSpecular(0.7f);
+    desc.setCopyrightName("Acme");
+    desc.addKeywords({"cedar", "wood"});
 
     matDesc copy;
     ASSERT_TRUE(readsAll(copy, writtenBytes(desc), currentStreamVersion));
@@ -195,6 +246,34 @@ TEST_F(MatDescStreamTest, WrittenDescriptionReadsBackEqual)
     EXPECT_EQ(copy.getDxfCode(), "C-7");
     ASSERT_NE(copy.getPattern(), nullptr);
     EXPECT_TRUE(copy.isCustomPattern());
+    EXPECT_EQ(copy.getUniqueId(), desc.getUniqueId());
+    EXPECT_EQ(copy.getCreationTime(), desc.getCreationTime());
+}
+
+TEST_F(MatDescStreamTest, LibraryPartsComeFirstFromTheirVersions)
+{
+    struct Case
+    {
+        int version;
+        bool privileged;
+        bool library;
+    };
+    const Case cases[] = {{1016, false, false}, {1017, true, false}, {1200, true, false}, {1637, true, false},
+                          {1638, true, true}, {1768, true, true}, {1800, true, true}};
+    for (const Case& c : cases) {
+        Stored stored{c.version};
+        const matDesc desc = readStored(stored);
+        EXPECT_EQ(desc.getMaterialName(), "Brick") << c.version;
+        EXPECT_EQ(desc.getCopyrightName(), c.privileged ? "Acme" : "") << c.version;
+        EXPECT_EQ(desc.getKeywords().count("oak"), c.privileged ? 1u : 0u) << c.version;
+        EXPECT_EQ(desc.getTags().count(7), c.version >= 1266 ? 1u : 0u) << c.version;
+        const bool storedId = desc.getUniqueId().data[0] == 1 && desc.getUniqueId().data[15] == 16;
+        EXPECT_EQ(storedId, c.library) << c.version;
+        if (c.library) {
+            EXPECT_EQ(Library::toStoredTime(desc.getCreationTime()), 1000) << c.version;
+            EXPECT_EQ(Library::toStoredTime(desc.getModificationTime()), 2000) << c.version;
+        }
+    }
 }
 
 TEST_F(MatDescStreamTest, ReadsEveryVersionLayout)

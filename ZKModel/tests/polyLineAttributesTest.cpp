@@ -1,10 +1,15 @@
-// The fill of a polyline and its named values.
+// The fill of a polyline, its arrows and its named values.
 
 #include <gtest/gtest.h>
 
 #include <any>
 
 #include "ZKCommon/DataTypes/NVPairInst.h"
+#include "ZKModel/Arrow/ArrowDefaults.h"
+#include "ZKModel/Arrow/arrowInfo.h"
+#include "ZKModel/tests/BlockTestSupport.h"
+#include "ZKModel/tests/DefaultsOwnerTestSupport.h"
+#include "ZKModel/tests/ModelTestSupport.h"
 #include "ZKModel/tests/polyLineTestSupport.h"
 
 namespace polyline_attributes_test {
@@ -124,6 +129,34 @@ TEST(PolyLineArrows, ClosedOrEmptyOutlines)
     EXPECT_EQ(empty.getArrowSize(nullptr), empty.getArrowSizeDefault(nullptr));
     EXPECT_EQ(empty.getHeadLocation(), location(0, 0));
     EXPECT_EQ(&empty.getArrowFillColor(nullptr), &empty.getArrowFillColorDefault(nullptr));
+}
+
+TEST(PolyLineArrows, FillColourDefaultIsThatOfTheDocumentsCurrentArrowSet)
+{
+    material_test_support::FakePlanInfoResolver resolver;
+    block_test_support::BlockPlanInfo info;
+    block_test_support::BlockDocument document{&info};
+    model_test_support::TestPlan plan(document);
+    const polyLine empty;
+    const ColorInfo builtIn = arrowInfo().getFillColor();
+    EXPECT_EQ(builtIn, empty.getArrowFillColorDefault(&plan)) << "no defaults owner";
+
+    defaults_test_support::TestDefaultsOwner defaults(document);
+    info.defaults = &defaults;
+    EXPECT_EQ(builtIn, empty.getArrowFillColorDefault(&plan)) << "an owner without arrow sets";
+
+    const ColorInfo red(RGBColor(200, 0, 0), false);
+    const ColorInfo blue(RGBColor(0, 0, 200), false);
+    for (const bool second : {false, true}) {
+        ArrowDefaults set;
+        set.setName(second ? "Blue" : "Red");
+        set.setArrowFillColor(nullptr, second ? blue : red);
+        defaults.addSaveableArrowDefault(set, second);
+    }
+    EXPECT_EQ(blue, empty.getArrowFillColorDefault(&plan)) << "the current set, not the first";
+    EXPECT_EQ(blue, empty.getArrowFillColor(&plan)) << "an outline without edges answers the default";
+    EXPECT_EQ(builtIn, empty.getArrowFillColorDefault(nullptr)) << "without a plan";
+    info.defaults = nullptr;
 }
 
 } // namespace polyline_attributes_test

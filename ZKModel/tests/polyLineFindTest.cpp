@@ -196,19 +196,7 @@ TEST(polyLineFind, DimensionMarksMeasureFromTheDimensionLine)
     EXPECT_EQ(box->getMarkedLocation(horizontal, mark(5, false)), location(0.0, 0.0));
 }
 
-// The plan's floor as the edit surface of every object.
-class FloorSurfaceFactory : public MakeEditSurfaceFactory
-{
-public:
-    FloorSurfaceFactory() { setFactory(this); }
-    ~FloorSurfaceFactory() override { setFactory(nullptr); }
-
-protected:
-    Surface makeSurface(const lobject&, std::shared_ptr<EditSurfaceData>) override
-    {
-        return Surface::makePlane(Location3(0, 0, 0), Vector3(0, 0, 1), Vector3(1, 0, 0));
-    }
-};
+using snap_test_support::FloorSurfaceFactory;
 
 class polyLineSnapTest : public ::testing::Test
 {

@@ -1,0 +1,3 @@
+#include "ZKCommon/Interfaces/FillInterface.h"
+
+FillInterface::~FillInterface() = default;

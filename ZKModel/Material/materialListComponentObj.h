@@ -1,0 +1,79 @@
+#pragma once
+// materialListComponentObj: the part of an object that takes part in the materials list and keeps its own
+// records there: the records of its child accessories, and whether the cached main record is still valid.
+//
+// ScheduleObject: the part of an object that can appear in schedules (the include-in-schedule flag).
+//
+// matRecordComparator, fromMasterComparator, toMasterComparator: the record comparisons of the materials
+// list (matching records against each other, from and to the master list), stateless function objects whose
+// comparison operations the materials list defines.
+
+#include <vector>
+
+#include "ZKModel/MaterialsList/matRecord.h"
+
+class materialListComponentObj
+{
+public:
+    materialListComponentObj() = default;
+    materialListComponentObj(const materialListComponentObj&) = default;
+    materialListComponentObj& operator=(const materialListComponentObj&) = default;
+    virtual ~materialListComponentObj();
+
+    const std::vector<matRecord>& getChildAccesories() const { return mChildAccessories; }
+    // Appends a copy (the same accessory twice gives two copies).
+    void addChildAccessory(const matRecord& accessory) { mChildAccessories.push_back(accessory); }
+    void clearChildAccessories() { mChildAccessories.clear(); }
+
+    bool isCachedMainMatRecordValid() const { return mCachedMainMatRecordValid; }
+    void invalidateCachedMainMatRecord() const { mCachedMainMatRecordValid = false; }
+
+protected:
+    // Set by the object when it has cached its main record.
+    mutable bool mCachedMainMatRecordValid = false;
+
+private:
+    std::vector<matRecord> mChildAccessories;
+};
+
+class ScheduleObject
+{
+public:
+    ScheduleObject() = default;
+    ScheduleObject(const ScheduleObject&) = default;
+    ScheduleObject& operator=(const ScheduleObject&) = default;
+    virtual ~ScheduleObject();
+
+    bool getIncludeInSchedule() const { return mIncludeInSchedule; }
+    void setIncludeInSchedule(bool include) { mIncludeInSchedule = include; }
+
+private:
+    bool mIncludeInSchedule = false;
+};
+
+class matRecordComparator
+{
+public:
+    matRecordComparator() = default;
+    matRecordComparator(const matRecordComparator&) = default;
+    matRecordComparator& operator=(const matRecordComparator&) = default;
+    virtual ~matRecordComparator();
+};
+
+class fromMasterComparator : public matRecordComparator
+{
+public:
+    fromMasterComparator() = default;
+    fromMasterComparator(const fromMasterComparator&) = default;
+    fromMasterComparator& operator=(const fromMasterComparator&) = default;
+    ~fromMasterComparator() override;
+};
+
+class toMasterComparator : public matRecordComparator
+{
+public:
+    toMasterComparator() = default;
+    toMasterComparator(const toMasterComparator&) = default;
+    toMasterComparator& operator=(const toMasterComparator&) = default;
+    ~toMasterComparator() override;
+};

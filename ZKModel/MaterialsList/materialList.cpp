@@ -1,0 +1,3 @@
+#include "ZKModel/MaterialsList/materialList.h"
+
+materialList::~materialList() = default;

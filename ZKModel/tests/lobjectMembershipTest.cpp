@@ -1,0 +1,111 @@
+// What a plan object answers from what it belongs to: the architectural block that owns it, a manufacturer's
+// lock, and the materials-list switch of its layer.
+
+#include <gtest/gtest.h>
+
+#include "ZKCommon/Layer/layerSpec.h"
+#include "ZKModel/Block/ArchitecturalBlock.h"
+#include "ZKModel/Interfaces/ParentObject.h"
+#include "ZKModel/Material/ManufacturerObjectInfo.h"
+#include "ZKModel/MaterialsList/materialList.h"
+#include "ZKModel/tests/DimensionTestSupport.h"
+#include "ZKModel/tests/ModelTestSupport.h"
+
+namespace lobject_membership_test {
+
+using model_test_support::TestObject;
+
+// An object that can be a member of an architectural block.
+class Member : public TestObject, public ArchitecturalBlockComponent
+{
+public:
+    lobject* makeCopy() const override { return new Member(*this); }
+    lobject& getComponentObject() override { return *this; }
+    ArchitecturalBlockComponent* getArchitecturalBlockComponent() override { return this; }
+    const ArchitecturalBlockComponent* getArchitecturalBlockComponent() const override { return this; }
+};
+
+// The program's block: a parent of its members.
+class Block : public ArchitecturalBlock, public ParentObject
+{
+public:
+    bool partsUseBlockAppearance() const override { return false; }
+    LayerID getBlockLayerIndex() const override { return LayerID(0); }
+    lobject& getComponentObject() override { return self; }
+
+    TestObject self;
+};
+
+// An object that may carry a manufacturer's lock.
+class Manufactured : public TestObject, public ManufacturerInterface
+{
+public:
+    lobject* makeCopy() const override { return new Manufactured(*this); }
+    bool hasManufacturerLock() const override { return locked; }
+
+    bool locked = false;
+};
+
+// A document whose layers are the placeholder group that FakeLayers answers for.
+class LayeredDocument : public model_test_support::TestDocument
+{
+public:
+    const layerGroup& getLayerGroup() const override { return reinterpret_cast<const layerGroup&>(mGroup); }
+    layerGroup& getLayerGroup() override { return reinterpret_cast<layerGroup&>(mGroup); }
+
+private:
+    char mGroup = 0;
+};
+
+TEST(lobjectMembershipTest, ABlockMemberHasTheBlockAsParentAndCannotBeDeleted)
+{
+    Block block;
+    Member member;
+    EXPECT_EQ(member.getParentObject(), nullptr);
+    EXPECT_FALSE(member.isChildObject());
+    EXPECT_TRUE(member.canDelete());
+
+    member.setArchitecturalBlockOwner(&block);
+    EXPECT_EQ(member.getParentObject(), static_cast<ParentObject*>(&block));
+    EXPECT_TRUE(member.isChildObject());
+    EXPECT_FALSE(member.canDelete());
+
+    const TestObject plain;
+    EXPECT_EQ(plain.getParentObject(), nullptr);
+    EXPECT_FALSE(plain.isChildObject());
+    EXPECT_TRUE(plain.canDelete());
+}
+
+TEST(lobjectMembershipTest, AManufacturersLockLocksMaterialsAndSize)
+{
+    Manufactured object;
+    for (const bool locked : {false, true}) {
+        object.locked = locked;
+        EXPECT_EQ(object.isLockedMaterialIndex(0), locked);
+        EXPECT_EQ(object.isLockedMaterialIndex(5), locked);
+        EXPECT_EQ(object.canResize(), !locked);
+    }
+    const TestObject plain;
+    EXPECT_FALSE(plain.isLockedMaterialIndex(0));
+    EXPECT_TRUE(plain.canResize());
+}
+
+TEST(lobjectMembershipTest, TheMaterialsListTakesWhatTheLayerOfTheObjectsPlanIncludes)
+{
+    model_test_support::FakeLayers layers;
+    LayeredDocument document;
+    model_test_support::TestPlan plan{document};
+    materialList& list = dimension_test_support::untouchedArgument<materialList>();
+    TestObject object;
+    object.rawLayer = 20;
+    EXPECT_TRUE(object.getIncludeInMaterialList(list)) << "without a plan";
+
+    object.plan = &plan;
+    layerSpec& layer = document.getLayer(LayerID(20));
+    for (const bool include : {false, true}) {
+        layer.setIncludeInMaterialList(include);
+        EXPECT_EQ(object.getIncludeInMaterialList(list), include);
+    }
+}
+
+} // namespace lobject_membership_test

@@ -3,9 +3,12 @@
 // through a device context, into OpenGL (the program's render context) or only gathers the attributes.
 // GatherPatterns3DContext is the gathering one: it keeps what is set and draws nothing.
 
+#include <vector>
+
 #include "ZKCommon/Colors/RGBColor.h"
 
 class Document;
+class Location3;
 class drawingContext;
 
 class Draw3DContext
@@ -35,6 +38,24 @@ public:
     virtual unsigned short getValue16() const = 0;
     virtual bool getSecondOutputFlag() const = 0;
     virtual bool isColorOutput() const = 0;
+
+    // Fill patterns on faces. The defaults suit a context that paints through its 2-D drawing context with
+    // thin lines in line colours.
+    // Whether getDrawingContext answers a context (a gathering context has none).
+    virtual bool hasDrawingContext() const { return true; }
+    // Lines are drawn at their weights (scaled by getLineWeightScale) instead of one pixel wide.
+    virtual bool getThickLines() const { return false; }
+    // Lines take the colours asked for (not one colour for everything).
+    virtual bool takesLineColors() const { return true; }
+    // A context that renders the scene itself keeps the line colour and weight a pattern leaves behind.
+    virtual bool isRenderingContext() const { return false; }
+    // The pen of pattern lines: selected before a pattern is drawn, released after it.
+    virtual void selectPatternPen(unsigned short /*width*/, const RGBColor& /*colour*/) {}
+    virtual void releasePatternPen() {}
+    // A context that takes model-space points draws pattern pieces itself.
+    virtual bool drawsPointsIn3D() const { return false; }
+    virtual void drawLine3D(const Location3& /*from*/, const Location3& /*to*/) {}
+    virtual void drawPoints3D(const std::vector<Location3>& /*points*/) {}
 };
 
 class GatherPatterns3DContext : public Draw3DContext
@@ -63,6 +84,7 @@ public:
     unsigned short getValue16() const override { return 0; }
     bool getSecondOutputFlag() const override { return true; }
     bool isColorOutput() const override { return true; }
+    bool hasDrawingContext() const override { return false; }
 
 private:
     RGBColor mColour{0, 0, 0};

@@ -36,6 +36,9 @@ public:
     // saved device state, the state is saved first. Without a device nothing is selected.
     void selectSolidPen(unsigned short width, const RGBColor& colour) override;
     void restoreSolidPen() override;
+    // Pattern lines are drawn with a plain solid pen.
+    void selectPatternPen(unsigned short width, const RGBColor& colour) override { selectSolidPen(width, colour); }
+    void releasePatternPen() override { restoreSolidPen(); }
     bool hasDeviceContext() const override;
     bool testFlag() const override { return false; }
     void firstHook() override {}

@@ -10,6 +10,8 @@ unsigned short GDIPatternTarget::getPatternLineWeight() const
 
 RGBColor GDIPatternTarget::getCurrentColor() const
 {
+    if (!mContext.hasDrawingContext())
+        return mContext.getLineColor();
     HDC device = mContext.getDrawingContext().getLegacyDC();
     const auto* pen = device != nullptr ? static_cast<const gdi::Pen*>(device->getCurrentObject(gdi::ObjectKind::pen))
                                         : nullptr;
@@ -21,4 +23,19 @@ RGBColor GDIPatternTarget::getCurrentColor() const
 drawingContext& GDIPatternTarget::getDrawingContext()
 {
     return mContext.getDrawingContext();
+}
+
+bool GDIPatternTarget::drawsPointsIn3D() const
+{
+    return mContext.drawsPointsIn3D();
+}
+
+void GDIPatternTarget::drawLine3D(const Location3& from, const Location3& to)
+{
+    mContext.drawLine3D(from, to);
+}
+
+void GDIPatternTarget::drawPoints3D(const std::vector<Location3>& points)
+{
+    mContext.drawPoints3D(points);
 }

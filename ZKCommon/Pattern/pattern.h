@@ -107,11 +107,16 @@ public:
     // family is drawn at least 2 units apart.
     void setFactor(double scale, double angleDegrees);
 
-    // Hatches the plane outline set by initPattern or setVerts (vertices given as (0, x, y)): every family
-    // is offset, laid over the outline's bounding box, clipped to the outline and cut into dashes, which are
-    // painted into the target's 2-D context or, with gather, collected as plot lines (getPlotLines). The
+    // Hatches the outline: the plane outline set by initPattern or setVerts (vertices given as (0, x, y)), or
+    // in surface mode the face set by setSurf, laid into the plane that getSurfaceBox chooses for it (faces:
+    // the neighbours the placement continues over, may be null). Every family is offset, laid over the
+    // outline's bounding box, clipped to the outline and cut into dashes, which go to the target in 3-D when
+    // it takes model-space points, else are painted into its 2-D context (surface mode: mapped through the
+    // shift transform) or, with gather, collected as plot lines (getPlotLines). Where the outline has pattern
+    // coordinates the dashes are laid in pattern space and drawn between the matching model points. The
     // families are changed on the way; set the pattern up afresh before the next drawing.
-    void drawPatternDestructive(PatternDrawTarget& target, double offsetX, double offsetY, bool gather);
+    void drawPatternDestructive(PatternDrawTarget& target, double offsetX, double offsetY, bool gather,
+                                const std::vector<Face*>* faces = nullptr);
 
     // A pattern record (optionally after its name record) of a record file; null, with the record pushed
     // back and an internal error reported, when the next record is not a pattern.
@@ -150,6 +155,8 @@ public:
     std::array<double, 4> getBox() const { return {mBoxMinU, mBoxMinV, mBoxMaxU, mBoxMaxV}; }
     void setBox(double minU, double minV, double maxU, double maxV);
     std::int16_t getUsePlaneTransform() const { return mUsePlaneTransform; }
+    std::int32_t getStartEdgeCache() const { return mStartEdgeCache; }
+    std::int32_t getEndEdgeCache() const { return mEndEdgeCache; }
     const Face* getSurface() const { return mSurface; }
 
 private:
@@ -158,13 +165,25 @@ private:
     void readFlagsAndBox(baseIOStream& stream);
     void readArrays(baseIOStream& stream);
     void writeArrays(baseIOStream& stream) const;
-    void preparePlane();
+    // Where a family line crosses the outline: the point in the plane (axisU and axisV coordinates, the third
+    // axis interpolated) and the matching point of the outline's own vertices.
+    struct Crossing
+    {
+        Location3 plane;
+        Location3 model;
+    };
+    std::size_t outlineCount() const;
+    const Location3& modelVertex(std::size_t i) const;
+    void preparePlane(const std::vector<Face*>* faces);
+    void fillPlaneVertices();
+    bool takePatternCoordinates();
+    void mirrorFamilies();
     void drawFamily(PatternDrawTarget& target, std::size_t family);
     void drawFamilyLine(PatternDrawTarget& target, std::size_t family, double k, double x0, double y0);
-    void drawChord(PatternDrawTarget& target, std::size_t family, double k, const tPoint<double>& p1,
-                   const tPoint<double>& p2);
-    void drawPiece(PatternDrawTarget& target, std::size_t family, tPoint<double> from, tPoint<double> to);
-    void paintPoint(PatternDrawTarget& target, const tPoint<double>& point);
+    void drawChord(PatternDrawTarget& target, std::size_t family, double k, const Crossing& c1, const Crossing& c2);
+    void drawPiece(PatternDrawTarget& target, std::size_t family, Location3 from, Location3 to, bool inPlane);
+    Location3 toDrawing(const PatternDrawTarget& target, const Location3& point) const;
+    void paintPoint(PatternDrawTarget& target, const Location3& point);
 
     bool mAxisSnap = true;
     std::int16_t mCurrentLine = 0;
@@ -185,6 +204,9 @@ private:
     std::vector<Location3> mVertices;
     std::vector<Location3> mPatternCoords;
     std::vector<double> mPlaneCoords;
+    // The outline's vertices in the plane of the drawing (surface mode: the face's vertices mapped).
+    std::vector<Location3> mPlaneVertices;
+    bool mHasPatternCoords = false;
     bool mMirrored = false;
     std::int16_t mAxisU = 0;
     std::int16_t mAxisV = 0;

@@ -11,6 +11,7 @@ enum prefs : std::uint32_t {
     prefMaterialsFont = 4,                     // fontObj
     prefBackgroundColor = 8,                   // RGBColor
     prefFileLocking = 12,                      // long
+    prefNoNeighbourAdjustment = 23,            // bool: lines taking a new segment leave their neighbours
     prefCadSnapDistance = 27,                  // int, device pixels (12)
     prefCadSnapHistory = 28,                   // int (2)
     prefCadSnapIndicatorSize = 29,             // int, device pixels (6)
@@ -29,6 +30,7 @@ enum prefs : std::uint32_t {
     prefCadRestricted = 43,                    // bool, on by default
     prefObjectSnappingEnabled = 168,           // bool, on by default
     prefUseOldPolylineBooleanOperations = 177, // bool, off by default
+    prefColorGatheredPatternLines = 179,       // bool: gathered pattern lines take the target's colour and weight
     prefDisplayInternalErrors = 203,           // bool, off by default
     prefUseSpacePartition = 230,               // bool: plans and blocks keep a spatial index of their objects
     prefTempPath = 52,                         // fileString

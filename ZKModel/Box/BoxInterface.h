@@ -2,8 +2,8 @@
 // BoxInterface: the base of the CAD objects whose shape is a rectangle lying at any angle. The rectangle is a
 // centre line (the axis, getObjectPVector) with a width across it; the box reaches width/2 to each side.
 //
-// This holds the geometry, the fill, the corner radius and the box flags with their stream body, picking
-// and snapping; the editing handles of boxes are not here yet.
+// This holds the geometry, the fill, the corner radius and the box flags with their stream body, picking,
+// snapping, its editing handles and the marks it offers to dimension lines.
 //
 // Numbering (L is the left unit normal of the axis, s and e its ends, w the width):
 //   corners 0 = s + L·w/2, 1 = e + L·w/2, 2 = e - L·w/2, 3 = s - L·w/2;
@@ -24,9 +24,10 @@
 #include "ZKCommon/Geometry/pvector.h"
 #include "ZKCommon/Interfaces/FillInterface.h"
 #include "ZKModel/CAD/CADObject.h"
+#include "ZKModel/Dimension/DimensionableInterface.h"
 #include "ZKModel/Snapping/SnapObject.h"
 
-class BoxInterface : public CADObject, public FillInterface, public SnapObject
+class BoxInterface : public CADObject, public FillInterface, public SnapObject, public DimensionableInterface
 {
 public:
     enum BoxFlag : std::uint8_t
@@ -103,6 +104,33 @@ public:
     // Whether the point lies in the box's bounding rectangle grown by the tolerance on every side.
     bool isInBoundingBox(const location& point, double tolerance) const;
 
+    // ---- Editing handles. Sides: 0 the left side (corner 0 to 1), 1 the right side (corner 2 to 3), 2 the
+    // start edge (corner 3 to 0), 3 the end edge (corner 1 to 2); edge 0, 1, 2, 3 is side 0, 3, 1, 2.
+    pvector getSide(long side) const override;
+    pvector getMoveEdge(Edit& edit, long edge) const override;
+    // False while a manufacturer lock holds the object.
+    bool canDoMoveEdge() const override;
+    // Moves the side so that the box is `size` across it (the opposite side staying); a zero size does nothing.
+    virtual void reshape(Edit& edit, short side, double size);
+    // Moves the edge outwards by the distance, never nearer to the opposite edge than twice the corner radius.
+    void moveEdge(Edit& edit, long edge, double distance) override;
+    // Kinds that answer true scale the whole box about the opposite corner when a corner is dragged.
+    virtual bool scalesOnCornerMove() const { return false; }
+    // Drags corner 0 to 3 onto the projection of the location, the opposite corner staying (or scales).
+    void moveCorner(Edit& edit, long corner, const location& to, bool keepAngles) override;
+    // Rounds the corners from a handle dragged inward from the corner along the diagonal: the handle follows
+    // the middle of the fillet arc; a handle outside the box removes the rounding.
+    void filletCorner(EditSurfacePtr surface, long corner, long other, const location& at) override;
+    // Fits the box into the rectangle with the opposite corners a and b (an insulation box lies along its
+    // longer side, any other box runs from top to bottom); a rectangle without area only moves the box to
+    // its middle. True when the box was reshaped.
+    bool reshapeBox(const location& a, const location& b);
+    // Grows the box by the distance on every side (shrinks it for a negative distance) unless the object
+    // keeps its place on offsets.
+    void concentric(double distance) override;
+    // Moves the start (STARTV) or the end (ENDV) of the axis, the other end staying.
+    void setLoc(short which, const location& to);
+
     // ---- Picking: the distance is positive inside the box and negative outside; the part is the edge nearest
     // to the location (4: the axis, in search mode 3).
     static constexpr std::int16_t kAxisPart = 4;
@@ -115,6 +143,9 @@ public:
     virtual void checkPickCenter(const FindInfoParameters& search, FindInfoResult& result) const;
     // A filled box, an insulation box and a box drawn with its diagonals can be picked inside.
     virtual bool canPickCenter() const;
+    // A filled box is selected by its bounds; an unfilled one by its outline: any side in the rectangle
+    // (mode 0), every side wholly in it (mode 1), or its centre in it (mode 2).
+    bool findObjectRect(TrelmView& view, BoundingBox& area, int mode) const override;
 
     // ---- Snap object: corners (end points), axis ends and side middles (mid points), the centre and the
     // nearest point of the outline (object snap), in the plan's coordinates.
@@ -124,12 +155,38 @@ public:
     // The transparent-pattern flag of the fill (bit 0 of its flags).
     void setTransparentPattern(bool transparent);
 
+    // ---- Dimensions. Legacy mark codes: 1 the axis, 2 the line across the box between the middles of its
+    // long sides, 4 to 7 side 0 to 3 as a whole, 104 to 107 the start point of side 0 to 3; the first flag of
+    // the mark marks the centre of the box.
+    static constexpr std::int32_t kAxisMark = 1;
+    static constexpr std::int32_t kCrossLineMark = 2;
+    static constexpr std::int32_t kFirstSideMark = 4;
+    static constexpr std::int32_t kFirstSidePointMark = 104;
+    // Side 0 to 3 of a mark (4: none, for the axis and the cross line); a mark of another kind of object is
+    // reported as a missing object.
+    short getSideFromDimen(const DimenMarkType& mark) const override;
+    long getEdgeFromDimen(const DimenMarkType& mark) const override;
+    bool markAsCenterline(const DimenMarkType& mark) const override;
+    location getMarkedLocation(const dimenLine& line, const DimenMarkType& mark) const override;
+    double dimenExtLoc(const dimenLine& line, const DimenMarkType& mark) const override;
+    // The line across the box first (parallel or at right angles to the dimension line), the four sides with
+    // their start points, then the centre.
+    std::vector<dimenMark> dimEnumerate(dimenLine& line, const location& near) override;
+    // Whether the box offers its sides to a dimension line that locates points; round kinds answer false.
+    virtual bool loadsSideDimensions() const { return true; }
+    // In a view that shows the box, and when the line's dimension defaults locate lines or ends, the four
+    // sides are offered as candidate marks.
+    void loadPoints(dimenLine& line, const TrelmView& view) override;
+
     // The flag word of a box record older than version 926 while it is read; each reading thread has its own.
     static thread_local std::int16_t oldpbits;
 
 protected:
     // The outline and the fill in the context's current pen.
     void drawBoxShape(drawingContext& dc) const;
+    // Offers side 1, 2, 0 and 3 in turn to the dimension line, each with the side before it (side 3 first);
+    // their end points too when `ends` is set.
+    void loadSideDimenMarks(dimenLine& line, const TrelmView& view, bool ends);
 
 private:
     std::optional<location> getSnapToPoint2D(SnapFilter kind, const location& from, double tolerance) const override;

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <limits>
 
+#include "ZKCommon/Geometry/BoundingBox.h"
 #include "ZKModel/Box/BoxInterface.h"
+#include "ZKModel/CAD/Line.h"
 #include "ZKModel/Edit/FindInfo.h"
 
 namespace box_picking_detail {
@@ -115,4 +117,32 @@ void BoxInterface::checkPickCenter(const FindInfoParameters& search, FindInfoRes
 bool BoxInterface::canPickCenter() const
 {
     return getFillType() != 0 || hasBoxFlag(kInsulationBox) || hasBoxFlag(kDrawDiagonals);
+}
+
+// ---- Selecting by a rectangle
+
+bool BoxInterface::findObjectRect(TrelmView& view, BoundingBox& area, int mode) const
+{
+    if (getFillType() != 0)
+        return lobject::findObjectRect(view, area, mode);
+    const auto edgeFound = [&](long edge, int edgeMode) {
+        return Line(getEdge(edge)).findObjectRect(view, area, edgeMode);
+    };
+    const std::array<long, 4> edges = {0, 1, 2, 3};
+    switch (mode) {
+    case 0:
+        return std::any_of(edges.begin(), edges.end(), [&](long edge) { return edgeFound(edge, 0); });
+    case 1:
+        return std::all_of(edges.begin(), edges.end(), [&](long edge) { return edgeFound(edge, 1); });
+    case 2: {
+        const tRect<double> rectangle = area.get2DRect();
+        const location centre = getCenter();
+        return centre.pGetx() >= std::min(rectangle.left, rectangle.right) &&
+               centre.pGetx() <= std::max(rectangle.left, rectangle.right) &&
+               centre.pGety() >= std::min(rectangle.top, rectangle.bottom) &&
+               centre.pGety() <= std::max(rectangle.top, rectangle.bottom);
+    }
+    default:
+        return false;
+    }
 }

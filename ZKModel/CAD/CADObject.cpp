@@ -17,6 +17,7 @@
 #include "ZKCommon/Layer/layerSpec.h"
 #include "ZKModel/Arrow/arrowInfo.h"
 #include "ZKModel/CAD/Line.h"
+#include "ZKModel/CAD/frameBox.h"
 #include "ZKModel/Utility/utility.h"
 
 thread_local std::int32_t CADObject::oldcadBits = 0;
@@ -507,7 +508,9 @@ baseIOStream& CADObject::read(baseIOStream& stream)
     readLegacyUtilityRecord(stream, utilityFollows);
     readLegacyArrowData(stream);
     relinkUtility();
-    if (version < kUtilityPresenceEnd && dynamic_cast<Line*>(this) == nullptr)
+    // Old files stored edge records on every CAD object; only lines and framing members keep theirs.
+    if (version < kUtilityPresenceEnd && dynamic_cast<Line*>(this) == nullptr
+        && dynamic_cast<frameBox*>(this) == nullptr)
         deleteUtilPtr();
     return stream;
 }

@@ -34,6 +34,7 @@ class dimenLine;
 class fontclass;
 class frameBox;
 class genPlanInfo;
+class lineStyle;
 class picture;
 class utility;
 enum utilityType : std::int16_t;
@@ -107,6 +108,9 @@ public:
     unsigned short getLineWidthBase(const layerSet& layers) const override;
     RGBColor getLineColor(const LayerOwner& owner) override;
     unsigned short getLineType(const LayerOwner& owner) override;
+    // The object's line style in the plan information's set: its own line type, or the picture's type of the
+    // layer when it takes the layer's; the solid style outside a picture or when the set has none.
+    virtual lineStyle getLineStyle(LayerID layer, const genPlanInfo& information) const;
     void setRawLineWeight(std::int16_t width) override { mLineWidth = width; }
     unsigned short getLineWidth(const LayerOwner& owner) const override;
     std::int16_t getRawLineWeight() const override { return mLineWidth; }
@@ -282,6 +286,12 @@ protected:
     // The signed distance from the dimension line of the segment's end nearer to it; 0 for a segment across
     // the line (ends on both sides, or one on it) that is perpendicular to it within 0.01.
     static double markLenForPV(const dimenLine& line, const pvector& segment);
+    // Offers a side of the object to a dimension line that locates points: the segment (mark code `kind`)
+    // when the line crosses it at right angles, otherwise (unless mode is 0) one of its end points, with the
+    // previous side telling which end; mode 4 never offers the whole segment, mode 1 skips an end whose
+    // previous side runs the same way along the line.
+    void loadDimenMark(const TrelmView& view, dimenLine& line, long kind, const pvector& segment,
+                       const pvector& previousSide, short mode);
     // Points the record's back link at this object (null unless it is a Line).
     void relinkUtility();
     void unlinkUtility();

@@ -7,6 +7,10 @@
 #include "ZKCommon/Numeric/LegacyAngleText.h"
 #include "ZKModel/CAD/picture.h"
 #include "ZKModel/Plan/basePlan.h"
+#include "ZKCommon/Layer/layerSpec.h"
+#include "ZKCommon/Line/lineStyle.h"
+#include "ZKCommon/Line/lineStyleSet.h"
+#include "ZKModel/Interfaces/GenPlanInfoDLLInterface.h"
 
 namespace cad_object_picture_detail {
 
@@ -122,4 +126,17 @@ std::string CADObject::formatNumAlongLine(const pvector& segment, const Line*, f
     if (!getShowLength() || mPicture == nullptr)
         return std::string();
     return mPicture->getCadDefaults().getLineLengthFormat().formatNumber(segment.vec.getVectorLength());
+}
+
+lineStyle CADObject::getLineStyle(LayerID layer, const genPlanInfo& information) const
+{
+    if (mPicture == nullptr)
+        return lineStyle();
+    const GenPlanInfoDLLInterface* const plan = GenPlanInfoDLLInterface::of(&information);
+    const lineStyleSet* const styles = plan != nullptr ? plan->getLineStyleSet() : nullptr;
+    if (styles == nullptr || styles->size() == 0)
+        return lineStyle();
+    const unsigned short type =
+        mLineType == kByLayer ? mPicture->getLayer(layer).getLineType() : static_cast<unsigned short>(mLineType);
+    return styles->getLineStyle(type);
 }

@@ -302,7 +302,7 @@ pvector Line::getSide(long index) const
 {
     static constexpr long sideToEdge[] = {0, 2, 3, 1};
     const long edge = index >= 0 && index < 4 ? sideToEdge[index] : index;
-    return CADObject::getEdge(edge);
+    return getEdge(edge);
 }
 
 void Line::readCADObjectpvector(baseIOStream& stream)

@@ -8,7 +8,9 @@
 // bearing line, a joist direction line or a gable/roof line.
 
 #include <cstdint>
+#include <list>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "ZKCommon/Geometry/pvector.h"
@@ -23,6 +25,7 @@ class SnapInfo;
 class dimenMark;
 class SnappingPoint;
 class Surface;
+class cirArc;
 class polyLine;
 class polyMerge;
 class point;
@@ -202,8 +205,13 @@ public:
     void filletChamfer(double r);
     // Extends this line and its neighbour to their crossing: 1, or 0 when other is no neighbour or parallel.
     short makeLinesMeet(Line& other);
-    // Sides 2 and 3 move the start or the end along the line by -d.
+    // Sides 0 and 1 move the line sideways by d through its owner's side move (nothing without owner);
+    // sides 2 and 3 move the start or the end along the line by -d.
     void moveSide(short side, double d, bool flag);
+    // Takes the other line's segment and carries the neighbours along: they follow the moved ends, or for an
+    // open owner that moves rigidly the edges before and after are moved by the displacement of the start
+    // and of the end. Nothing is carried while the preference that turns off neighbour adjustment is on.
+    void updateGeometry(const Line& other);
     // False when a sideways move by d would use up a neighbour.
     bool moveSideOK(double d) const;
     // Turns the line parallel to dir and re-joins its neighbours (LineParallel.cpp). Mode 0 keeps the start,
@@ -237,6 +245,35 @@ public:
     // Merges two edges of one polyline into one: the survivor (the longer) reaches over the removed one,
     // which is deleted. The survivor, or null when the two are not edges of one polyline.
     static Line* combineLines(Line* a, Line* b);
+    // Snaps this line's end `end` onto the nearest joinable line found in its picture within the snap distance
+    // (a line passed in `line` is preferred) and joins them through snapLineToLine; an owned line asks its
+    // owner first. Only a line in a picture whose end is free is snapped. The search runs in the plan of the
+    // edit's view (or the line's own plan); without a plan it throws through NullPointerRaiser. The answer is
+    // the object that now holds the line in `line`.
+    CADObject* snapLine(Edit* edit, Line*& line, short& end, short& changed, bool merge,
+                        std::vector<polyLine*>* deleted);
+    // Snaps both ends onto other lines: joined objects go into `created`, polylines deleted on the way and the
+    // line itself, once absorbed, into `touched`. True when anything was joined.
+    bool connectToOthers(Edit& edit, ManagedObjectList& created, std::set<lobject*>& touched) override;
+    // Whether other may be joined at its end `end` with this line: same layer, both or neither arrows, the same
+    // spline answer and edge-record kind, no joist direction line, and an owner that allows it.
+    bool canConnect(const Line& other, short& end) const override;
+    // The stretch along which this line and other run within `width` of each other; fail is 0 when found.
+    pvector genOverlap(const Line& other, double width, short& fail) const;
+    // Joins this line's end `end`, near loc, with target at its end targetEnd. A plain line parallel to the
+    // target (or to the target's plain neighbour at that end) merges: the target reaches over this line, which
+    // is deleted (changed 2; line and end then name the target's far end); folding back onto a shorter target
+    // with merge deletes both (changed 1, line null). Otherwise the two meet at their crossing when that lies
+    // within the maximum snap distance and half this line's length, and become edges of one polyline
+    // (changed 3). Nothing joined: changed 0. The answer is the polyline that holds `line`, or `line`.
+    // Polylines deleted on the way are first noted in `deleted`; the edit, when given, redraws the result.
+    // The `changed` answers of snapLineToLine and snapLine.
+    static constexpr short kNotJoined = 0;
+    static constexpr short kMergedAway = 1;
+    static constexpr short kAbsorbed = 2;
+    static constexpr short kJoinedAtCrossing = 3;
+    CADObject* snapLineToLine(Edit* edit, Line* target, short targetEnd, const location& loc, Line*& line,
+                              short& end, short& changed, bool merge, std::vector<polyLine*>* deleted);
     // Cuts the chain at this line's end; the new polyline made for the second part, or null.
     polyLine* disconnect(short end, std::vector<polyLine*>* deleted);
     // The snap location for the filter (0 end points, 1 middle point, 17 nearest point) within tolerance.
@@ -333,7 +370,17 @@ public:
     // neighbouring edge that is perpendicular to the dimension line offers nothing; marks farther from the
     // dimension line than dimenLine::fDimenLimit are not offered.
     void loadPoints(dimenLine& dim, const TrelmView& view) override;
+    // The tolerance candidate marks are recorded with: the edit pick tolerance in plan units of the view.
+    static double dimensionMarkTolerance(const TrelmView& view);
     // ---- end of loading points
+
+    // ---- Temporary dimensions while the line is edited
+    // The temporary dimensions for the edit's pointer location and edited line; inside marks when the
+    // temporary dimension defaults ask for them. Throws the null-pointer error "edit.getGenInfo()" when the
+    // edit has no general plan information; nothing without a view.
+    void createTempDimension(std::list<dimenLine*>& out, Edit& edit);
+    // The direction the temporary dimensions of this line run for the edit's edited line.
+    vector getTempDimenEdge(Edit& edit) const;
 
     // ---- Model-object and CAD-object operations
     void move2D(const vector& offset) override;
@@ -348,7 +395,18 @@ public:
     DisplayOrder getDisplayOrder() const override;
     short getObjectNameIndex() const override;
     void readCADObjectpvector(baseIOStream& stream) override;
+    // The four-sided view of the line: getEdge with 0 for 0, 2 for 1, 1 for 3 and 3 for 2.
     pvector getSide(long index) const override;
+    // The segment for 0 and the reversed segment otherwise; an edge of a stairs path that carries a stair
+    // sub-section box has four edges instead: its side lines (0 and 2) and the caps across the end (1) and
+    // the start (3), from getSideN.
+    pvector getEdge(long index) const override;
+    // For an edge of a stairs path: side line n (0 to 3) built into `line`, or for a curved edge's sides into
+    // `arc` (new objects when null). Sides 0 and 2 are this edge moved sideways by the path's offset of its
+    // left and right side, side 2 reversed; 1 and 3 are the caps across the end and the start, as long as the
+    // path's width plus `offset`. Null, after an assertion report, without owner (314004888) or for n above 3
+    // (314005825); null when the owner is no path.
+    Line* getSideN(long n, Line* line, cirArc* arc, double offset) const;
     void placeInPlanImpl(basePlan& plan, const AssociatedData& data, basePlan* from) override;
     void removeFromPlanList() override;
     bool isSplineLine() const override;
@@ -406,6 +464,10 @@ protected:
     ExtensionList getSnapExtensions2D(SnapFilter kind, const location& from) const override;
 
 private:
+    CADObject* snapCollinear(Line* target, short targetEnd, Line*& line, short& end, short& changed, bool merge,
+                             std::vector<polyLine*>* deleted);
+    CADObject* snapAtCrossing(Line* target, short targetEnd, const location& loc, Line*& line, short& end,
+                              short& changed, std::vector<polyLine*>* deleted);
     template <class Record>
     Record* recordOnDemand();
     void readLegacyLineRecord(baseIOStream& stream);

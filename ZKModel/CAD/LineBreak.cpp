@@ -31,6 +31,8 @@ bool hitsLine(const Line& line, BreakObjectParameters& parameters)
     FindInfoResult hit(const_cast<Line*>(&line));
     line.findObject(search, hit);
     parameters.mFindResult = hit;
+    // The break command does not say which end was clicked: the search tells.
+    parameters.mEnd = hit.mPart == ENDV ? ENDV : STARTV;
     return std::fabs(hit.mDistance) <= ApplicationStates::getSnapDistance();
 }
 

@@ -12,6 +12,7 @@
 #include "ZKModel/CAD/cirArc.h"
 #include "ZKModel/Polyline/polyLine.h"
 #include "ZKModel/Polyline/polyMerge.h"
+#include "ZKModel/Roof/RoofEdgeRecordInterface.h"
 
 namespace line_crossings_detail {
 
@@ -157,27 +158,45 @@ bool isParallelTo(const Line& edge, const pvector& gap)
     return !edge.isCurved() && std::fabs(edge.getPvector().vec.sinewith(gap.vec)) < kParallelSine;
 }
 
-// Closes the gap after edge e: extends a parallel neighbour or e itself, else inserts a straight edge.
-void closeGapAfter(Line& e, const pvector& gap, bool showLength, bool extendParallel)
+// Closes the gap after edge e: extends a parallel neighbour or e itself, else inserts a straight edge, which
+// is returned (null when an edge was extended).
+Line* closeGapAfter(Line& e, const pvector& gap, bool showLength, bool extendParallel)
 {
     Line* following = e.next(1);
     if (following == nullptr) {
         reportAssert(__LINE__, "cline2 != NULL");
-        return;
+        return nullptr;
     }
     if (extendParallel && isParallelTo(*following, gap)) {
         following->setLoc(STARTV, gap.getLoc(STARTV));
-        return;
+        return nullptr;
     }
     if (extendParallel && isParallelTo(e, gap)) {
         e.setLoc(ENDV, gap.getLoc(ENDV));
-        return;
+        return nullptr;
     }
     Line* bridge = straightCopy(isParallelTo(*following, gap) ? *following : e);
     bridge->setPvector(gap);
     if (showLength)
         bridge->setShowLength(true);
     e.getPolyLinePtr()->pAddNo(bridge, e.getSequence() + 1);
+    return bridge;
+}
+
+// Two edges made across one cut face each other: when both carry roof edge records, each record's abutting
+// edge becomes the other edge alone.
+void pairRoofRecords(Line* first, Line* second)
+{
+    if (first == nullptr || second == nullptr)
+        return;
+    RoofEdgeRecordInterface* firstRecord = RoofEdgeRecordInterface::of(*first);
+    RoofEdgeRecordInterface* secondRecord = RoofEdgeRecordInterface::of(*second);
+    if (firstRecord == nullptr || secondRecord == nullptr)
+        return;
+    firstRecord->clearAbuttingEdges();
+    firstRecord->addAbuttingEdge(*second);
+    secondRecord->clearAbuttingEdges();
+    secondRecord->addAbuttingEdge(*first);
 }
 
 std::vector<Line*> edgesAfterUpTo(const Line& first, Line& last)
@@ -314,10 +333,13 @@ polyLine* Line::splitPoly2(Line* other, bool showLength, bool extendParallel)
         owner->pRemComp(edge);
         result->pAddNo(edge, result->numEdges());
     }
+    Line* resultClosing = nullptr;
+    Line* ownerClosing = nullptr;
     if (resultGap.vec.getVectorLength() > detail::kClosingGap)
-        detail::closeGapAfter(*other, resultGap, showLength, extendParallel);
+        resultClosing = detail::closeGapAfter(*other, resultGap, showLength, extendParallel);
     if (ownerGap.vec.getVectorLength() > detail::kClosingGap)
-        detail::closeGapAfter(*this, ownerGap, showLength, extendParallel);
+        ownerClosing = detail::closeGapAfter(*this, ownerGap, showLength, extendParallel);
+    detail::pairRoofRecords(resultClosing, ownerClosing);
 
     owner->invalidatePolylineCache();
     result->invalidatePolylineCache();
@@ -354,15 +376,20 @@ bool Line::splitPolyC(Line* other)
     Line* const afterA = a->next(1);
     const std::vector<Line*> chain = detail::chainFrom(*holeStart);
 
-    if (a->getLoc(ENDV).DistToLoc(holeStart->getLoc(STARTV)) > detail::kBridgeGap)
-        a = detail::insertBridge(*a, outerModel, a->getLoc(ENDV), holeStart->getLoc(STARTV));
+    Line* firstBridge = nullptr;
+    Line* secondBridge = nullptr;
+    if (a->getLoc(ENDV).DistToLoc(holeStart->getLoc(STARTV)) > detail::kBridgeGap) {
+        firstBridge = detail::insertBridge(*a, outerModel, a->getLoc(ENDV), holeStart->getLoc(STARTV));
+        a = firstBridge;
+    }
     for (Line* edge : chain) {
         hole->pRemComp(edge);
         outer->pAddNo(edge, a->getSequence() + 1);
         a = edge;
     }
     if (afterA != nullptr && a->getLoc(ENDV).DistToLoc(afterA->getLoc(STARTV)) > detail::kBridgeGap)
-        detail::insertBridge(*a, outerModel, a->getLoc(ENDV), afterA->getLoc(STARTV));
+        secondBridge = detail::insertBridge(*a, outerModel, a->getLoc(ENDV), afterA->getLoc(STARTV));
+    detail::pairRoofRecords(firstBridge, secondBridge);
     delete hole;
     outer->invalidatePolylineCache();
     return true;

@@ -24,15 +24,14 @@ bool isPerpendicular(const dimenLine& dim, const Line* line)
     return line != nullptr && dim.isPerpendicularTo(line->getPvector().vec.unitVector(), kPerpendicularTolerance);
 }
 
-// The pick tolerance of editing in plan units of the view.
-double markTolerance(const TrelmView& view)
+} // namespace line_dimension_points_detail
+
+double Line::dimensionMarkTolerance(const TrelmView& view)
 {
     const double pixels = editingData::getEditData().pickTolerance;
     const double scale = view.getView2DConv().devOvrLog();
     return scale > 0.0 ? pixels / scale : pixels;
 }
-
-} // namespace line_dimension_points_detail
 
 void Line::loadPoints(dimenLine& dim, const TrelmView& view)
 {
@@ -48,7 +47,7 @@ void Line::loadPoints(dimenLine& dim, const TrelmView& view)
     const bool perpendicular = detail::isPerpendicular(dim, this);
     if (!byEnds && !perpendicular)
         return;
-    const double tolerance = detail::markTolerance(view);
+    const double tolerance = dimensionMarkTolerance(view);
 
     if (!detail::isPerpendicular(dim, next(0))) {
         const double distance = perpendicular ? markLenForPV(dim, segment) : dim.distanceToSide(segment.start);

@@ -238,6 +238,12 @@ short Line::makeLinesMeet(Line& other)
 
 void Line::moveSide(short side, double d, bool)
 {
+    if (side == 0 || side == 1) {
+        // The owner moves this edge, whichever side was named.
+        if (polyLinePtr != nullptr)
+            polyLinePtr->moveSide(getSequence(), d, 0);
+        return;
+    }
     if (side != 2 && side != 3)
         return;
     const short end = side == 2 ? STARTV : ENDV;

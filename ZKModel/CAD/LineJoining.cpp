@@ -80,6 +80,30 @@ void cutOffLoneEdge(polyLine& outline, Line& lone, std::vector<polyLine*>* delet
     delete &outline;
 }
 
+// Outlines of roof sections keep their edges in pairs that run the same way side by side.
+constexpr short kRoofSectionType = 53;
+
+// The survivor of a combination and its neighbour at the end: both meet at their crossing; a parallel
+// neighbour leaves the survivor running from its far end straight to the neighbour's joined end.
+void meetNeighbour(Line& survivor, short end)
+{
+    short joinedEnd = 0;
+    Line* neighbour = survivor.isLinkedTo(end, joinedEnd);
+    if (neighbour == nullptr)
+        return;
+    const location neighbourJoint = neighbour->getLoc(joinedEnd);
+    short none = 0;
+    const location crossing = neighbour->genCross3(&survivor, neighbourJoint, none, false);
+    if (none == 0) {
+        survivor.extendToLocC(end, crossing, false);
+        neighbour->extendToLocC(joinedEnd, crossing, false);
+        return;
+    }
+    const location farEnd = survivor.getLoc(end != 0 ? 0 : 1);
+    survivor.setPvector(end != 0 ? pvector(farEnd, neighbourJoint) : pvector(neighbourJoint, farEnd));
+    survivor.adjustCenter();
+}
+
 } // namespace line_joining_detail
 
 CADObject* Line::connect(Line* other, short& otherEnd, std::vector<polyLine*>* deleted)
@@ -207,6 +231,7 @@ double Line::getNormalMaximumSnapDistance()
 
 Line* Line::combineLines(Line* a, Line* b)
 {
+    namespace detail = line_joining_detail;
     if (a == nullptr || b == nullptr)
         return nullptr;
     if (a == b)
@@ -214,13 +239,17 @@ Line* Line::combineLines(Line* a, Line* b)
     polyLine* owner = a->getPolyLinePtr();
     if (owner == nullptr || owner != b->getPolyLinePtr())
         return nullptr;
-    const bool bSurvives = b->getLineLength() > a->getLineLength();
+    const bool adjacent = a->next(1) == b;
+    bool bSurvives = b->getLineLength() > a->getLineLength();
+    if (!adjacent && owner->which() == detail::kRoofSectionType && a->pv.vec.dot(b->pv.vec) > 0.0)
+        bSurvives = a->pv.distanceToSide(b->getLoc(STARTV)) < 0.0;
     Line* survivor = bSurvives ? b : a;
     Line* removed = bSurvives ? a : b;
     const short end = bSurvives ? STARTV : ENDV;
     survivor->extendToLocC(end, removed->getLoc(end), false);
     owner->pRemComp(removed);
     delete removed;
+    detail::meetNeighbour(*survivor, adjacent ? end : ENDV);
     owner->invalidatePolylineCache();
     return survivor;
 }

@@ -698,7 +698,7 @@ void cirArc::repairLegacyArc(int version)
         if (arc.direction != 0 && arc.direction != 1)
             arc.direction = 1;
         const short side = arc.direction;
-        if (arc.angles[side] < arc.angles[otherSide(side)])
+        if (arc.angles[side] < arc.angles[cir_arc_detail::otherSide(side)])
             std::swap(arc.angles[STARTV], arc.angles[ENDV]);
     }
     if (version < kRadiusRepairBelow && std::fabs(arc.radius) < kSmallestLegacyRadius)

@@ -156,6 +156,10 @@ public:
     static constexpr std::int32_t kCircleStartMark = 4;
     static constexpr std::int32_t kCircleEndMark = 5;
     std::vector<dimenMark> dimEnumerate(dimenLine& line, const location& near) override;
+    // While a dimension line locates its marks: the circle points before and after the centre along the line
+    // that lie on the arc, the ends when the defaults locate ends, and the centre when the drawing shows arc
+    // centres and the centre lies within reach of the line.
+    void loadPoints(dimenLine& dim, const TrelmView& view) override;
     location getMarkedLocation(const dimenLine& line, const DimenMarkType& type) const override;
     double dimenExtLoc(const dimenLine& line, const DimenMarkType& type) const override;
     // A circle-point mark moves to the other circle point when only that one lies on the arc.

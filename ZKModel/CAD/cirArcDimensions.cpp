@@ -1,13 +1,16 @@
 // cirArc as a dimensionable object: its centre, the two points of its circle along a dimension line, and its
 // ends.
 
+#include <algorithm>
 #include <cmath>
 
 #include "ZKModel/CAD/cirArc.h"
 #include "ZKModel/CAD/picture.h"
 #include "ZKModel/Dimension/DimenMarkType.h"
 #include "ZKModel/Dimension/dimenLine.h"
+#include "ZKModel/Dimension/dimenLineDefaults.h"
 #include "ZKModel/Dimension/dimenMark.h"
+#include "ZKModel/Interfaces/TrelmViewDLLInterface.h"
 
 namespace cir_arc_dimensions_detail {
 
@@ -133,4 +136,44 @@ short cirArc::getDimenType(const dimenLine* line, const location& at) const
         distAlong2(end, at) < detail::kOnArcShare * arc.radius)
         return static_cast<short>(kCircleStartMark + (line->unitVector().coswith(outwards) > 0.0 ? 1 : 0));
     return Line::getDimenType(line, at);
+}
+
+namespace cir_arc_load_points_detail {
+
+constexpr double kOnArcTolerance = 0.01;
+constexpr std::uint32_t kLocateLines = 0x2000;
+constexpr std::uint32_t kLocateEnds = 0x4000;
+
+std::uint32_t locateBits(const dimenLine& dim)
+{
+    const DimensionDefaultValues* defaults = dim.getReferencedDimensionDefault();
+    return defaults != nullptr ? defaults->locateSettings & (kLocateLines | kLocateEnds) : 0;
+}
+
+} // namespace cir_arc_load_points_detail
+
+void cirArc::loadPoints(dimenLine& dim, const TrelmView& view)
+{
+    namespace detail = cir_arc_load_points_detail;
+    const std::uint32_t locate = detail::locateBits(dim);
+    if (which() != kArcType || locate == 0 || !TrelmViewDLLInterface::viewShowsObject(view, this))
+        return;
+    const vector along = dim.unitVector();
+    const double radius = arc.radius;
+    const vector across = along.unitVectLeft() * (2.0 * radius);
+    const vector towards[2] = {-along, along};
+    for (std::int32_t kind = 0; kind < 2; ++kind) {
+        const location point = arc.center + towards[kind].unitVector() * radius;
+        short end = STARTV;
+        if (distAlong2(end, point) > detail::kOnArcTolerance)
+            continue;
+        const pvector segment(point - across * 0.5, across);
+        loadDimenMark(view, dim, kind, segment, segment, 0);
+    }
+    if ((locate & detail::kLocateEnds) != 0)
+        Line::loadPoints(dim, view);
+    const double limit = std::min({2.0 * dim.getVectorLength(), dimenLine::fDimenLimit, radius});
+    if (showsCentreMarks() && std::fabs(dim.distanceToSide(arc.center)) < limit)
+        dim.setDimenMarkInfo(dimensionMarkTolerance(view), this,
+                             cir_arc_dimensions_detail::markType(kCenterMark, true, false));
 }

@@ -1,6 +1,7 @@
 #include "ZKModel/CAD/picture.h"
 
 #include "ZKCommon/DrawingContext/drawingContext.h"
+#include "ZKCommon/Error/ArtException.h"
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/GeneralUtils/Raisers.h"
 #include "ZKCommon/Geometry/devTrans.h"
@@ -10,6 +11,8 @@
 #include "ZKCommon/IO/StreamableFactory.h"
 #include "ZKCommon/IO/baseIOStream.h"
 #include "ZKCommon/Geometry/location.h"
+#include "ZKCommon/Geometry/pvector.h"
+#include "ZKCommon/Geometry/vector.h"
 #include "ZKCommon/Interfaces/ApplicationStates.h"
 #include "ZKModel/CAD/CADObject.h"
 #include "ZKModel/CAD/point.h"
@@ -21,6 +24,7 @@
 #include "ZKModel/Interfaces/TrelmViewDLLInterface.h"
 #include "ZKModel/Plan/basePlan.h"
 #include "ZKModel/Polyline/polyLine.h"
+#include "ZKModel/Printing/pictframe.h"
 
 #include <algorithm>
 #include <array>
@@ -29,6 +33,9 @@
 #include <limits>
 #include <memory>
 #include <unordered_set>
+#include "ZKCommon/Geometry/tRect.h"
+#include "ZKCommon/Line/lineStyle.h"
+#include "ZKCommon/Views/TrelmView.h"
 
 namespace picture_detail {
 
@@ -893,4 +900,83 @@ void picture::setCurrentLayoutPage(TrelmView* view, short page, bool redraw)
         return;
     if (const TrelmViewDLLInterface* services = TrelmViewDLLInterface::viewServices(*view))
         services->layoutPageChanged(redraw);
+}
+
+namespace picture_rect_detail {
+
+// Moves the lesser of the two sides down and the greater up by the margin.
+void growApart(double& a, double& b, double margin)
+{
+    double& lesser = a <= b ? a : b;
+    double& greater = a <= b ? b : a;
+    lesser -= margin;
+    greater += margin;
+}
+
+} // namespace picture_rect_detail
+
+void picture::adjustPictRect(TrelmView& view, tRect<double>& rect, const twoThreeTrans& trans) const
+{
+    const TrelmViewDLLInterface* const services = TrelmViewDLLInterface::viewServices(view);
+    basePlan* const viewPlan = view.getBasePlanPtr();
+    double thickness = 0.0;
+    for (CADObject* object : mCADList) {
+        if (object == nullptr || !isLayerDisplayed(object->getLayerIndex()) ||
+            !object->isIncludedInPlanBoundingBox(*mPlan))
+            continue;
+        genPlanInfo* const information = services != nullptr ? services->getGenInfo() : nullptr;
+        if (information == nullptr)
+            NullPointerRaiser::Throw("_view.getGenInfo()", "ZKModel/CAD/Picture", __LINE__);
+        if (viewPlan == nullptr)
+            continue;
+        const LayerID layer = object->getLayerIndex();
+        const lineStyle style = object->getLineStyle(layer, *information);
+        thickness = std::max(thickness, object->getAdjustRectThickness(view.getLayerSet(), style,
+                                                                       viewPlan->getSheetSetupInfo(), trans, layer));
+    }
+    picture_rect_detail::growApart(rect.left, rect.right, thickness);
+    picture_rect_detail::growApart(rect.top, rect.bottom, thickness);
+}
+
+// ---- The sheet frame
+
+pictframe* picture::findSheetFrame() const
+{
+    if (mSheetFrame >= 0 && mSheetFrame < mCADList.getCount())
+        if (auto* const frame = dynamic_cast<pictframe*>(mCADList.at(mSheetFrame)))
+            return frame;
+    for (long slot = 0; slot < mCADList.getCount(); ++slot) {
+        auto* const frame = dynamic_cast<pictframe*>(mCADList.at(slot));
+        if (frame == nullptr)
+            continue;
+        if (frame->getSequence() != slot)
+            error::MessagingSystem::control().notifyAssert(picture_detail::kSource, __LINE__, -1,
+                                                           "pf == getCADList().at(pf->getSequence())");
+        mSheetFrame = static_cast<std::int32_t>(slot);
+        return frame;
+    }
+    return nullptr;
+}
+
+pictframe& picture::ensureSheetFrame()
+{
+    if (pictframe* const found = findSheetFrame())
+        return *found;
+    auto* const made = new pictframe(pvector(location(0.0, 0.0), vector(0.0, -1.0)), 0.0, *this);
+    mSheetFrame = made->getSequence();
+    if (mSheetFrame < 0)
+        error::MessagingSystem::control().notifyAssert(picture_detail::kSource, __LINE__, -1, "pSheetFrameID >= 0");
+    return *made;
+}
+
+const pictframe& picture::getSheetFrame() const
+{
+    if (const pictframe* const found = findSheetFrame())
+        return *found;
+    throw ArtException(picture_detail::kSource, __LINE__, ExceptionNoManagingDocument, std::string());
+}
+
+void picture::setSheetFrame(const pictframe& frame)
+{
+    ensureSheetFrame() = frame;
 }

@@ -42,7 +42,11 @@ class lobject;
 class pictIO;
 class BoundingBox;
 class location;
+class pictframe;
 class point;
+class twoThreeTrans;
+template <class T>
+struct tRect;
 class Document;
 class basePlan;
 class managedDocument;
@@ -98,6 +102,11 @@ public:
     std::int32_t getNorthAngle() const { return mNorthAngle; }
     void setNorthAngle(std::int32_t angle) { mNorthAngle = angle; }
     std::int32_t getSheetFrameSequence() const { return mSheetFrame; }
+    // The plan's sheet frame: the remembered slot when it holds a frame, else the first frame of the list
+    // (which is then remembered). Throws ArtException 272000002 when the list holds none.
+    const pictframe& getSheetFrame() const;
+    // Gives the sheet frame (made at (0, 0) pointing along -y when the list holds none) the frame's values.
+    void setSheetFrame(const pictframe& frame);
 
     // ---- The CAD list
     // Places the object's symbol parent: at the index (moving the later objects up and renumbering when it
@@ -136,6 +145,10 @@ public:
     void drawPict(drawingContext& dc, const std::vector<lobject*>& objects);
     // Grows the box by every displayed object that counts toward the plan's extent.
     void getBoundingBox(const TrelmView* view, BoundingBox& box) const;
+    // Widens the drawing rectangle on every side by the thickest line among the objects whose layer the
+    // picture displays and that count toward the plan's extent. Throws the null-pointer exception when the
+    // view has no general plan information and there is such an object.
+    void adjustPictRect(TrelmView& view, tRect<double>& rect, const twoThreeTrans& trans) const;
 
     // ---- Picking
     // The CAD object at the search location, the ones on the current layer and outlines picked on their
@@ -210,6 +223,8 @@ private:
     bool isOnCurrentLayer(const lobject& object) const;
     void reorderCandidates(FindInfoParameters& params) const;
     void readPoints(baseIOStream& stream);
+    pictframe* findSheetFrame() const;
+    pictframe& ensureSheetFrame();
     void writeObjects(baseIOStream& stream) const;
     void writePoints(baseIOStream& stream) const;
 
@@ -217,7 +232,7 @@ private:
     std::int32_t mNorthAngle = kDefaultNorthAngle;
     CadDefaults mCadDefaults;
     basePlan* mPlan;
-    std::int32_t mSheetFrame = -1;
+    mutable std::int32_t mSheetFrame = -1;
     // Present while objects are parked during a read; entries may be null.
     std::optional<std::vector<CADObject*>> mDeferred;
     PointList mPoints{*this};

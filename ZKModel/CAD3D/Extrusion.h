@@ -25,6 +25,7 @@ class ExtrusionSymbol;
 class Face;
 class FaceInterface;
 class MoldingGeometry;
+class Plane;
 class TextureDocument;
 class polyLine;
 
@@ -203,6 +204,9 @@ private:
     Vector3 endFrameNormal(std::int32_t end) const;
     void buildBoxThenProfile(Build3D* builder);
     void makeSymbolSurfaces(Build3D& builder);
+    // The planes that cut the copies of a segment: across the segment at both ends for centred repeats, the
+    // mitre planes with the neighbouring segments for repeats that run past the ends; each faces the middle.
+    std::vector<Plane> repeatCutPlanes(std::int32_t segment, bool closedPath) const;
 
     std::int32_t profilePointCount() const { return lnum2 / 2; }
     double profileX(std::int32_t point) const { return profile[2 * point]; }

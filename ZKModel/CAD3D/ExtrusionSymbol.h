@@ -19,7 +19,8 @@ public:
     virtual double getSymbolWidth() const = 0;
     virtual double getSymbolHeight() const = 0;
     virtual std::int32_t getSymbolFaceCount() const = 0;
-    // Copies the faces into info.builder, placed by info.placement; the faces take the source extrusion's
-    // object id, face type, surface id, molding index and owner.
+    // Copies the faces into info.builder, placed by info.placement and cut by info.cutToPlanes (a face of
+    // which nothing remains is left out); the faces take the source extrusion's object id, face type, surface
+    // id, molding index and owner.
     virtual void copyFaces(copyDXFInfo& info, const Extrusion& source) const = 0;
 };

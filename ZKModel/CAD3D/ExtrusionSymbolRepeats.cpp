@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ZKCommon/Error/MessagingSystem.h"
+#include "ZKCommon/Geometry/Plane.h"
 #include "ZKCommon/Geometry/transform3.h"
 #include "ZKModel/CAD3D/ExtrusionGeometry.h"
 #include "ZKModel/CAD3D/ExtrusionSymbol.h"
@@ -44,7 +45,42 @@ transform3 copyPlacement(Location3 const& at, Vector3 const& along, Vector3 cons
     return placement;
 }
 
+// The mitre plane at a joint between the directions back along the previous segment and on along the next;
+// across the segment when the path runs straight on or there is no neighbour. It faces `inside`.
+Plane mitrePlane(Location3 const& joint, Vector3 const& back, Vector3 const& on, Vector3 const& across,
+                 Location3 const& inside)
+{
+    constexpr double kShortest = 1e-9;
+    Plane plane(joint, across);
+    if (back.getLength() > kShortest && on.getLength() > kShortest) {
+        Plane const between = Plane::calcPlaneBetween(back, on, joint);
+        if (between.normal().getLength() > kShortest)
+            plane = between;
+    }
+    plane.flipPlaneToward(inside);
+    return plane;
+}
+
 } // namespace extrusion_symbol_detail
+
+std::vector<Plane> Extrusion::repeatCutPlanes(std::int32_t segment, bool closedPath) const
+{
+    using extrusion_symbol_detail::mitrePlane;
+    Location3 const& start = l3[segment];
+    Location3 const& end = l3[segment + 1];
+    Vector3 const along = (end - start).unitVector();
+    Location3 const middle = start + (end - start) * 0.5;
+    if (repeatMode != kOverrunRepeats) {
+        Vector3 const none;
+        return {mitrePlane(start, none, none, along, middle), mitrePlane(end, none, none, along, middle)};
+    }
+    std::int32_t const last = pointCount - 1;
+    // Neighbours wrap on a closed path; an open path repeats its end points, which leaves its ends square.
+    Location3 const& previous = segment > 0 ? l3[segment - 1] : closedPath ? l3[last - 1] : start;
+    Location3 const& next = segment + 1 < last ? l3[segment + 2] : closedPath ? l3[1] : end;
+    return {mitrePlane(start, previous - start, end - start, along, middle),
+            mitrePlane(end, start - end, next - end, along, middle)};
+}
 
 std::vector<double> Extrusion::repeatPlaces(double segmentLength, double repeatLength, std::int32_t overrun) const
 {
@@ -77,6 +113,7 @@ void Extrusion::makeSymbolSurfaces(Build3D& builder)
         return overrun;
     };
 
+    bool const closedPath = pointCount > 2 && l3[0] == l3[pointCount - 1];
     Frame frame = completedFrame(outVectors.front(), upVectors.front(), segmentVector(0));
     Vector3 previous;
     for (std::int32_t i = 0; i + 1 < pointCount; ++i) {
@@ -99,6 +136,7 @@ void Extrusion::makeSymbolSurfaces(Build3D& builder)
         }
         previous = along;
 
+        std::vector<Plane> const cuts = repeatCutPlanes(i, closedPath);
         std::vector<double> const places = repeatPlaces(length, repeatLength, overrunFor(length));
         std::int64_t const faces = static_cast<std::int64_t>(places.size()) * symbol->getSymbolFaceCount();
         if (faces > kManySymbolFaces)
@@ -107,6 +145,7 @@ void Extrusion::makeSymbolSurfaces(Build3D& builder)
                 "\"" + symbol->getSymbolName() + "\" makes " + std::to_string(faces));
         for (double place : places) {
             copyDXFInfo info(builder);
+            info.cutPlanes = cuts;
             info.placement = copyPlacement(l3[i] + along * place, along, frame.out, frame.up, xScale, zScale);
             symbol->copyFaces(info, *this);
         }

@@ -41,6 +41,7 @@ class Edit;
 class EditBehavior;
 class EditDrawingContext;
 class EditSurfaceData;
+class FeedbackData;
 class Face;
 class FillInterface;
 class FindInfoParameters;
@@ -242,6 +243,8 @@ public:
     virtual lobject* makeCopy() const = 0;
     // makeCopy().
     virtual lobject* makeCopyForPlan(basePlan* plan) const;
+    // The copy the edit drags and draws in the object's place: a makeCopy(), with no edit surface of its own.
+    virtual FeedbackData getEditFeedbackObject(EditBehavior& behavior) const;
     // Told when the feedback copy of an edit has been made.
     virtual void prepareEditFeedback(EditBehavior& behavior);
     // Told when an edit of the object starts and when it has finished.

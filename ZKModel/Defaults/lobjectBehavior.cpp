@@ -25,10 +25,13 @@
 #include "ZKModel/Interfaces/GenPropComparable.h"
 #include "ZKModel/Interfaces/ParentObject.h"
 #include "ZKModel/Material/ManufacturerObjectInfo.h"
+#include "ZKModel/Containers/SparsePtrArray.h"
+#include "ZKModel/Molding/moldingObject.h"
 #include "ZKModel/Block/ArchitecturalBlock.h"
 #include "ZKModel/Distributed/DistributedObjectChild.h"
 #include "ZKModel/DrawingContext/EditDrawingContext.h"
 #include "ZKModel/Edit/Edit.h"
+#include "ZKModel/Edit/FeedbackData.h"
 #include "ZKModel/Plan/basePlan.h"
 #include "ZKModel/Plan/cadPlan.h"
 #include "ZKModel/Shape/Surface.h"
@@ -253,6 +256,13 @@ void lobject::adraw(drawingContext& dc)
 {
     dc.setCachedLayerSelect(nullptr);
     draw(dc);
+}
+
+FeedbackData lobject::getEditFeedbackObject(EditBehavior&) const
+{
+    FeedbackData feedback;
+    feedback.mObject.reset(makeCopy());
+    return feedback;
 }
 
 void lobject::editDraw(EditDrawingContext& dc, Edit& edit)
@@ -484,8 +494,14 @@ void lobject::doEditDelete()
     delete this;
 }
 
-void lobject::getMoldingsForMaterialPainter(std::vector<lobject*>&) const
+void lobject::getMoldingsForMaterialPainter(std::vector<lobject*>& moldings) const
 {
+    const SparsePtrArray<moldingObject*>* const array = getMoldingArray();
+    if (array == nullptr)
+        return;
+    for (moldingObject* molding : *array)
+        if (molding != nullptr)
+            moldings.push_back(molding);
 }
 
 // ---- Parents, blocks and 3-D

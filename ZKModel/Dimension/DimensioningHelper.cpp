@@ -4,11 +4,14 @@
 #include <memory>
 #include <utility>
 
+#include "ZKCommon/GeneralUtils/Raisers.h"
 #include "ZKModel/Block/cadBlock.h"
 #include "ZKModel/Block/cadBlockInst.h"
 #include "ZKModel/CAD/CADObject.h"
 #include "ZKModel/CAD/Line.h"
+#include "ZKModel/Dimension/TemporaryDimensionDefaults.h"
 #include "ZKModel/Dimension/dimenArc.h"
+#include "ZKModel/Edit/Edit.h"
 #include "ZKModel/Interfaces/DocumentDLLInterface.h"
 #include "ZKModel/Plan/basePlan.h"
 
@@ -33,6 +36,21 @@ void forEachArcMark(basePlan& plan, Visit visit)
 }
 
 } // namespace dimensioning_helper_detail
+
+void DimensioningHelper::createTempCADDimension(std::list<dimenLine*>& out, CADObject& object, Edit& edit,
+                                                const char* sourceFile, unsigned sourceLine)
+{
+    const genPlanInfo* info = edit.getGenInfo();
+    if (info == nullptr)
+        NullPointerRaiser::Throw("edit.getGenInfo()", sourceFile, sourceLine);
+    const TemporaryDimensionDefaults* defaults = TemporaryDimensionDefaults::of(*info);
+    const bool markInside = defaults != nullptr && defaults->getMarkCADInside();
+    TrelmView* view = edit.getView();
+    if (view == nullptr)
+        return;
+    createTempCADDimension(out, object, *view, edit.getCurrentLocation(), edit.getEditedLine(),
+                           edit.getActiveEdgeIndex(), markInside);
+}
 
 void DimensioningHelper::createTempCADDimension(std::list<dimenLine*>& out, CADObject& object, TrelmView& view,
                                                 const location& at, Line* edge, long handle, bool markInside)

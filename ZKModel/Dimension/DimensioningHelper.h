@@ -15,6 +15,7 @@
 #include "ZKCommon/IDManager/Manageable.h"
 
 class CADObject;
+class Edit;
 class Line;
 class TrelmView;
 class basePlan;
@@ -37,6 +38,11 @@ public:
     // the handle index; with markInside CAD objects are dimensioned to their inside. The caller owns them.
     static void createTempCADDimension(std::list<dimenLine*>& out, CADObject& object, TrelmView& view,
                                        const location& at, Line* edge, long handle, bool markInside);
+    // The temporary dimensions of the CAD object while the edit runs, at the edit's pointer, edited edge and
+    // handle; none without a view. Without plan information it raises the null-pointer error, reported at the
+    // caller's source place.
+    static void createTempCADDimension(std::list<dimenLine*>& out, CADObject& object, Edit& edit,
+                                       const char* sourceFile, unsigned sourceLine);
     // An empty maker uninstalls.
     static void installTempCADDimensionMaker(TempCADDimensionMaker maker);
     // The line temporary dimensions of the object run along: the edge's, else that of edge edgeIndex when it

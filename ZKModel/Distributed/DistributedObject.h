@@ -33,6 +33,7 @@ class baseIOStream;
 class drawingContext;
 class lobject;
 class location;
+class materialList;
 class polyLine;
 
 // One placement of a copy: its point (model units), its rotation (radians) and whether it is mirrored.
@@ -131,6 +132,8 @@ public:
     void blockSearchObject(short* found, int count, short bits);
     // The prototype's property dialog through the installed dialog factory; 0 without a prototype.
     int doPropertiesDialog(Edit& edit, coreWindow* parent);
+    // The prototype registers its materials-list records once per copy (calculateNumObjects times).
+    void loadMatData(materialList& list);
 
 protected:
     // A pseudo-random angle that depends on the rounded position only.

@@ -55,6 +55,12 @@ void DistributedObjectOwner::draw(drawingContext& dc)
         mDistributed->draw(dc);
 }
 
+void DistributedObjectOwner::loadMatData(materialList& list)
+{
+    if (mDistributed)
+        mDistributed->loadMatData(list);
+}
+
 void DistributedObjectOwner::getBoundingBox(const TrelmView* view, BoundingBox& box) const
 {
     if (mDistributed)

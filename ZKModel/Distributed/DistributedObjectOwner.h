@@ -22,6 +22,7 @@ class TrelmView;
 class baseIOStream;
 class drawingContext;
 class lobject;
+class materialList;
 class polyLine;
 
 class DistributedObjectOwner
@@ -35,6 +36,7 @@ public:
     virtual baseIOStream& write(baseIOStream& stream) = 0;
     virtual void setValid3D(bool valid) = 0;
     virtual void draw(drawingContext& dc) = 0;
+    virtual void loadMatData(materialList& list) = 0;
     virtual void getBoundingBox(const TrelmView* view, BoundingBox& box) const = 0;
     virtual void invalidateObject() = 0;
     // 0 without a distributed object.

@@ -155,3 +155,13 @@ int DistributedObject::doPropertiesDialog(Edit& edit, coreWindow* parent)
         return 0;
     return DoPropertiesDialog::getFactory().doDialog(*prototype, &edit, parent);
 }
+
+void DistributedObject::loadMatData(materialList& list)
+{
+    lobject* const prototype = getChildObject();
+    if (prototype == nullptr)
+        return;
+    const int copies = calculateNumObjects();
+    for (int copy = 0; copy < copies; ++copy)
+        prototype->loadMatData(list);
+}

@@ -24,6 +24,7 @@ template <class T>
 class SparsePtrArray;
 class WallSpecificationInterface;
 class genPlanInfo;
+class lineStyleSet;
 class matCategory;
 class matDesc;
 class pictIO;
@@ -60,6 +61,10 @@ public:
     // ---- Current layer (the layer new objects go on)
     // The document's current layer; layer 0 by default.
     virtual LayerID getCurrentLayer() const;
+
+    // ---- Line styles
+    // The document's numbered line styles; none by default.
+    virtual const lineStyleSet* getLineStyleSet() const { return nullptr; }
 
     // ---- Plan information flags
     // The flag byte of the plan information; bit 0 = texture scales are shown 2.5 times their stored value.

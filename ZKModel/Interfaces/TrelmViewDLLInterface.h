@@ -8,6 +8,7 @@ class FindInfoParameters;
 class FindInfoResult;
 class TrelmView;
 class basePlan;
+class genPlanInfo;
 class lobject;
 
 class TrelmViewDLLInterface
@@ -54,6 +55,10 @@ public:
     // frame's controls up to date. Nothing by default.
     virtual void layoutPageChanged(bool redraw) const { (void)redraw; }
     // ---- end of layout pages
+
+    // ---- Plan information
+    // The general plan information of the view's document; null when it has none.
+    virtual genPlanInfo* getGenInfo() const { return nullptr; }
 
     // The services of the view, or null when it offers none.
     static const TrelmViewDLLInterface* viewServices(const TrelmView& view);

@@ -1,13 +1,17 @@
 #include "ZKModel/Material/MaterialLayers.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/GeneralUtils/StringUtils.h"
 #include "ZKCommon/IO/StoredCount.h"
 #include "ZKCommon/IO/baseIOStream.h"
 #include "ZKCommon/Numeric/Units.h"
+#include "ZKCommon/Views/TrelmView.h"
+#include "ZKModel/Interfaces/GenPlanInfoDLLInterface.h"
 #include "ZKModel/Material/MatDescOld.h"
+#include "ZKModel/Material/PlanInformation.h"
 
 namespace material_layers_detail {
 
@@ -31,6 +35,16 @@ constexpr std::size_t oldLegacyRecordSlots = 8;
 constexpr std::size_t minimumLineBytes = 8;
 constexpr double degenerateWidth = 0.00001;
 const std::string foundationWallTypePrefix = "Foundation Wall Type";
+
+// The default-material id of the layers of wall types and floor and ceiling structures.
+constexpr unsigned buildUpDefaultMaterialId = 31;
+
+// The plan's default material of new layers; none when the plan has no plan information.
+std::int16_t newLayerMaterialOf(const basePlan& plan)
+{
+    const GenPlanInfoDLLInterface* const planInfo = GenPlanInfoDLLInterface::of(getPlanInformation(plan));
+    return planInfo != nullptr ? planInfo->getDefaultMaterial(buildUpDefaultMaterialId) : MaterialLayer::kNoMaterial;
+}
 
 void reportAssertion(int line, const char* text)
 {
@@ -227,6 +241,24 @@ bool MaterialLayers::insertMaterialLayerLine(unsigned index, const MaterialLayer
     if (_main >= index)
         ++_main;
     return true;
+}
+
+bool MaterialLayers::insertMaterialLayerLine(TrelmView* view, unsigned index)
+{
+    const basePlan* const plan = view != nullptr ? view->getBasePlanPtr() : nullptr;
+    if (plan == nullptr) {
+        material_layers_detail::reportAssertion(707, "pPtr != NULL");
+        return false;
+    }
+    MaterialLayer layer = std::as_const(*this).getMaterialLayer(index);
+    layer.material = material_layers_detail::newLayerMaterialOf(*plan);
+    layer.highlighted = false;
+    layer.insulation = false;
+    layer.fill.setStyle(0);
+    ColorInfo fillColor = layer.fill.getStoredColor();
+    fillColor.setDefaultColor(true);
+    layer.fill.setColor(fillColor);
+    return insertMaterialLayerLine(index, layer, 2 * sm_in);
 }
 
 void MaterialLayers::deleteMaterialLayerLine(unsigned i)

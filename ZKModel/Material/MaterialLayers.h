@@ -78,6 +78,10 @@ public:
     bool appendMaterialLayer(const MaterialLayer& layer);
     // Inserts a layer of the width that starts where layer `index` started; everything behind moves out.
     bool insertMaterialLayerLine(unsigned index, const MaterialLayer& layer, double width);
+    // Inserts a new layer 2 x sm_in wide at line `index`: a copy of that line with the default material of
+    // layered build-ups in the view's plan, no fill (its colour the line's own) and neither highlighted nor
+    // insulation. A view without a plan is reported and nothing is inserted; false when nothing was inserted.
+    bool insertMaterialLayerLine(TrelmView* view, unsigned index);
     // Removes the layer that line i starts (at the last line: the last layer, keeping the closing line).
     void deleteMaterialLayerLine(unsigned i);
 

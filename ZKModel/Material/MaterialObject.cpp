@@ -33,11 +33,14 @@ void forEachChildObject(const SymbolOwner* symbols, Action action)
                 action(*child);
 }
 
+// Calls `action` with the MaterialObject found for every child symbol. A child that stands for the owner itself
+// (a molding whose parent is the owner) is left out, or a capture would run into itself without end.
 template <class Action>
 void forEachChildMaterialObject(MaterialObject& owner, Action action)
 {
     forEachChildObject(dynamic_cast<SymbolOwner*>(&owner), [&](lobject& child) {
-        if (MaterialObject* childMaterials = findMaterialObject(child))
+        MaterialObject* childMaterials = findMaterialObject(child);
+        if (childMaterials != nullptr && childMaterials != &owner)
             action(*childMaterials);
     });
 }

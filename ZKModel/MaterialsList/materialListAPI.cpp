@@ -4,6 +4,8 @@
 
 materialListAPI::~materialListAPI() = default;
 
+void materialListAPI::loadMatData(materialList&) {}
+
 double materialListAPI::getMatSizeWidth() const
 {
     return 0.0;

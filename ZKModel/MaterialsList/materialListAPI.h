@@ -17,6 +17,9 @@ public:
     // Whether the object takes part in the list.
     virtual bool getIncludeInMaterialList(materialList& list) const = 0;
 
+    // Registers the object's own records in the list; an object without materials adds nothing.
+    virtual void loadMatData(materialList& list);
+
     // --- blockparts round 12: the measures that size texts (matSize) are built from -----------------------
     // The object's measures in the internal unit; 0 by default.
     virtual double getMatSizeWidth() const;

@@ -1,9 +1,14 @@
 #include "ZKModel/Molding/MoldingGeometry.h"
 
+#include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/Face/Face.h"
+#include "ZKCommon/GeneralUtils/Raisers.h"
+#include "ZKCommon/IDManager/managedDocument.h"
 #include "ZKCommon/IO/baseIOStream.h"
 #include "ZKModel/3D/ViewSceneQueries.h"
+#include "ZKModel/Interfaces/DocumentInterface.h"
 #include "ZKModel/OtherObjects/ModelObject.h"
+#include "ZKModel/Plan/basePlan.h"
 
 MoldingGeometry::~MoldingGeometry() = default;
 
@@ -45,6 +50,53 @@ void MoldingGeometry::setManager(managedDocument& document)
     if (ModelObject* symbol = getSymbol())
         symbol->setManager(document);
 }
+
+namespace molding_geometry_detail {
+
+constexpr char const* kSourcePath = "ZKModel/Molding/MoldingGeometry";
+
+// The program's document that manages the plan; null for a plan outside one.
+DocumentInterface* programDocumentOf(const basePlan* plan)
+{
+    return plan != nullptr && plan->isManaged() ? getDocumentInterface(plan->getManager()) : nullptr;
+}
+
+} // namespace molding_geometry_detail
+
+void MoldingGeometry::placeInPlanImpl(basePlan& plan, const AssociatedData&, basePlan* from)
+{
+    using namespace molding_geometry_detail;
+    if (plan.isManaged())
+        setManager(plan.getManager());
+    if (plan.getFloorPlan() == nullptr) {
+        error::MessagingSystem::control().notifyAssert(kSourcePath, __LINE__, -1, "pln != NULL");
+        return;
+    }
+    DocumentInterface* const target = programDocumentOf(&plan);
+    if (target == nullptr)
+        return;
+    if (ModelObject* symbol = getSymbol()) {
+        DocumentInterface* const source = programDocumentOf(from);
+        symbol->associateWithDocument(target->getDocument(), source != nullptr ? &source->getDocument() : nullptr);
+    }
+    if (genPlanInfo* const information = target->getGenPlanInfo())
+        bindToPlanInformation(*information);
+}
+
+void MoldingGeometry::placeInDocument(Document& document)
+{
+    setUpForDocument(document);
+    managedDocument* const registry = findManagedDocument(document);
+    DocumentInterface* const program = registry != nullptr ? getDocumentInterface(*registry) : nullptr;
+    genPlanInfo* const information = program != nullptr ? program->getGenPlanInfo() : nullptr;
+    if (information == nullptr)
+        NullPointerRaiser::Throw("doc.getGenInfo()", molding_geometry_detail::kSourcePath, __LINE__);
+    bindToPlanInformation(*information);
+}
+
+void MoldingGeometry::bindToPlanInformation(genPlanInfo&) {}
+
+void MoldingGeometry::setUpForDocument(Document&) {}
 
 void MoldingGeometry::setBasePlanPtrImpl(basePlan* plan)
 {

@@ -16,7 +16,11 @@
 #include "ZKModel/OtherObjects/DeprecatedLObject.h"
 #include "ZKModel/OtherObjects/FaceObject.h"
 
+class AssociatedData;
+class Document;
 class ModelObject;
+class basePlan;
+class genPlanInfo;
 class managedDocument;
 class polyLine;
 
@@ -49,6 +53,11 @@ public:
     virtual void unManage();
     virtual void setManager(managedDocument& document);
 
+    // ---- Placement
+    // Sets the molding up for the document, then binds it to the document's general plan information; a
+    // document without one throws the null-pointer exception.
+    virtual void placeInDocument(Document& document);
+
     // ---- Manufacturer
     const ManufacturerObjectInfo* getManufacturerObjectInfoPtr() const override { return mManufacturerInfo.get(); }
     // Replaces the information by one of the manufacturer id.
@@ -66,6 +75,15 @@ protected:
     MoldingGeometry() = default;
     MoldingGeometry(const MoldingGeometry& other);
     void setBasePlanPtrImpl(basePlan* plan) override;
+    // Manages the molding in the plan's document; when the plan has its floor plan, carries the symbol's
+    // associated data from the other plan's document and binds the molding to the plan document's general
+    // plan information. A plan without a floor plan is reported and nothing more happens.
+    void placeInPlanImpl(basePlan& plan, const AssociatedData& data, basePlan* from) override;
+    // Binds the molding to a document's general plan information (what the profile or symbol registers
+    // there); nothing here.
+    virtual void bindToPlanInformation(genPlanInfo& information);
+    // The document set-up step of placeInDocument; nothing here.
+    virtual void setUpForDocument(Document& document);
 
 private:
     std::unique_ptr<ManufacturerObjectInfo> mManufacturerInfo;

@@ -1,8 +1,10 @@
 // Painting fill patterns: swatches of fill styles and materials, and the pattern objects behind them.
 #include "ZKModel/Pattern/PaintPattern.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 #include <wx/dc.h>
 
@@ -11,8 +13,10 @@
 #include "ZKCommon/DrawingContext/GDISelectors.h"
 #include "ZKCommon/DrawingContext/SystemColors.h"
 #include "ZKCommon/Error/MessagingSystem.h"
+#include "ZKCommon/Face/Face.h"
 #include "ZKCommon/GeneralUtils/Raisers.h"
 #include "ZKCommon/GeneralUtils/StringUtils.h"
+#include "ZKCommon/Numeric/Rounding.h"
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKCommon/Pattern/GDIPatternTarget.h"
 #include "ZKCommon/Pattern/MaterialPatternSizes.h"
@@ -212,6 +216,58 @@ void paintMaterial(drawingContext& dc, const tRect<long>& rect, const matDesc& m
         drawBorder(dc, corners);
 }
 
+// The angle of a material's pattern on a face: a face whose texture is turned turns it a quarter, towards the
+// range -90 to 90.
+short surfacePatternAngle(const matDesc& material, const Face& face)
+{
+    const short angle = material.getPatternAngle();
+    if (!face.getRotateTexture())
+        return angle;
+    if (std::abs(angle) < 90)
+        return static_cast<short>(angle + 90);
+    return angle >= 90 ? static_cast<short>(angle - 90) : angle;
+}
+
+// The material's pattern set up on the face: its standard pattern at unit scale, or its own pattern scaled by
+// the material's pattern scale and unit; none when the material has none.
+std::optional<pattern> surfacePattern(const matDesc& material, Face& face, short angle)
+{
+    std::optional<pattern> result;
+    if (isCustomKind(material)) {
+        result = *material.getPattern();
+        result->setSurf(face);
+        result->setAxisSnap(false);
+        result->setFactor(material.getPatternScale() * customPatternUnit(material), angle);
+        return result;
+    }
+    result.emplace();
+    result->setupForDraw();
+    result->setSurf(face);
+    if (result->setupDefaultPattern(patternSizesOf(material), 1.0, angle) == 0)
+        result.reset();
+    else
+        result->setAxisSnap(false);
+    return result;
+}
+
+// The pen width of pattern lines: 0 (thinnest) unless mode 1 asks for weights and the context draws thick
+// lines, then the material's pattern weight at the context's scale (the context takes that weight too).
+unsigned short surfacePatternPenWidth(Draw3DContext& ctx, const matDesc& material, int mode)
+{
+    if (mode != 1 || !ctx.getThickLines())
+        return 0;
+    ctx.setLineWeight(material.getPatternWeight());
+    return static_cast<unsigned short>(std::max<std::int16_t>(
+        sRoundoff(ctx.getLineWeightScale() * material.getPatternWeight()), 0));
+}
+
+RGBColor surfacePatternColor(const Draw3DContext& ctx, const matDesc& material, const Face& face, bool collect)
+{
+    if (!ctx.takesLineColors())
+        return RGBColor(0, 0, 0);
+    return collect ? material.getPatternColor() : material.shadePatternColor(face.getShadeIndex());
+}
+
 } // namespace paint_pattern_detail
 
 void getPattern(std::optional<pattern>& out, const Document* document, int cornerCount,
@@ -292,4 +348,36 @@ std::unique_ptr<patternData> getPatternData(const Document*, const matDesc& mate
     if (!unitPattern)
         return paint_pattern_detail::isCustomKind(material) ? nullptr : std::make_unique<patternData>();
     return std::make_unique<patternData>(unitPattern->getPatternData());
+}
+
+void paintSurfPattern(Draw3DContext& ctx, Face& face, const matDesc& material, const std::vector<Face*>* faces,
+                      std::vector<PlotLine3D>& plotLines, bool collect, const transform3& shift, int mode)
+{
+    namespace detail = paint_pattern_detail;
+    if (!material.hasPattern() || (detail::isCustomKind(material) && material.getPattern() == nullptr))
+        return;
+    std::optional<pattern> surface = detail::surfacePattern(material, face, detail::surfacePatternAngle(material, face));
+    if (!surface)
+        return;
+    surface->setTransShift(shift);
+    const unsigned short previousWeight = ctx.getLineWeight();
+    const RGBColor previousColor = ctx.getLineColor();
+    const unsigned short penWidth = detail::surfacePatternPenWidth(ctx, material, mode);
+    const RGBColor color = detail::surfacePatternColor(ctx, material, face, collect);
+    ctx.setLineColor(color);
+    ctx.setLineStyle(0);
+    if (!collect && (color != RGBColor(0, 0, 0) || penWidth != 0))
+        ctx.selectPatternPen(penWidth, color);
+    GDIPatternTarget target(ctx);
+    surface->drawPatternDestructive(target, material.getPatternOffsetX(), material.getPatternOffsetY(), collect, faces);
+    ctx.releasePatternPen();
+    if (!ctx.isRenderingContext()) {
+        ctx.setLineColor(previousColor);
+        ctx.setLineWeight(previousWeight);
+    }
+    if (!collect)
+        return;
+    std::vector<PlotLine3D> gathered;
+    surface->getPlotLines(gathered);
+    plotLines.insert(plotLines.end(), gathered.begin(), gathered.end());
 }

@@ -45,6 +45,14 @@ void paintPattern2D(drawingContext& dc, tRect<long> rect, Document& document, in
 // a black frame on the button face without a material.
 void paintMaterialPattern(drawingContext& dc, const tRect<long>& rect, const matDesc* material);
 
+// The material's pattern (siding, bricks and the like) on one face of a 3-D view, laid continuing over the
+// neighbouring faces (may be null). The pattern turns a quarter on a face whose texture is turned; mode 1 draws
+// it at the material's pattern weight where the context draws thick lines. Without collect the lines are drawn
+// in the material's pattern colour shaded by the face; with collect they are appended to plotLines and not
+// drawn. shift maps the face's points to the context's drawing points.
+void paintSurfPattern(Draw3DContext& ctx, Face& face, const matDesc& material, const std::vector<Face*>* faces,
+                      std::vector<PlotLine3D>& plotLines, bool collect, const transform3& shift, int mode);
+
 // The material's pattern lines at unit size over the unit square; null for a custom pattern kind without a
 // pattern.
 std::unique_ptr<patternData> getPatternData(const Document* document, const matDesc& material);

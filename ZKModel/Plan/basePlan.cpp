@@ -17,6 +17,7 @@
 #include "ZKModel/Edit/FindInfo.h"
 #include "ZKModel/Printing/sheetSetup.h"
 #include "ZKModel/Shape/Surface.h"
+#include "ZKModel/Text/rootTextObject.h"
 
 #include <algorithm>
 #include <functional>
@@ -241,7 +242,8 @@ void basePlan::legacyCleanTextList()
     AngularDimensionList& angular = getAngularDimensionList();
     std::vector<lobject*> texts;
     for (lobject* object : angular)
-        if (object != nullptr && object->which() == base_plan_detail::kLegacyTextType)
+        if (object != nullptr
+            && (object->which() == base_plan_detail::kLegacyTextType || dynamic_cast<rootTextObject*>(object)))
             texts.push_back(object);
     for (lobject* text : texts)
         base_plan_detail::eraseFirst(angular, text);

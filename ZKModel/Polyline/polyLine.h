@@ -946,6 +946,11 @@ public:
     void loadPoints(dimenLine& dim, const TrelmView& view) override;
     // ==== end of edge records and dimension points block ====
 
+    // Whether an edge that takes a new segment moves the edges before and after it along (by the
+    // displacement of its start and of its end) instead of stretching its neighbours; only open outlines
+    // of kinds that keep their shape answer true.
+    virtual bool wantsRigidMoves() const { return false; }
+
     // ==== Snapping a drawn line's end (snap round 12) ====
     // A line end being snapped asks the outline that owns it first; an outline offers no line of its own to
     // snap to and answers null.

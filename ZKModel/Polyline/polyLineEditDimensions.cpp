@@ -11,7 +11,6 @@
 #include "ZKModel/Dimension/DimenMarkType.h"
 #include "ZKModel/Dimension/DimensioningHelper.h"
 #include "ZKModel/Dimension/Edit3DBehavior.h"
-#include "ZKModel/Dimension/TemporaryDimensionDefaults.h"
 #include "ZKModel/Dimension/dimenLine.h"
 #include "ZKModel/Dimension/dimenLineDefaults.h"
 #include "ZKModel/Dimension/dimenMark.h"
@@ -141,16 +140,7 @@ void polyLine::parseDimension(dimenMark& mark, int version)
 void polyLine::createTempDimension(std::list<dimenLine*>& out, Edit& edit)
 {
     namespace detail = poly_edit_dimensions_detail;
-    const genPlanInfo* info = edit.getGenInfo();
-    if (info == nullptr)
-        NullPointerRaiser::Throw("edit.getGenInfo()", detail::kSourcePath, detail::kNoGenInfoLine);
-    const TemporaryDimensionDefaults* defaults = TemporaryDimensionDefaults::of(*info);
-    const bool markInside = defaults != nullptr && defaults->getMarkCADInside();
-    TrelmView* view = edit.getView();
-    if (view == nullptr)
-        return;
-    DimensioningHelper::createTempCADDimension(out, *this, *view, edit.getCurrentLocation(), edit.getEditedLine(),
-                                               edit.getActiveEdgeIndex(), markInside);
+    DimensioningHelper::createTempCADDimension(out, *this, edit, detail::kSourcePath, detail::kNoGenInfoLine);
 }
 
 void polyLine::dimensionArcConnect(sPtr& ref, const location& at, Line* edge)

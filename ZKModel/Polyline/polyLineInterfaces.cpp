@@ -71,5 +71,9 @@ lobject* polyLine::breakObject(BreakObjectParameters& parameters)
         return nullptr;
     if (edge->isEdgeLocked() && detail::isWallEditorOutline(*this))
         return nullptr;
+    // The edge breaks where the outline's search found it: at the end of the edge that was hit (a corner),
+    // or inside it; it need not search again.
+    parameters.mHitTested = true;
+    parameters.mEnd = hit.mPart == ENDV ? ENDV : STARTV;
     return edge->breakObject(parameters);
 }

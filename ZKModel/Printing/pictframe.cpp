@@ -181,6 +181,14 @@ void pictframe::draw(drawingContext& dc)
     BoxInterface::draw(dc);
 }
 
+// ---- Dimensions
+
+void pictframe::loadPoints(dimenLine& line, const TrelmView& view)
+{
+    if (!hiddenInView(view))
+        BoxInterface::loadPoints(line, view);
+}
+
 // ---- Stream
 
 baseIOStream& pictframe::read(baseIOStream& stream)

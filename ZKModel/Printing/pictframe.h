@@ -67,6 +67,8 @@ public:
     bool findObjectRect(TrelmView& view, BoundingBox& area, int mode) const override;
     // Black, in a view that does not hide the frame, unless the export layer is overridden.
     void draw(drawingContext& dc) override;
+    // The box's sides, unless the view hides the frame.
+    void loadPoints(dimenLine& line, const TrelmView& view) override;
 
     baseIOStream& read(baseIOStream& stream) override;
 

@@ -449,3 +449,43 @@ void sym3DDxf::readFaces(baseIOStream& stream, std::int32_t count, int streamVer
         materialNames.push_back(name);
     }
 }
+
+namespace copy_dxf_cut_detail {
+
+double signedDistance(Plane const& plane, Vector3 const& unitNormal, Location3 const& p)
+{
+    return dot(p - plane.point(), unitNormal);
+}
+
+// The polygon's part on the non-negative side of the plane (corners in order, crossings added where an edge
+// passes through the plane).
+std::vector<Location3> keepFrontSide(std::vector<Location3> const& corners, Plane const& plane)
+{
+    if (plane.normal().getLength() == 0.0)
+        return corners;
+    Vector3 const unitNormal = plane.normal().unitVector();
+    std::vector<Location3> kept;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        Location3 const& a = corners[i];
+        Location3 const& b = corners[(i + 1) % corners.size()];
+        double const da = signedDistance(plane, unitNormal, a);
+        double const db = signedDistance(plane, unitNormal, b);
+        if (da >= 0.0)
+            kept.push_back(a);
+        if ((da >= 0.0) != (db >= 0.0))
+            kept.push_back(a + (b - a) * (da / (da - db)));
+    }
+    return kept;
+}
+
+} // namespace copy_dxf_cut_detail
+
+std::vector<Location3> copyDXFInfo::cutToPlanes(std::vector<Location3> corners) const
+{
+    for (Plane const& plane : cutPlanes) {
+        corners = copy_dxf_cut_detail::keepFrontSide(corners, plane);
+        if (corners.size() < 3)
+            return {};
+    }
+    return corners;
+}

@@ -17,6 +17,7 @@
 
 #include "ZKCommon/Face/FaceEnums.h"
 #include "ZKCommon/Geometry/Location3.h"
+#include "ZKCommon/Geometry/Plane.h"
 #include "ZKCommon/Geometry/transform3.h"
 #include "ZKCommon/Geometry/location.h"
 #include "ZKCommon/IO/PictIOStreamable.h"
@@ -66,6 +67,12 @@ struct copyDXFInfo
     std::int32_t lastValue = 0;
     std::vector<PlaneTriangle> triangles;
     std::shared_ptr<void> sharedData;
+    // Planes that cut the copies (the ends of a repeated run): of each placed face only the part on the
+    // side of every plane that its normal points to is kept.
+    std::vector<Plane> cutPlanes;
+
+    // The placed face's corners cut by every cut plane; empty when less than a face remains.
+    std::vector<Location3> cutToPlanes(std::vector<Location3> corners) const;
 };
 
 class sym3DDxf : public Streamable, public PictIOStreamable

@@ -12,55 +12,18 @@
 #include "ZKModel/Interfaces/TrelmViewDLLInterface.h"
 #include "ZKModel/Polyline/polyLine.h"
 #include "ZKModel/tests/DimensionDefaultsTestSupport.h"
+#include "ZKModel/tests/DimensionPointsTestSupport.h"
 #include "ZKModel/tests/WindContextTestSupport.h"
 #include "ZKModel/tests/polyLineTestSupport.h"
 
 namespace dimension_points_test {
 
-constexpr std::uint32_t kLocateLines = 0x2000;
-constexpr std::uint32_t kLocateEnds = 0x4000;
-
-// A dimension line along a plan segment in the test plan.
-class PlannedDimension : public dimenLine
-{
-public:
-    PlannedDimension(const pvector& line, basePlan& plan) : dimenLine(line), mPlan(&plan) {}
-    lobject* makeCopy() const override { return new PlannedDimension(*this); }
-    bool hasBasePlanPtr() const override { return true; }
-    basePlan* getBasePlanPtr() const override { return mPlan; }
-
-protected:
-    void setBasePlanPtrImpl(basePlan* plan) override { mPlan = plan; }
-
-private:
-    basePlan* mPlan;
-};
-
-// A view that answers the program's question whether it shows an object.
-class ServicesView : public wind_context_test_support::TestView, public TrelmViewDLLInterface
-{
-public:
-    bool showsObject(const lobject*) const override { return shows; }
-    bool shows = true;
-};
-
-struct Candidate
-{
-    const lobject* marked;
-    const lobject* owner;
-    std::int32_t kind;
-};
-
-std::vector<Candidate> candidatesOf(dimenLine& dim)
-{
-    std::vector<Candidate> found;
-    for (unsigned i = 0; i < dim.getMarkTempSize(); ++i) {
-        const DimenMarkInfo& info = dim.getMarkTempAt(i);
-        const auto* legacy = dynamic_cast<const LegacyDimenMarkType*>(info.getMarkType());
-        found.push_back({info.getMarkedObject(), info.getOwner(), legacy != nullptr ? legacy->getKind() : -99});
-    }
-    return found;
-}
+using dimension_points_test_support::kLocateEnds;
+using dimension_points_test_support::kLocateLines;
+using dimension_points_test_support::PlannedDimension;
+using dimension_points_test_support::ServicesView;
+using dimension_points_test_support::Candidate;
+using dimension_points_test_support::candidatesOf;
 
 class DimensionPointsTest : public ::testing::Test
 {

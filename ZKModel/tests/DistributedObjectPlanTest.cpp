@@ -16,6 +16,8 @@
 #include "ZKModel/Distributed/CabSymInstanceAttributes.h"
 #include "ZKModel/Distributed/DistributedObject.h"
 #include "ZKModel/Distributed/DistributedObjectOwner.h"
+#include "ZKModel/MaterialsList/matRecord.h"
+#include "ZKModel/MaterialsList/materialList.h"
 #include "ZKModel/OtherObjects/FaceObject.h"
 #include "ZKModel/Defaults/TrelmDefaultAssociatedData.h"
 #include "ZKModel/tests/Build3DTestSupport.h"
@@ -42,6 +44,33 @@ public:
     MaterialInterface* getMaterialInterface() override { return this; }
 
     std::vector<location> builtAt;
+};
+
+// A CAD line that lists one record of its own each time it is asked for its materials.
+class ListedLine : public Line
+{
+public:
+    using Line::Line;
+    lobject* makeCopy() const override { return new ListedLine(*this); }
+    void loadMatData(materialList& list) override { list.materialOut(7, 1, nullptr, 1.0, 0, 0.0, nullptr); }
+};
+
+// Counts the records listed in each category.
+class CountingList : public materialList
+{
+public:
+    void materialOut(short category, int, std::shared_ptr<matDesc>, double, std::int32_t, double,
+                     const char*) override
+    {
+        categories.push_back(category);
+    }
+    RegRecordResult registerRecord(const matRecord&, short category, std::int32_t&, std::int32_t, bool, bool,
+                                   bool) override
+    {
+        categories.push_back(category);
+        return recordAdded;
+    }
+    std::vector<short> categories;
 };
 
 // The owner polyline of a path of copies.
@@ -200,6 +229,38 @@ TEST_F(DistributedObjectPlanTest, ThePropertiesDialogIsThePrototypes)
     EXPECT_EQ(path->doPropertiesDialog(edit, nullptr), 7);
     ASSERT_EQ(dialog.shown.size(), 1u);
     EXPECT_EQ(dialog.shown[0], static_cast<BaseObject*>(path->getChildObject()));
+}
+
+TEST_F(DistributedObjectPlanTest, ThePrototypeListsItsMaterialsOncePerCopy)
+{
+    struct Case
+    {
+        bool fixedCount;
+        int numObjects;
+        std::size_t records;
+    };
+    // Spacing 5 along a path of length 10 places three copies; a fixed count of 0 still places both ends
+    // but counts no copy.
+    const Case cases[] = {{false, 3, 3}, {true, 5, 5}, {true, 0, 0}};
+    const ListedLine post(pvector(location(-1, 0), location(1, 0)));
+    path->setChildObject(&post);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.numObjects);
+        path->setFixedCount(c.fixedCount);
+        path->setNumObjects(c.numObjects);
+        CountingList list;
+        owner.loadMatData(list);
+        EXPECT_EQ(list.categories, std::vector<short>(c.records, 7));
+    }
+}
+
+TEST_F(DistributedObjectPlanTest, WithoutAPrototypeNothingIsListed)
+{
+    CountingList list;
+    owner.loadMatData(list);
+    PathOwner empty;
+    empty.loadMatData(list);
+    EXPECT_TRUE(list.categories.empty());
 }
 
 } // namespace distributed_object_plan_test

@@ -19,6 +19,7 @@ public:
     baseIOStream& write(baseIOStream& s) override { return DistributedObjectOwner::write(s); }
     void setValid3D(bool v) override { DistributedObjectOwner::setValid3D(v); }
     void draw(drawingContext& dc) override { DistributedObjectOwner::draw(dc); }
+    void loadMatData(materialList& l) override { DistributedObjectOwner::loadMatData(l); }
     void getBoundingBox(const TrelmView* v, BoundingBox& b) const override { DistributedObjectOwner::getBoundingBox(v, b); }
     void invalidateObject() override { DistributedObjectOwner::invalidateObject(); }
     short updateObject(short how) override { return DistributedObjectOwner::updateObject(how); }

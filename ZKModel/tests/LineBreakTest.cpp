@@ -25,11 +25,10 @@ protected:
     void SetUp() override { ApplicationStates::setSnapDistance(1.0); }
     void TearDown() override { ApplicationStates::setSnapDistance(savedSnapDistance); }
 
-    BreakObjectParameters at(const location& point, bool breakChain, short end = 0)
+    BreakObjectParameters at(const location& point, bool breakChain)
     {
         BreakObjectParameters parameters(edit, point);
         parameters.mBreakChain = breakChain;
-        parameters.mEnd = end;
         return parameters;
     }
 
@@ -45,19 +44,19 @@ TEST_F(LineBreakTest, AtTheEndsOfAStandAloneLineOnlyTheChainFlagAnswers)
     {
         const char* name;
         location point;
-        short end;
         bool breakChain;
         bool answersItself;
     };
     const Case cases[] = {
-        {"start without the flag", location(0, 0), 0, false, false},
-        {"end without the flag", location(100, 0), 1, false, false},
-        {"start with the flag", location(0, 0), 0, true, true},
-        {"end with the flag", location(100, 0), 1, true, false},
+        {"start without the flag", location(0, 0), false, false},
+        {"end without the flag", location(100, 0), false, false},
+        {"start with the flag", location(0, 0), true, true},
+        {"end with the flag", location(100, 0), true, false},
     };
     for (const Case& c : cases) {
         Line line(pvector(location(0, 0), location(100, 0)));
-        BreakObjectParameters parameters = at(c.point, c.breakChain, c.end);
+        // The command never says which end was clicked; the line finds it itself.
+        BreakObjectParameters parameters = at(c.point, c.breakChain);
         EXPECT_EQ(line.breakObject(parameters), c.answersItself ? &line : nullptr) << c.name;
         EXPECT_EQ(line.getLoc(ENDV), location(100, 0)) << c.name;
     }
@@ -132,7 +131,7 @@ TEST_F(LineBreakTest, AChainThatCannotBeCutKeepsAZeroLengthEdgeBetweenThePieces)
     EXPECT_TRUE(marker.hasLineMark(Line::kZeroLengthBreak));
     EXPECT_EQ(marker.getLoc(STARTV), location(30, 0));
 
-    BreakObjectParameters atAnEnd = at(location(100, 0), true, 1);
+    BreakObjectParameters atAnEnd = at(location(100, 0), true);
     EXPECT_EQ(chain.getEdgePtr(2)->breakObject(atAnEnd), nullptr) << "no cut at an end either";
 }
 

@@ -9,9 +9,11 @@
 
 #include "ZKCommon/tests/StreamTestSupport.h"
 #include "ZKModel/CAD/Line.h"
+#include "ZKModel/CAD/frameBox.h"
 #include "ZKModel/Utility/roomLine.h"
 #include "ZKModel/Utility/trussPolyEdge.h"
 #include "ZKModel/Utility/wPolyEdge.h"
+#include "ZKModel/tests/CadObjectTestSupport.h"
 #include "ZKModel/tests/ContainerTestSupport.h"
 #include "ZKModel/tests/LegacyCadRecordBytes.h"
 #include "ZKModel/tests/ModelTestSupport.h"
@@ -215,6 +217,39 @@ TEST(LineEdgeRecord, Version1500ReadsTheStoredRecordObject)
     EXPECT_EQ(wall->getFirstLength(), 3.0);
     EXPECT_EQ(wall->getSecondLength(), 7.0);
     EXPECT_EQ(wall->getFlagsF(), 0x90) << "F bits 4 (byte 1 bit 6) and 7 (byte 2 bit 1)";
+}
+
+// A framing member with nothing of its own.
+class TestFrameBox : public frameBox
+{
+public:
+    lobject* makeCopy() const override { return new TestFrameBox(*this); }
+};
+
+TEST(LineEdgeRecord, Version1500KeepsTheRecordOnlyOnLinesAndFramingMembers)
+{
+    RecordFactory factory;
+    ByteBuilder bytes = storedRecordHead();
+    bytes.u8(1).u16(Streamable::objectMarker).i16(wPolyEdge::kTypeCode);
+    bytes.f64(3.0).u8(0).u8(0).f64(7.0);
+    struct Case
+    {
+        std::string name;
+        std::unique_ptr<CADObject> object;
+        bool keeps;
+    };
+    Case cases[] = {
+        {"line", std::make_unique<Line>(), true},
+        {"framing member", std::make_unique<TestFrameBox>(), true},
+        {"other CAD object", std::make_unique<cad_object_test_support::PlainCADObject>(), false},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reader reader(bytes.bytes(), kStoredRecordVersion);
+        c.object->CADObject::read(reader.stream);
+        EXPECT_TRUE(reader.atEnd());
+        EXPECT_EQ(c.object->getUtilityType(), c.keeps ? kWallPolyEdge : kUtilityNone);
+    }
 }
 
 TEST(LineEdgeRecord, Version1500WithoutARecord)

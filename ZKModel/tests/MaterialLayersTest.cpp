@@ -2,6 +2,7 @@
 
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKModel/Material/MaterialLayers.h"
+#include "ZKModel/tests/DimensionTestSupport.h"
 #include "ZKModel/tests/MaterialTestSupport.h"
 
 namespace material_layers_test {
@@ -332,6 +333,71 @@ TEST_F(MaterialLayersTest, ComparingSetsOfTwoPlans)
     MaterialLayers moved = inA;
     moved.updateMaterialDesc(b.ref(), a.ref());
     EXPECT_EQ(moved.getMaterialLayer(0).material, 1);
+}
+
+// A view showing a plan of a document with the given plan information (or none).
+class ViewOfPlan
+{
+public:
+    explicit ViewOfPlan(FakePlanInfo* planInfo) : document(planInfo)
+    {
+        view.setBasePlanShared(std::make_shared<model_test_support::TestPlan>(document));
+    }
+
+    material_test_support::PlanDocument document;
+    dimension_test_support::PlainView view;
+};
+
+TEST_F(MaterialLayersTest, NewLayerFromTheViewTakesThePlansDefaultMaterial)
+{
+    FakePlanInfoResolver resolver;
+    material_test_support::DefaultsPlanInfo planInfo;
+    struct Case {
+        bool metric;
+        FakePlanInfo* planInfo;
+        std::int16_t material;
+    };
+    const Case cases[] = {{false, &planInfo, 1031}, {true, &planInfo, 1031}, {false, nullptr, MaterialLayer::kNoMaterial}};
+    for (const Case& c : cases) {
+        Units::changeUnits(c.metric);
+        ViewOfPlan planView(c.planInfo);
+        MaterialLayers set = setOf({0, 4}, {1, 2}, 1);
+        MaterialLayer& first = set.getMaterialLayer(0);
+        first.highlighted = true;
+        first.insulation = true;
+        first.lineWeight = 7;
+        first.fill.setStyle(5);
+        first.fill.setColor(ColorInfo(RGBColor(10, 20, 30)));
+
+        ASSERT_TRUE(set.insertMaterialLayerLine(&planView.view, 0)) << c.metric;
+        EXPECT_EQ(offsetsOf(set), (std::vector<double>{0, 2 * sm_in, 4 + 2 * sm_in}));
+        EXPECT_EQ(materialsOf(set), (std::vector<std::int16_t>{c.material, 1, 2}));
+        const MaterialLayer& added = set.getMaterialLayer(0);
+        EXPECT_FALSE(added.highlighted);
+        EXPECT_FALSE(added.insulation);
+        EXPECT_EQ(added.lineWeight, 7);
+        EXPECT_EQ(added.fill.getStyle(), 0);
+        EXPECT_TRUE(added.fill.getStoredColor().isDefaultColor());
+        EXPECT_TRUE(set.getMaterialLayer(1).insulation);
+        EXPECT_EQ(set.getMainLayer(), 2);
+    }
+}
+
+TEST_F(MaterialLayersTest, NewLayerNeedsAViewWithAPlanAndRoom)
+{
+    dimension_test_support::PlainView withoutPlan;
+    MaterialLayers set = setOf({0, 4}, {1, 2});
+    EXPECT_FALSE(set.insertMaterialLayerLine(&withoutPlan, 0));
+    EXPECT_FALSE(set.insertMaterialLayerLine(nullptr, 0));
+    EXPECT_EQ(set.getLineCount(), 2u);
+
+    FakePlanInfoResolver resolver;
+    material_test_support::DefaultsPlanInfo planInfo;
+    ViewOfPlan planView(&planInfo);
+    MaterialLayers full = material_test_support::layersOf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    EXPECT_FALSE(full.insertMaterialLayerLine(&planView.view, 0));
+    EXPECT_EQ(full.getLineCount(), 11u);
+    EXPECT_EQ(material_test_support::reported(shown), (std::vector<std::string>{"pPtr != NULL", "pPtr != NULL", "314007835"}));
 }
 
 } // namespace material_layers_test

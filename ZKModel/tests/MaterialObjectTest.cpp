@@ -6,6 +6,8 @@
 #include "ZKModel/Interfaces/SymbolOwner.h"
 #include "ZKModel/Material/GetMaterialObjectVisitor.h"
 #include "ZKModel/Material/MaterialObject.h"
+#include "ZKModel/Molding/MoldingSymbol.h"
+#include "ZKModel/Molding/moldingObject.h"
 #include "ZKModel/Symbol/PartSymbol.h"
 #include "ZKModel/tests/MaterialTestSupport.h"
 #include "ZKModel/tests/PlanObjectTestSupport.h"
@@ -52,6 +54,30 @@ public:
     PartSymbol* getPartSymbol(int part) const override { return symbols[static_cast<std::size_t>(part)]; }
 
     std::vector<PartSymbol*> symbols;
+};
+
+// A molding that belongs to its parent, or to none.
+class TestMolding : public moldingObject
+{
+public:
+    std::int16_t which() const override { return 93; }
+    lobject* makeCopy() const override { return new TestMolding(*this); }
+    ParentObject* getParentObject() const override { return parent; }
+
+    ParentObject* parent = nullptr;
+};
+
+// A molding symbol that belongs to its owner, or to none.
+class TestMoldingSymbol : public MoldingSymbol
+{
+public:
+    std::int16_t which() const override { return 126; }
+    void make3DFaces(Build3D&) override {}
+    LayerObject* getLayerObject() override { return this; }
+    MaterialInterface* getMaterialInterface() override { return this; }
+    lobject* getOwner() const override { return owner; }
+
+    lobject* owner = nullptr;
 };
 
 // Two plans: A holds materials 0 to 7 named "A0" .. "A7"; B holds "A5" and "B1".
@@ -104,6 +130,26 @@ TEST_F(MaterialMoveTest, ChildSymbolsMoveTheirMaterialsToo)
     EXPECT_EQ(owner.slots[0], 0);
     EXPECT_EQ(nameInB(child.slots[0]), "A6");
     EXPECT_TRUE(child.matDescEmpty());
+}
+
+TEST_F(MaterialMoveTest, MoldingsOfChildSymbolsMoveTheMaterialsOfTheirObjects)
+{
+    OwnerObject owner({5});
+    MaterialTestObject symbolOwner({6});
+    TestMolding ownMolding; // stands for the owner itself: its materials move once
+    ownMolding.parent = &owner;
+    TestMoldingSymbol childSymbol;
+    childSymbol.owner = &symbolOwner;
+    HeldSymbol moldingPart(&ownMolding);
+    HeldSymbol symbolPart(&childSymbol);
+    owner.symbols = {&moldingPart, &symbolPart};
+
+    owner.moveMaterialsBetweenPlans(a.info(), b.info());
+    EXPECT_EQ(owner.slots[0], 0);
+    EXPECT_EQ(nameInB(symbolOwner.slots[0]), "A6");
+    EXPECT_EQ(b.materials.size(), 3u);
+    EXPECT_TRUE(owner.matDescEmpty());
+    EXPECT_TRUE(symbolOwner.matDescEmpty());
 }
 
 TEST_F(MaterialMoveTest, ObjectsWithoutMaterialObjectMoveThroughTheirSlots)
@@ -212,6 +258,40 @@ TEST(GetMaterialObjectVisitorTest, FindsTheMaterialObjectPart)
     model_test_support::TestObject plain;
     EXPECT_EQ(findMaterialObject(withMaterials), static_cast<MaterialObject*>(&withMaterials));
     EXPECT_EQ(findMaterialObject(plain), nullptr);
+}
+
+TEST(GetMaterialObjectVisitorTest, MoldingsStandForTheObjectTheyBelongTo)
+{
+    MaterialTestObject earlier;
+    OwnerObject owner;
+    model_test_support::TestObject plainParent;
+    TestMolding ownedMolding;
+    ownedMolding.parent = &owner;
+    TestMolding looseMolding;
+    TestMolding plainMolding;
+    plainMolding.parent = &plainParent;
+    TestMoldingSymbol ownedSymbol;
+    ownedSymbol.owner = &owner;
+    TestMoldingSymbol looseSymbol;
+
+    struct Case {
+        const char* name;
+        lobject* visited;
+        MaterialObject* expected;
+    };
+    const Case cases[] = {
+        {"molding with a parent", &ownedMolding, &owner},
+        {"molding without a parent", &looseMolding, &earlier},
+        {"molding of an object without materials", &plainMolding, nullptr},
+        {"molding symbol with an owner", &ownedSymbol, &owner},
+        {"molding symbol without an owner", &looseSymbol, &earlier},
+    };
+    for (const Case& c : cases) {
+        GetMaterialObjectVisitor visitor;
+        earlier.accept(visitor);
+        c.visited->accept(visitor);
+        EXPECT_EQ(visitor.getResult(), c.expected) << c.name;
+    }
 }
 
 // The default-material code of each library type.

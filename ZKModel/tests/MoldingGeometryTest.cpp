@@ -7,7 +7,12 @@
 
 #include "ZKCommon/Face/Face.h"
 #include "ZKCommon/tests/StreamTestSupport.h"
+#include "ZKCommon/Error/ArtException.h"
 #include "ZKModel/3D/ViewSceneQueries.h"
+#include "ZKModel/Interfaces/DocumentInterface.h"
+#include "ZKModel/OtherObjects/ModelObject.h"
+#include "ZKModel/tests/ModelTestSupport.h"
+#include "ZKModel/tests/PlanObjectTestSupport.h"
 #include "tests/support/ByteBuilder.h"
 
 namespace {
@@ -138,6 +143,110 @@ TEST(MoldingGeometryTest, CabinetMoldingFacesFollowTheirObjectWhenTheSceneShowsO
         EXPECT_EQ(molding.shouldDrawFaceInViewScene(face, scene), c.expected) << c.name;
         view_scene_queries::install(previous);
     }
+}
+
+// A library symbol that records the documents its associated data are carried between.
+class CarriedSymbol : public ModelObject
+{
+public:
+    lobject* makeCopy() const override { return new CarriedSymbol(*this); }
+    std::int16_t which() const override { return 700; }
+    basePlan* getBasePlanPtr() const override { return nullptr; }
+    void associateWithDocumentImpl(Document& document, Document* previous) override
+    {
+        carried.emplace_back(&document, previous);
+    }
+    std::vector<std::pair<Document*, Document*>> carried;
+};
+
+// A molding with an optional symbol that records its set-up and binding steps.
+class PlacedMolding : public PlainMolding
+{
+public:
+    using MoldingGeometry::placeInPlanImpl;
+    ModelObject* getSymbol() const override { return symbol; }
+    void bindToPlanInformation(genPlanInfo& information) override { steps.push_back(&information); }
+    void setUpForDocument(Document& document) override { steps.push_back(&document); }
+
+    CarriedSymbol* symbol = nullptr;
+    std::vector<const void*> steps;
+};
+
+// The program's document (its Document and plan information are tokens of its own address).
+class MoldingDocument : public model_test_support::TestDocument, public DocumentInterface
+{
+public:
+    explicit MoldingDocument(bool withInformation) : mWithInformation(withInformation) {}
+    Document& getDocument() override { return *reinterpret_cast<Document*>(this); }
+    genPlanInfo* getGenPlanInfo() const override
+    {
+        return mWithInformation ? reinterpret_cast<genPlanInfo*>(const_cast<MoldingDocument*>(this)) : nullptr;
+    }
+
+private:
+    bool mWithInformation;
+};
+
+class MoldingPlan : public model_test_support::TestPlan
+{
+public:
+    MoldingPlan(managedDocument& document, bool floor) : TestPlan(document), mFloor(floor) {}
+    plan* getFloorPlan() override { return mFloor ? reinterpret_cast<plan*>(this) : nullptr; }
+
+private:
+    bool mFloor;
+};
+
+TEST(MoldingGeometryTest, PlacingInAFloorPlanCarriesTheSymbolAndBindsToThePlanInformation)
+{
+    MoldingDocument fromDocument(true);
+    MoldingDocument toDocument(true);
+    MoldingPlan from(fromDocument, true);
+    MoldingPlan to(toDocument, true);
+    Document* const target = &toDocument.getDocument();
+    struct Case {
+        basePlan* from;
+        Document* previous;
+    };
+    Case const cases[] = {{&from, &fromDocument.getDocument()}, {nullptr, nullptr}};
+    for (Case const& c : cases) {
+        CarriedSymbol symbol;
+        PlacedMolding molding;
+        molding.symbol = &symbol;
+        molding.placeInPlanImpl(to, model_test_support::NoAssociatedData(), c.from);
+        EXPECT_EQ(&symbol.getManager(), static_cast<managedDocument*>(&toDocument));
+        EXPECT_EQ(symbol.carried, (std::vector<std::pair<Document*, Document*>>{{target, c.previous}}));
+        EXPECT_EQ(molding.steps, std::vector<const void*>{toDocument.getGenPlanInfo()});
+    }
+}
+
+TEST(MoldingGeometryTest, PlacingInAPlanWithoutFloorPlanIsReportedAndStops)
+{
+    stream_test_support::ReportRecorder reports;
+    MoldingDocument document(true);
+    MoldingPlan notFloor(document, false);
+    CarriedSymbol symbol;
+    PlacedMolding molding;
+    molding.symbol = &symbol;
+    molding.placeInPlanImpl(notFloor, model_test_support::NoAssociatedData(), nullptr);
+    std::vector<std::string> const texts = reports.assertionTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].find("pln != NULL"), std::string::npos);
+    EXPECT_TRUE(symbol.carried.empty());
+    EXPECT_TRUE(molding.steps.empty());
+}
+
+TEST(MoldingGeometryTest, PlacingInADocumentSetsUpThenBindsAndNeedsPlanInformation)
+{
+    MoldingDocument document(true);
+    PlacedMolding molding;
+    molding.placeInDocument(document.getDocument());
+    EXPECT_EQ(molding.steps, (std::vector<const void*>{&document.getDocument(), document.getGenPlanInfo()}));
+
+    MoldingDocument bare(false);
+    PlacedMolding unbound;
+    EXPECT_THROW(unbound.placeInDocument(bare.getDocument()), ArtException);
+    EXPECT_EQ(unbound.steps, std::vector<const void*>{&bare.getDocument()});
 }
 
 } // namespace

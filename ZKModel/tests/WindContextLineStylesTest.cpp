@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ZKCommon/Error/ArtException.h"
@@ -244,6 +247,49 @@ TEST_F(WindContextLineStylesTest, LineStylesComeFromThePlanOfTheView)
     windContext withPlan(view, surface->dc);
     EXPECT_EQ(withPlan.whichLineStyle(1).spec, styles.getLineStyle(1).spec);
     windContext::setPlanLineStyleSetAccess({});
+}
+
+// The columns of the pixels drawn away from the line's row (text stands out of it, plain pieces never do).
+std::optional<std::pair<int, int>> inkAwayFromTheRow(HDC device)
+{
+    std::optional<std::pair<int, int>> span;
+    for (int x = 0; x < kWidth; ++x)
+        for (int y = 0; y < 40; ++y)
+            if (std::abs(y - kRow) > 1 && support::pixelAt(device, x, y) != 0xFFFFFF) {
+                span = span ? std::pair{span->first, x} : std::pair{x, x};
+                break;
+            }
+    return span;
+}
+
+TEST_F(WindContextLineStylesTest, TextIsMeasuredAtTheResolutionItIsLaidOutAt)
+{
+    // The device has 96 pixels to the inch; the line-style resolution is another one.
+    for (const double dpi : {10.0, 24.0}) {
+        SCOPED_TRACE(dpi);
+        dc->setLineStyleDPI(dpi);
+        lineStyle text = styleOf({1.0});
+        text.spec.segments[0].text = "HIHI";
+        text.spec.segments[0].fontName = "Sans";
+        text.spec.segments[0].height = 0.8;
+        lineStyle measured = text;
+        dc->calculateLineStyleWidths(measured);
+        const double piece = measured.spec.segments[0].length * dpi * dc->getPatternScale();
+        ASSERT_GT(piece, 4.0);
+        ASSERT_LT(piece, kWidth / 1.1);
+
+        clear();
+        drawRow(text, 0, piece * 1.02);
+        const auto ink = inkAwayFromTheRow(dc->getLegacyDC());
+        ASSERT_TRUE(ink) << "a piece as long as its text shows the text";
+        const int inkWidth = ink->second - ink->first + 1;
+        EXPECT_LE(inkWidth, piece + 2.0) << "the text stays within its piece";
+        EXPECT_GE(inkWidth, piece * 0.5) << "the piece is not far longer than the text";
+
+        clear();
+        drawRow(text, 0, piece * 0.8);
+        EXPECT_FALSE(inkAwayFromTheRow(dc->getLegacyDC())) << "a piece too short for its text is drawn as a line";
+    }
 }
 
 } // namespace wind_context_line_styles_test

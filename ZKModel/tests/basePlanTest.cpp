@@ -12,6 +12,7 @@
 #include "ZKModel/CAD/picture.h"
 #include "ZKModel/Dimension/dimenLine.h"
 #include "ZKModel/Shape/Surface.h"
+#include "ZKModel/Text/rootTextObject.h"
 #include "ZKModel/tests/BlockTestSupport.h"
 #include "ZKModel/tests/ModelTestSupport.h"
 #include "ZKModel/tests/SnapTestSupport.h"
@@ -139,13 +140,21 @@ TEST_F(basePlanTest, ObjectsAreWalkedOwnThenAngularThenDimensionsSkippingNulls)
 
 TEST_F(basePlanTest, LegacyCleanTextListTakesOnlyTheTextObjectsOut)
 {
+    // A piece of annotation text of any stream type (a callout, say) counts as a text object too.
+    class AnnotationText : public TestObject, public rootTextObject
+    {
+    public:
+        AnnotationText() : TestObject(301) {}
+        void readObjectIdentity(baseIOStream&) override {}
+    };
     TestObject text1(66), angular(300), text2(66);
-    for (TestObject* object : {&text1, &angular, &text2})
+    AnnotationText annotation;
+    for (TestObject* object : {&text1, &angular, static_cast<TestObject*>(&annotation), &text2})
         plan.addAngularDimensionList(object);
     plan.legacyCleanTextList();
     EXPECT_EQ(plan.angularDimensions, (basePlan::AngularDimensionList{&angular}));
-    EXPECT_EQ(text1.plan, &plan);
-    EXPECT_EQ(text2.plan, &plan);
+    for (TestObject* text : {&text1, static_cast<TestObject*>(&annotation), &text2})
+        EXPECT_EQ(text->plan, &plan);
 }
 
 TEST_F(basePlanTest, DisplayLockAndEditTests)

@@ -13,6 +13,10 @@
 #include "ZKModel/Defaults/nullObject.h"
 #include "ZKModel/Interfaces/AssociatedData.h"
 #include "ZKModel/Interfaces/GenPropComparable.h"
+#include "ZKModel/Containers/SparsePtrArray.h"
+#include "ZKModel/Molding/moldingObject.h"
+#include "ZKModel/Edit/FeedbackData.h"
+#include "ZKModel/tests/DimensionTestSupport.h"
 #include "ZKModel/Symbol/PartSymbol.h"
 #include "ZKModel/tests/ModelTestSupport.h"
 #include "ZKModel/tests/PlanObjectTestSupport.h"
@@ -495,6 +499,54 @@ TEST(lobjectNullObjectTest, WrittenAsFFFFAndReadBackAsTheSharedNullObject)
     Dyn_BuffIOStream in(bytes, currentStreamVersion, baseIOStream::in);
     EXPECT_EQ(factory.readObject(in, true), &nullObject::getSharedNullObject());
     EXPECT_EQ(in.getPosition(), 4u);
+}
+
+// A molding that is nothing but a plan object.
+class TestMolding : public moldingObject
+{
+public:
+    lobject* makeCopy() const override { return new TestMolding(*this); }
+    std::int16_t which() const override { return 500; }
+    LayerID getRawLayerIndex() const override { return 0; }
+    void setRawLayerIndex(LayerID) override {}
+};
+
+// An object that keeps moldings in a numbered array (none until it is given one).
+class MoldedObject : public TestObject
+{
+public:
+    SparsePtrArray<moldingObject*>* getMoldingArray() const override { return moldings; }
+    SparsePtrArray<moldingObject*>* moldings = nullptr;
+};
+
+TEST(lobjectTest, TheMaterialPainterGetsThePresentMoldingsInSlotOrder)
+{
+    MoldedObject object;
+    TestMolding first, third;
+    std::vector<lobject*> found{&object};
+    object.getMoldingsForMaterialPainter(found);
+    EXPECT_EQ(found, std::vector<lobject*>{&object}) << "no molding array: nothing is added";
+
+    SparsePtrArray<moldingObject*> moldings;
+    moldings.setAt(2, &third);
+    moldings.setAt(0, &first);
+    object.moldings = &moldings;
+    object.getMoldingsForMaterialPainter(found);
+    EXPECT_EQ(found, (std::vector<lobject*>{&object, &first, &third}));
+}
+
+TEST(lobjectTest, TheEditFeedbackIsAnOwnedCopyOnThePlansOwnSurface)
+{
+    TestObject object(321);
+    object.rawLayer = 7;
+    const FeedbackData feedback =
+        object.getEditFeedbackObject(dimension_test_support::untouchedArgument<EditBehavior>());
+    auto* const copy = dynamic_cast<TestObject*>(feedback.mObject.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, &object);
+    EXPECT_EQ(copy->which(), 321);
+    EXPECT_EQ(copy->rawLayer, LayerID(7));
+    EXPECT_EQ(feedback.mSurfaceData, nullptr);
 }
 
 } // namespace lobject_test

@@ -4,6 +4,11 @@
 
 #include "ZKCommon/Error/ArtException.h"
 #include "ZKCommon/Geometry/devTrans.h"
+#include "ZKCommon/Geometry/pvector.h"
+#include "ZKCommon/Geometry/tRect.h"
+#include "ZKCommon/Geometry/twoThreeTrans.h"
+#include "ZKCommon/Line/lineStyle.h"
+#include "ZKCommon/Line/lineStyleSet.h"
 #include "ZKCommon/Interfaces/ApplicationManagerDLLInterface.h"
 #include "ZKCommon/Interfaces/ApplicationStates.h"
 #include "ZKModel/CAD/CADObject.h"
@@ -12,6 +17,7 @@
 #include "ZKModel/Edit/FindInfo.h"
 #include "ZKModel/Edit/editingData.h"
 #include "ZKModel/Interfaces/TrelmViewDLLInterface.h"
+#include "ZKModel/Printing/pictframe.h"
 #include "ZKModel/tests/ContainerTestSupport.h"
 #include "ZKCommon/tests/DrawingContextTestSupport.h"
 #include "ZKModel/tests/MaterialTestSupport.h"
@@ -514,6 +520,144 @@ TEST_F(PictureViewsTest, APictureRecordIsReadWhenItIsTheNextRecord)
     ShownMessages shown;
     EXPECT_FALSE(pict->read(file.io)) << "no record left";
     EXPECT_EQ(shown.ids(), (std::vector<long>{272011614}));
+}
+
+// ---- Widening a drawing rectangle
+
+// A probe whose line is as thick as it says; it notes the line style it was measured with.
+class ThickProbe : public Probe
+{
+public:
+    ThickProbe(double lineThickness, bool inExtent) : Probe("thick", 4), thickness(lineThickness), counts(inExtent) {}
+    double getAdjustRectThickness(const layerSet&, const lineStyle& style, const sheetSetup&, const twoThreeTrans&,
+                                  LayerID) const override
+    {
+        styles.push_back(style.name);
+        return thickness;
+    }
+    bool isIncludedInPlanBoundingBox(const basePlan&) const override { return counts; }
+
+    double thickness;
+    bool counts;
+    mutable Names styles;
+};
+
+// Plan information with the three built-in line styles.
+class StylePlanInfo : public LayerPlanInfo
+{
+public:
+    StylePlanInfo() { styles.initialize(1829); }
+    const lineStyleSet* getLineStyleSet() const override { return &styles; }
+    lineStyleSet styles;
+};
+
+// A view of the picture's plan and layers that may know the plan information.
+class PlanInfoView : public wind_context_test_support::TestView, public TrelmViewDLLInterface
+{
+public:
+    PlanInfoView(picture& shown, basePlan& plan, genPlanInfo* info) : mShown(shown), mInfo(info)
+    {
+        setBasePlanShared(std::shared_ptr<basePlan>(&plan, [](basePlan*) {}));
+    }
+    const layerGroup& getLayerGroup() const override { return mShown.getLayerGroup(); }
+    layerGroup& getLayerGroup() override { return mShown.getLayerGroup(); }
+    genPlanInfo* getGenInfo() const override { return mInfo; }
+
+private:
+    picture& mShown;
+    genPlanInfo* mInfo;
+};
+
+class PictureRectTest : public PictureViewsTest
+{
+protected:
+    ThickProbe* addThick(double thickness, LayerID layer, bool inExtent)
+    {
+        auto* const probe = new ThickProbe(thickness, inExtent);
+        probe->setLayer(layer);
+        pict->addA(probe, -1, true);
+        return probe;
+    }
+
+    StylePlanInfo styledInfo;
+    twoThreeTrans trans;
+};
+
+TEST_F(PictureRectTest, TheRectangleGrowsByTheThickestShownLineCountingTowardTheExtent)
+{
+    layers[7].displayed = false;
+    addThick(0.5, LayerID(1), true);
+    addThick(2.0, LayerID(1), true);
+    addThick(9.0, LayerID(7), true);  // on a hidden layer
+    addThick(8.0, LayerID(1), false); // outside the plan's extent
+    PlanInfoView view(*pict, plan, styledInfo.info());
+    tRect<double> rect{0.0, 10.0, 20.0, 0.0}; // a plan rectangle: top above bottom
+    pict->adjustPictRect(view, rect, trans);
+    EXPECT_DOUBLE_EQ(rect.left, -2.0);
+    EXPECT_DOUBLE_EQ(rect.top, 12.0);
+    EXPECT_DOUBLE_EQ(rect.right, 22.0);
+    EXPECT_DOUBLE_EQ(rect.bottom, -2.0);
+}
+
+TEST_F(PictureRectTest, EachLineIsMeasuredWithItsOwnStyleOrItsLayersStyle)
+{
+    pict->getLayer(LayerID(1)).setLineType(2);
+    ThickProbe* const ownStyle = addThick(1.0, LayerID(1), true);
+    ownStyle->setRawLineType(1);
+    ThickProbe* const layerStyle = addThick(1.0, LayerID(1), true);
+    PlanInfoView view(*pict, plan, styledInfo.info());
+    tRect<double> rect;
+    pict->adjustPictRect(view, rect, trans);
+    EXPECT_EQ(ownStyle->styles, Names{styledInfo.styles.getLineStyle(1).name});
+    EXPECT_EQ(layerStyle->styles, Names{styledInfo.styles.getLineStyle(2).name});
+    EXPECT_NE(styledInfo.styles.getLineStyle(1).name, styledInfo.styles.getLineStyle(2).name);
+}
+
+TEST_F(PictureRectTest, AViewWithoutPlanInformationThrowsOnlyWhenAnObjectCounts)
+{
+    PlanInfoView view(*pict, plan, nullptr);
+    tRect<double> rect{1.0, 2.0, 3.0, 4.0};
+    EXPECT_NO_THROW(pict->adjustPictRect(view, rect, trans));
+    EXPECT_DOUBLE_EQ(rect.left, 1.0);
+    addThick(1.0, LayerID(1), true);
+    EXPECT_THROW(pict->adjustPictRect(view, rect, trans), ArtException);
+}
+
+// ---- The sheet frame
+
+TEST_F(PictureViewsTest, TheSheetFrameIsFoundInTheListAndMadeOnlyWhenSet)
+{
+    add("first", 4);
+    try {
+        pict->getSheetFrame();
+        ADD_FAILURE() << "a picture without a frame has no sheet frame";
+    } catch (const ArtException& error) {
+        EXPECT_EQ(error.getExceptionType(), ExceptionNoManagingDocument);
+    }
+    EXPECT_EQ(pict->getCADList().getCount(), 1);
+
+    pictframe wanted(pvector(location(0, 0), vector(0, -1)), 0.0);
+    wanted.setLayoutPage(5, false);
+    pict->setSheetFrame(wanted);
+    ASSERT_EQ(pict->getCADList().getCount(), 2);
+    EXPECT_EQ(pict->getSheetFrameSequence(), 1);
+    EXPECT_EQ(&pict->getSheetFrame(), pict->getCADList().at(1));
+    EXPECT_EQ(pict->getSheetFrame().getSequence(), 1);
+    EXPECT_EQ(pict->getSheetFrame().getLayoutPage(), 5);
+
+    wanted.setLayoutPage(6, false);
+    pict->setSheetFrame(wanted);
+    EXPECT_EQ(pict->getCADList().getCount(), 2) << "the existing frame takes the values";
+    EXPECT_EQ(pict->getSheetFrame().getLayoutPage(), 6);
+}
+
+TEST_F(PictureViewsTest, AFrameAlreadyInTheListBecomesTheSheetFrame)
+{
+    add("first", 4);
+    auto* const frame = new pictframe(pvector(location(0, 0), vector(0, -1)), 0.0, *pict);
+    EXPECT_EQ(pict->getSheetFrameSequence(), -1);
+    EXPECT_EQ(&pict->getSheetFrame(), frame);
+    EXPECT_EQ(pict->getSheetFrameSequence(), frame->getSequence());
 }
 
 } // namespace picture_drawing_test

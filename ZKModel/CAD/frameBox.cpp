@@ -1,0 +1,3 @@
+#include "ZKModel/CAD/frameBox.h"
+
+frameBox::~frameBox() = default;

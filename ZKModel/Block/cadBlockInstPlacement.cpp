@@ -52,6 +52,21 @@ const vector& referenceDirection()
     return direction;
 }
 
+// The instance's scales along and across its axis, and whether it is mirrored.
+struct InstanceScale
+{
+    double x = 1.0;
+    double y = 1.0;
+    short mirrored = 0;
+};
+
+InstanceScale scaleOf(const cadBlockInst& instance)
+{
+    InstanceScale scale;
+    instance.getScale(scale.x, scale.y, scale.mirrored);
+    return scale;
+}
+
 } // namespace cad_block_inst_placement_detail
 
 double cadBlockInst::guardedBlockLength(const cadBlock& block) const
@@ -123,10 +138,7 @@ void cadBlockInst::transFix(drawingContext& context, devTrans& trans) const
 
 location cadBlockInst::toBlockParametric(const location& p) const
 {
-    double xScale = 1.0;
-    double yScale = 1.0;
-    short mirrored = 0;
-    getScale(xScale, yScale, mirrored);
+    const auto [xScale, yScale, mirrored] = cad_block_inst_placement_detail::scaleOf(*this);
     const pvector& axis = getObjectPVector();
     const location origin(0.0, 0.0);
     location result = origin + (p - axis.start);
@@ -140,10 +152,7 @@ location cadBlockInst::toBlockParametric(const location& p) const
 
 location cadBlockInst::fromBlockParametric(const location& p) const
 {
-    double xScale = 1.0;
-    double yScale = 1.0;
-    short mirrored = 0;
-    getScale(xScale, yScale, mirrored);
+    const auto [xScale, yScale, mirrored] = cad_block_inst_placement_detail::scaleOf(*this);
     const pvector& axis = getObjectPVector();
     const location origin(0.0, 0.0);
     location result = p;

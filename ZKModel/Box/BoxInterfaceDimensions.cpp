@@ -4,6 +4,7 @@
 #include "ZKCommon/GeneralUtils/Raisers.h"
 #include "ZKModel/Box/BoxInterface.h"
 #include "ZKModel/Dimension/DimenMarkType.h"
+#include "ZKModel/Dimension/DimensioningHelper.h"
 #include "ZKModel/Dimension/dimenLine.h"
 #include "ZKModel/Dimension/dimenLineDefaults.h"
 #include "ZKModel/Dimension/dimenMark.h"
@@ -108,13 +109,7 @@ std::vector<dimenMark> BoxInterface::dimEnumerate(dimenLine& line, const locatio
     types.emplace_back(kAxisMark);
     types.back().setFlag1(true);
 
-    std::vector<dimenMark> marks;
-    for (const LegacyDimenMarkType& type : types) {
-        dimenMark mark;
-        if (line.createDimenMarkForExistingDimenLine(this, mark, type))
-            marks.push_back(mark);
-    }
-    return marks;
+    return DimensioningHelper::marksOfTypes(line, this, types);
 }
 
 void BoxInterface::loadPoints(dimenLine& line, const TrelmView& view)

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ZKModel/CAD/Line.h"
+#include "ZKModel/Dimension/DimensioningHelper.h"
 #include "ZKModel/Dimension/DimenMarkType.h"
 #include "ZKModel/Dimension/dimenLine.h"
 #include "ZKModel/Dimension/dimenMark.h"
@@ -36,16 +37,12 @@ double CADObject::markLenForPV(const dimenLine& line, const pvector& segment)
 
 std::vector<dimenMark> Line::dimEnumerate(dimenLine& line, const location&)
 {
-    std::vector<std::int32_t> kinds{kStartMark, kEndMark};
+    std::vector<LegacyDimenMarkType> types;
     if (line_dimensioning_detail::isPerpendicular(line, getPvector()))
-        kinds = {kLineMark};
-    std::vector<dimenMark> marks;
-    for (const std::int32_t kind : kinds) {
-        dimenMark mark;
-        if (line.createDimenMarkForExistingDimenLine(this, mark, LegacyDimenMarkType(kind)))
-            marks.push_back(mark);
-    }
-    return marks;
+        types.emplace_back(kLineMark);
+    else
+        types = {LegacyDimenMarkType(kStartMark), LegacyDimenMarkType(kEndMark)};
+    return DimensioningHelper::marksOfTypes(line, this, types);
 }
 
 short Line::getDimenType(const dimenLine* line, const location& at) const

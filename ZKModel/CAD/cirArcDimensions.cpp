@@ -7,6 +7,7 @@
 #include "ZKModel/CAD/cirArc.h"
 #include "ZKModel/CAD/picture.h"
 #include "ZKModel/Dimension/DimenMarkType.h"
+#include "ZKModel/Dimension/DimensioningHelper.h"
 #include "ZKModel/Dimension/dimenLine.h"
 #include "ZKModel/Dimension/dimenLineDefaults.h"
 #include "ZKModel/Dimension/dimenMark.h"
@@ -53,13 +54,7 @@ std::vector<dimenMark> cirArc::dimEnumerate(dimenLine& line, const location&)
     types.push_back(detail::markType(kCircleEndMark, false, true));
     types.push_back(detail::markType(kStartMark, false, false));
     types.push_back(detail::markType(kEndMark, false, false));
-    std::vector<dimenMark> marks;
-    for (const LegacyDimenMarkType& type : types) {
-        dimenMark mark;
-        if (line.createDimenMarkForExistingDimenLine(this, mark, type))
-            marks.push_back(mark);
-    }
-    return marks;
+    return DimensioningHelper::marksOfTypes(line, this, types);
 }
 
 location cirArc::getMarkedLocation(const dimenLine& line, const DimenMarkType& type) const

@@ -10,7 +10,10 @@
 #include "ZKModel/CAD/CADObject.h"
 #include "ZKModel/CAD/Line.h"
 #include "ZKModel/Dimension/TemporaryDimensionDefaults.h"
+#include "ZKModel/Dimension/DimenMarkType.h"
 #include "ZKModel/Dimension/dimenArc.h"
+#include "ZKModel/Dimension/dimenLine.h"
+#include "ZKModel/Dimension/dimenMark.h"
 #include "ZKModel/Edit/Edit.h"
 #include "ZKModel/Interfaces/DocumentDLLInterface.h"
 #include "ZKModel/Plan/basePlan.h"
@@ -36,6 +39,18 @@ void forEachArcMark(basePlan& plan, Visit visit)
 }
 
 } // namespace dimensioning_helper_detail
+
+std::vector<dimenMark> DimensioningHelper::marksOfTypes(const dimenLine& line, lobject* object,
+                                                       const std::vector<LegacyDimenMarkType>& types)
+{
+    std::vector<dimenMark> marks;
+    for (const LegacyDimenMarkType& type : types) {
+        dimenMark mark;
+        if (line.createDimenMarkForExistingDimenLine(object, mark, type))
+            marks.push_back(mark);
+    }
+    return marks;
+}
 
 void DimensioningHelper::createTempCADDimension(std::list<dimenLine*>& out, CADObject& object, Edit& edit,
                                                 const char* sourceFile, unsigned sourceLine)

@@ -15,6 +15,9 @@
 #include "ZKCommon/IDManager/Manageable.h"
 
 class CADObject;
+class LegacyDimenMarkType;
+class dimenMark;
+class lobject;
 class Edit;
 class Line;
 class TrelmView;
@@ -43,6 +46,10 @@ public:
     // caller's source place.
     static void createTempCADDimension(std::list<dimenLine*>& out, CADObject& object, Edit& edit,
                                        const char* sourceFile, unsigned sourceLine);
+    // The marks the dimension line makes on the object for the mark types, in their order; a type the line
+    // cannot mark the object with is skipped.
+    static std::vector<dimenMark> marksOfTypes(const dimenLine& line, lobject* object,
+                                               const std::vector<LegacyDimenMarkType>& types);
     // An empty maker uninstalls.
     static void installTempCADDimensionMaker(TempCADDimensionMaker maker);
     // The line temporary dimensions of the object run along: the edge's, else that of edge edgeIndex when it

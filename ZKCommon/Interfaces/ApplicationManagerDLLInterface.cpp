@@ -14,6 +14,11 @@ bool ApplicationManagerDLLInterface::readLegacyCADObject(pictIO&, picture&, CADO
     return false;
 }
 
+std::string ApplicationManagerDLLInterface::convertLegacyTextMacros(const std::string& text, basePlan*)
+{
+    return text;
+}
+
 ApplicationManagerDLLInterface* getApplicationManager()
 {
     return application_manager_detail::installedApplication;

@@ -3,7 +3,10 @@
 // class implements it and installs itself at start-up; the libraries reach it through
 // getApplicationManager(), which is null until then (and in tests that install no fake).
 
+#include <string>
+
 class CADObject;
+class basePlan;
 class TrelmViewBase;
 class picture;
 class pictIO;
@@ -25,6 +28,9 @@ public:
     // Reads the next CAD object of an old record file for the drawing into `object`; false at the end of the
     // block, of the file or at a record it does not know (none by default).
     virtual bool readLegacyCADObject(pictIO& io, picture& drawing, CADObject*& object);
+    // The text of a text box read from a file older than version 1655 with its macros renamed from their old
+    // spelling (the text box's plan may be null); the text unchanged by default.
+    virtual std::string convertLegacyTextMacros(const std::string& text, basePlan* plan);
 
 protected:
     ApplicationManagerDLLInterface() = default;

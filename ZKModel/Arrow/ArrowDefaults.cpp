@@ -4,6 +4,24 @@
 #include "ZKCommon/Interfaces/Visitor.h"
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKModel/Arrow/arrowInfo.h"
+#include "ZKModel/Defaults/DefaultsOwner.h"
+#include "ZKModel/Interfaces/DocumentInterface.h"
+#include "ZKModel/Interfaces/GenPlanInfoDLLInterface.h"
+#include "ZKModel/Plan/basePlan.h"
+
+const ArrowDefaults* ArrowDefaults::currentOf(basePlan* plan)
+{
+    if (plan == nullptr || !plan->isManaged())
+        return nullptr;
+    DocumentInterface* const document = getDocumentInterface(plan->getManager());
+    GenPlanInfoDLLInterface* const info =
+        document != nullptr ? GenPlanInfoDLLInterface::of(document->getGenPlanInfo()) : nullptr;
+    const DefaultsOwner* const owner = info != nullptr ? info->getDefaultsOwner() : nullptr;
+    if (owner == nullptr || owner->getLastSaveableDefaultObject(SaveableDefaultObjectType::Arrow) == nullptr)
+        return nullptr;
+    return dynamic_cast<const ArrowDefaults*>(
+        &owner->getCurrentSaveableDefaultObject(SaveableDefaultObjectType::Arrow));
+}
 
 ArrowDefaults::ArrowDefaults() : mArrowSize(static_cast<std::int16_t>(5 * sm_inch))
 {

@@ -36,6 +36,10 @@ public:
     ArrowDefaults& operator=(const ArrowDefaults& source);
     ~ArrowDefaults() override;
 
+    // The current arrow set of the defaults owner of the plan's document; null without a managed plan, a
+    // document, plan information, a defaults owner or an arrow set.
+    static const ArrowDefaults* currentOf(basePlan* plan);
+
     std::int16_t which() const override { return kTypeCode; }
     bool accept(BaseVisitor& guest) override;
     bool accept(BaseVisitor& guest) const override;

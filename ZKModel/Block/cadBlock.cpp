@@ -8,7 +8,6 @@
 #include "ZKCommon/Preferences/PreferenceIds.h"
 #include "ZKModel/Block/cadBlockInst.h"
 #include "ZKModel/Block/cadBlockScopes.h"
-#include "ZKModel/Block/cadBlockTextItem.h"
 #include "ZKModel/Dimension/dimenLine.h"
 #include "ZKModel/Edit/SpacePartitionManager.h"
 #include "ZKModel/Interfaces/DocumentInterface.h"
@@ -43,7 +42,7 @@ Document* documentOf(const basePlan& plan)
 
 void reportTextAmongAngularDimensions(const lobject* object)
 {
-    if (object != nullptr && BlockTextItem::isTextOrCalloutType(object->which()))
+    if (object != nullptr && cadBlock::isTextOrCalloutType(object->which()))
         error::MessagingSystem::control().notifyAssert(kSource, kTextInAngularListLine, -1,
                                                        "dynamic_cast<textObj*>(obj) == NULL");
 }

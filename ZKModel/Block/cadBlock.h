@@ -118,6 +118,9 @@ public:
     void addAngularDimension(lobject* dimension);
     // True when any item is a block instance.
     bool containsBlocks() const;
+    // Text objects, callouts, markers and elevation points: the kinds that older block streams kept among the
+    // angular dimensions.
+    static bool isTextOrCalloutType(std::int16_t type);
     managedDocument& getBlockManager() const { return *mBlockManager; }
     bool isImperial() const { return mImperial; }
     void setImperial(bool imperial) { mImperial = imperial; }

@@ -19,9 +19,6 @@ public:
     virtual const TrelmView* getMeasuringView() const;
     // Converts items of old files (countertops, solids and extrusion outlines) in place; nothing by default.
     virtual void convertLegacyItems(SequencedArray<CADObject*>& items, int version);
-    // Reads a text object or callout from the current record (of the type given) of an old record file; the
-    // caller owns it. Null by default: the record is skipped.
-    virtual CADObject* readLegacyText(pictIO& io, short type);
     // Reads the next CAD object of the record file into `object` (owned by the caller). False at the
     // end-of-block record (consumed), at the end of the file, and at a record it does not know (pushed back).
     // The default knows no records.

@@ -11,7 +11,6 @@
 #include "ZKModel/Block/cadBlockApplication.h"
 #include "ZKModel/Block/cadBlockInst.h"
 #include "ZKModel/Block/cadBlockScopes.h"
-#include "ZKModel/Block/cadBlockTextItem.h"
 #include "ZKModel/CAD/Line.h"
 #include "ZKModel/CAD/picture.h"
 #include "ZKModel/Dimension/DimensioningHelper.h"
@@ -178,7 +177,7 @@ void cadBlock::buildFrom(basePlan& plan, const std::vector<lobject*>& objects, l
             mDimensionLines.setAt(mDimensionLines.getCount(), dimension);
             collected.push_back(dimension);
         } else if (object->which() == dimenArc::kTypeCode) {
-            if (BlockTextItem::isTextOrCalloutType(object->which()))
+            if (isTextOrCalloutType(object->which()))
                 detail::reportAssertion(detail::kTextAmongDimensionsLine, "dynamic_cast<textObj*>(obj) == NULL");
             auto* const dimension = dynamic_cast<dimenArc*>(object);
             if (dimension == nullptr)

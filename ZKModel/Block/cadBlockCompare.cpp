@@ -9,7 +9,7 @@
 #include "ZKCommon/Geometry/isNearlyEqual.h"
 #include "ZKModel/Block/cadBlock.h"
 #include "ZKModel/Block/cadBlockInst.h"
-#include "ZKModel/Block/cadBlockTextItem.h"
+#include "ZKModel/Text/textObj.h"
 #include "ZKModel/CAD/Line.h"
 #include "ZKModel/CAD/PointAdjacentEngine.h"
 #include "ZKModel/Polyline/GeneratePolylineEngine.h"
@@ -51,20 +51,18 @@ bool sameSegment(const pvector& a, const pvector& b)
            near(a.vec.getVectorLength(), b.vec.getVectorLength());
 }
 
-// Two boxed texts with the same string and size match wherever they stand.
+// Two text boxes with the same string and size, both sized to their text's height (sizing flag 0x4), and either
+// both sized to its width (sizing flag 0x2) or with the same box width, match wherever they stand.
 bool sameText(const CADObject& a, const CADObject& b)
 {
-    const BlockTextItem* const first = BlockTextItem::of(&a);
-    const BlockTextItem* const second = BlockTextItem::of(&b);
+    const auto* const first = dynamic_cast<const textObj*>(&a);
+    const auto* const second = dynamic_cast<const textObj*>(&b);
     if (first == nullptr || second == nullptr)
         return false;
-    const auto boxed = [](const BlockTextItem& text) { return (text.getTextFlags() & BlockTextItem::kBoxedTextFlag) != 0; };
-    const auto autoWidth = [](const BlockTextItem& text) {
-        return (text.getTextFlags() & BlockTextItem::kAutoWidthFlag) != 0;
-    };
-    return first->getTextString() == second->getTextString() && first->getCharSize() == second->getCharSize() &&
-           boxed(*first) && boxed(*second) &&
-           ((autoWidth(*first) && autoWidth(*second)) || first->getBoxWidth() == second->getBoxWidth());
+    const auto both = [&](textObj::SizeFlag flag) { return first->hasSizeFlag(flag) && second->hasSizeFlag(flag); };
+    return first->getText() == second->getText() && first->getCharSize() == second->getCharSize() &&
+           both(textObj::kAutomaticHeight) &&
+           (both(textObj::kAutomaticWidth) || first->getBoxWidth() == second->getBoxWidth());
 }
 
 cadBlock* blockOfInstance(const CADObject& item)

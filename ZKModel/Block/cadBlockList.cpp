@@ -9,7 +9,6 @@
 #include "ZKCommon/IO/pictIO.h"
 #include "ZKModel/Block/cadBlock.h"
 #include "ZKModel/Block/cadBlockApplication.h"
-#include "ZKModel/Block/cadBlockTextItem.h"
 #include "ZKModel/Interfaces/GenPlanInfoDLLInterface.h"
 
 namespace cad_block_list_detail {
@@ -105,8 +104,6 @@ const TrelmView* BlockApplicationServices::getMeasuringView() const { return nul
 
 void BlockApplicationServices::convertLegacyItems(SequencedArray<CADObject*>&, int) {}
 
-CADObject* BlockApplicationServices::readLegacyText(pictIO&, short) { return nullptr; }
-
 bool BlockApplicationServices::readLegacyObject(pictIO& io, CADObject*&)
 {
     short length = 0;
@@ -132,14 +129,7 @@ BlockApplicationServices* BlockApplicationServices::install(BlockApplicationServ
 
 // ---- Text items
 
-BlockTextItem::~BlockTextItem() = default;
-
-const BlockTextItem* BlockTextItem::of(const CADObject* item)
-{
-    return dynamic_cast<const BlockTextItem*>(item);
-}
-
-bool BlockTextItem::isTextOrCalloutType(std::int16_t type)
+bool cadBlock::isTextOrCalloutType(std::int16_t type)
 {
     switch (type) {
     case 25:

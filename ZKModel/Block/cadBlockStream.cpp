@@ -12,7 +12,7 @@
 #include "ZKModel/Block/cadBlock.h"
 #include "ZKModel/Block/cadBlockApplication.h"
 #include "ZKModel/Block/cadBlockScopes.h"
-#include "ZKModel/Block/cadBlockTextItem.h"
+#include "ZKModel/Text/textObj.h"
 #include "ZKModel/Dimension/dimenArc.h"
 #include "ZKModel/Dimension/dimenLine.h"
 #include "ZKModel/Polyline/polyLine.h"
@@ -228,7 +228,7 @@ void cadBlock::readObjectLists(baseIOStream& stream)
         std::unique_ptr<lobject> object = detail::readModelObject(stream);
         if (!object)
             continue;
-        if (BlockTextItem::isTextOrCalloutType(object->which()) && dynamic_cast<CADObject*>(object.get())) {
+        if (isTextOrCalloutType(object->which()) && dynamic_cast<CADObject*>(object.get())) {
             auto* const text = static_cast<CADObject*>(object.release());
             text->setSequence(CADObject::kNoSequence);
             heldBack.push_back(text);
@@ -329,8 +329,10 @@ void cadBlock::readLegacyAngularRecords(pictIO& io, std::vector<CADObject*>& hel
     short length = 0;
     while (const objectHeader* const header = io.readnext(length, false)) {
         const std::int16_t type = header->type;
-        if (BlockTextItem::isTextOrCalloutType(type)) {
-            if (CADObject* const text = BlockApplicationServices::get().readLegacyText(io, type)) {
+        if (isTextOrCalloutType(type)) {
+            std::unique_ptr<lobject> object(textObj::readTextAndCallouts(io, type));
+            if (auto* const text = dynamic_cast<CADObject*>(object.get())) {
+                object.release();
                 text->setSequence(CADObject::kNoSequence);
                 heldBack.push_back(text);
             }

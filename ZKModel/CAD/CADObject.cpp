@@ -575,6 +575,17 @@ void CADObject::readLayerAndPage(baseIOStream& stream)
     }
 }
 
+void CADObject::takeOldLayoutPage(const std::optional<LayerID>& storedLayer, const baseIOStream& stream,
+                                  LayerID layoutLayer)
+{
+    if (storedLayer && cad_object_detail::isLayoutStream(stream)) {
+        setLayoutPage(static_cast<short>(storedLayer->getValue()), true);
+        setRawLayerIndex(layoutLayer);
+        return;
+    }
+    setLayoutPage(0, true);
+}
+
 bool CADObject::readPackedFlags(baseIOStream& stream)
 {
     using namespace cad_object_detail;

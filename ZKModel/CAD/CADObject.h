@@ -13,6 +13,7 @@
 #include <bitset>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -300,6 +301,11 @@ protected:
                                            short& side) const;
     // The line-length format and angle settings of the picture; null without a picture.
     const CadDefaults* getPictureDefaults() const;
+    // Before version 1031 a layout kept an object's page in its layer field. On a layout stream the page comes
+    // from the stored layer and the object goes onto layoutLayer; otherwise (or with no stored layer) the
+    // object is on every page.
+    void takeOldLayoutPage(const std::optional<LayerID>& storedLayer, const baseIOStream& stream,
+                           LayerID layoutLayer);
 
 private:
     void writePackedFlags(baseIOStream& stream) const;

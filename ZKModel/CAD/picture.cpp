@@ -152,6 +152,7 @@ picture::picture(basePlan& plan) : Manageable(plan.isManaged() ? &plan.getManage
 {
     mCADList.reserve(kReservedSlots);
     mCadDefaults.setDefaults();
+    ensureSheetFrame();
 }
 
 picture::picture(const picture& other)
@@ -211,6 +212,7 @@ void picture::clear(bool keepSettings)
 
 void picture::setDefaults()
 {
+    mPoints.setPendingPoint(nullptr);
     resetSettings();
 }
 
@@ -218,6 +220,7 @@ void picture::resetSettings()
 {
     mNorthAngle = kDefaultNorthAngle;
     mCadDefaults.setDefaults();
+    ensureSheetFrame();
 }
 
 void picture::deleteAllObjects()
@@ -312,6 +315,12 @@ std::vector<CADObject*> picture::getDeferredReadList() const
 }
 
 void picture::processDeferredReadList()
+{
+    placeDeferredObjects();
+    ensureSheetFrame();
+}
+
+void picture::placeDeferredObjects()
 {
     if (!mDeferred)
         return;
@@ -473,6 +482,7 @@ baseIOStream& picture::read(baseIOStream& stream)
         readObjects(stream, slotCount);
     if (v > 1664)
         readPoints(stream);
+    ensureSheetFrame();
     return stream;
 }
 

@@ -74,7 +74,7 @@ public:
         kDrawAll = 3
     };
 
-    // Registered in the plan's document when the plan is managed.
+    // Registered in the plan's document when the plan is managed; starts with a sheet frame.
     explicit picture(basePlan& plan);
     // The plan of `other`, then assign(other).
     picture(const picture& other);
@@ -87,8 +87,11 @@ public:
     // north angle, sheet frame sequence and CAD settings.
     void assign(const picture& other);
     virtual picture* makeCopy() const;
-    // Destroys every object; unless keepSettings, also resets the north angle and the CAD settings.
+    // Destroys every object; unless keepSettings, also resets the north angle and the CAD settings and makes
+    // a new sheet frame.
     void clear(bool keepSettings);
+    // Forgets the pending point, resets the north angle and the CAD settings and makes sure a sheet frame
+    // exists.
     void setDefaults();
     void setShowArcCenters(bool show) { mCadDefaults.setShowArcCenters(show); }
 
@@ -187,7 +190,8 @@ public:
     void addToDeferredReadList(CADObject* object);
     // Forgets every parked entry of the object.
     void removeFromDeferredReadList(CADObject* object);
-    // Places the parked objects after every object of the list, in the order they were parked.
+    // Places the parked objects after every object of the list, in the order they were parked; then makes
+    // sure a sheet frame exists.
     void processDeferredReadList();
     // Parked objects, in order (empty entries included); empty while nothing waits.
     std::vector<CADObject*> getDeferredReadList() const;
@@ -223,6 +227,7 @@ private:
     bool isOnCurrentLayer(const lobject& object) const;
     void reorderCandidates(FindInfoParameters& params) const;
     void readPoints(baseIOStream& stream);
+    void placeDeferredObjects();
     pictframe* findSheetFrame() const;
     pictframe& ensureSheetFrame();
     void writeObjects(baseIOStream& stream) const;

@@ -6,6 +6,7 @@
 #include "ZKModel/Defaults/DefaultObject.h"
 #include "ZKModel/Interfaces/BasePlanPointerInterface.h"
 #include "ZKModel/Plan/basePlan.h"
+#include "ZKModel/Text/MarkerDefaults.h"
 
 namespace defaults_owner_detail {
 
@@ -176,8 +177,11 @@ void DefaultsOwner::removeSlot(std::size_t slot)
     gpiDefaultObjects.erase(gpiDefaultObjects.begin() + static_cast<std::ptrdiff_t>(slot));
 }
 
-std::unique_ptr<SaveableDefaultObject> DefaultsOwner::convertLegacyDefault(LegacyDefaultConversion,
-                                                                           const DefaultObject&) const
+std::unique_ptr<SaveableDefaultObject> DefaultsOwner::convertLegacyDefault(LegacyDefaultConversion conversion,
+                                                                           const DefaultObject& old) const
 {
+    if (conversion == LegacyDefaultConversion::MarkerSet)
+        if (const auto* const marker = dynamic_cast<const Marker*>(&old))
+            return std::make_unique<MarkerDefaults>(*marker);
     return nullptr;
 }

@@ -288,7 +288,8 @@ protected:
     // Adds the first set of the kind (addSaveableDefaultObject, make-current) when the kind has none.
     virtual void createSaveableDefaultObject(SaveableDefaultObjectType kind) = 0;
     // The set an old default object becomes when an older plan is read; null when the object is not of the
-    // class the conversion takes. The model library knows none of those classes: null here.
+    // class the conversion takes. Here an old marker becomes a marker set holding a copy of it; null for the
+    // other conversions.
     virtual std::unique_ptr<SaveableDefaultObject> convertLegacyDefault(LegacyDefaultConversion conversion,
                                                                         const DefaultObject& old) const;
     // The eight default schedules (kinds 17 to 22, 30, 31), in this order.

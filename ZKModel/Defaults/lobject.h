@@ -496,6 +496,9 @@ public:
     // The kind's connection when it can have a parent; false otherwise.
     bool connectToNearestParent(basePlan& plan, const location& at);
     bool passPostEditToParent() const;
+    // The number of the room at the location in the floor plan (without one: the object's own plan when it
+    // is a floor plan); -1 without a floor plan or room.
+    long getRoomNumberFrom(const location& at, plan* floor) const;
 
 protected:
     lobject() = default;
@@ -520,3 +523,7 @@ private:
     template <class Action>
     void forEachPartObject(int count, Action action) const;
 };
+
+// Draws the object as the library browser's thumbnail: ten inches square fitted to the rectangle, then
+// zoomed onto the object's own extent in the context's view, with every layer the object uses shown.
+void genericDisplayInLibraryBrowser(lobject& object, drawingContext& dc, const tRect<long>& rect);

@@ -24,6 +24,9 @@
 #include "ZKModel/Interfaces/AssociatedData.h"
 #include "ZKModel/Interfaces/GenPropComparable.h"
 #include "ZKModel/Interfaces/ParentObject.h"
+#include "ZKModel/Interfaces/PlanDLLInterface.h"
+#include "ZKModel/Material/materialListComponentObj.h"
+#include "ZKModel/MaterialsList/materialList.h"
 #include "ZKModel/Material/ManufacturerObjectInfo.h"
 #include "ZKModel/Containers/SparsePtrArray.h"
 #include "ZKModel/Molding/moldingObject.h"
@@ -36,11 +39,11 @@
 #include "ZKModel/Plan/cadPlan.h"
 #include "ZKModel/Shape/Surface.h"
 #include "ZKModel/Printing/sheetSetup.h"
+#include "ZKModel/Schedule/scheduleInfo.h"
 #include "ZKModel/Symbol/PartSymbol.h"
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
 
 namespace lobject_behavior_detail {
 
@@ -423,6 +426,10 @@ void lobject::invalidateObject()
         return;
     setValid3D(false);
     invalidateRelated3DObjects();
+    if (const auto* components = dynamic_cast<const materialListComponentObj*>(this))
+        components->invalidateCachedMainMatRecord();
+    if (hasScheduleInfo())
+        getScheduleInfo().setCacheValid(false);
 }
 
 void lobject::setBasePlanPtrDoNotManage(basePlan* plan)
@@ -437,12 +444,9 @@ scheduleInfo& lobject::getScheduleInfo()
 {
     using namespace lobject_behavior_detail;
     error::assertionFailed(kSourceName, kScheduleInfoLine, "false");
-    throw std::logic_error("lobject::getScheduleInfo: the object keeps no schedule data");
-}
-
-std::string lobject::schedText(const schedule&, short, std::map<short, double>&)
-{
-    return std::string();
+    // Shared by every kind that keeps no schedule data; created on first use and kept until exit.
+    static scheduleInfo* const sharedDefault = new scheduleInfo;
+    return *sharedDefault;
 }
 
 bool lobject::isLabelDisplayed(const LayerOwner& owner) const
@@ -567,7 +571,7 @@ bool lobject::canPlaceInPlan(const basePlan& plan) const
 
 bool lobject::canMoveBetweenFloors() const
 {
-    return false;
+    return dynamic_cast<const PlanDLLInterface*>(getBasePlanPtr()) != nullptr;
 }
 
 // ---- Snapping and outlines
@@ -577,9 +581,17 @@ bool lobject::shouldSnapToObject(EditSurfacePtr, const lobject&) const
     return true;
 }
 
-long lobject::getRoomNumber(plan*) const
+long lobject::getRoomNumber(plan* floor) const
 {
-    return -1;
+    return getRoomNumberFrom(getReferenceLocation(), floor);
+}
+
+long lobject::getRoomNumberFrom(const location& at, plan* floor) const
+{
+    const PlanDLLInterface* const floorPlan = floor != nullptr
+                                                  ? PlanDLLInterface::fromFloorPlan(floor)
+                                                  : dynamic_cast<const PlanDLLInterface*>(getBasePlanPtr());
+    return floorPlan != nullptr ? floorPlan->getRoomNumberAt(at) : -1;
 }
 
 // ---- Replacement from the library
@@ -595,9 +607,9 @@ bool lobject::isSimilarForReplacement(lobject* other) const
 
 // ---- Other interface parts
 
-bool lobject::getIncludeInMaterialList(materialList&) const
+bool lobject::getIncludeInMaterialList(materialList& list) const
 {
-    basePlan* const plan = getBasePlanPtr();
+    basePlan* const plan = list.getPlan() != nullptr ? list.getPlan() : getBasePlanPtr();
     if (plan == nullptr)
         return true;
     return plan->getCommonDocumentInterface().getLayer(getLayerIndex()).getIncludeInMaterialList();

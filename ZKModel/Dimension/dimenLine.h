@@ -13,8 +13,9 @@
 // cached plane. The destructor takes a listed line out of its plan's list.
 //
 // The saveable dimension defaults a line refers to are reached through DimensionDefaultsLookup
-// (dimenLineDefaults.h); the markers orphaned marks are anchored to are made by the maker the program installs
-// (installMarkerMaker).
+// (dimenLineDefaults.h); orphaned marks are anchored on the plan's dimension markers
+// (basePlan::createDimensionMarker), and markers that no line uses any more are deleted
+// (cleanUpOrphanedMarkers).
 //
 // The line carries the dimension mix-in (Dimension.h): its layer index is the mix-in's raw dimension layer,
 // and its arrows follow the line's dimension defaults while they hold the mix-in's "use the default" values.
@@ -122,10 +123,6 @@ public:
     using MarkInfoList = std::vector<std::unique_ptr<DimenMarkInfo>>;
     using MarkIterator = MarkList::iterator;
     using InfoIterator = MarkInfoList::iterator;
-    // Makes the marker an orphaned mark is anchored to: the plan's dimension marker at the point on the layer.
-    // The program installs it (markers belong to the program's plans); without one no marker is made.
-    using MarkerMaker = std::function<lobject*(basePlan& plan, const location& at, LayerID layer)>;
-
     // The largest distance to the side of a line at which objects count as marked; shared by all lines.
     static double fDimenLimit;
 
@@ -266,10 +263,14 @@ public:
     void prepForBlockingInCadBlock(basePlan& plan);
     // When a block instance is exploded: lifted onto the plan's edit surface.
     void prepForCadBlockExplode(const basePlan& plan);
-    // The marker an orphaned mark is anchored to; the plan must be given ("bPlan").
-    lobject* createMarker(basePlan* bPlan, const location& at);
-    // An empty maker uninstalls.
-    static void installMarkerMaker(MarkerMaker maker);
+    // The marker an orphaned mark is anchored to: the plan's dimension marker at the point on the line's
+    // layer; the plan must be given ("bPlan").
+    Marker* createMarker(basePlan* bPlan, const location& at);
+    // Deletes the dimension markers (markers with the marker option set) of the plan's picture that no line
+    // of the plan's dimension list marks; with redraw the plan's views are then updated fully.
+    static void cleanUpOrphanedMarkers(basePlan& plan, bool redraw);
+    // Deletes the line as any object, then the markers of its plan that no line uses any more.
+    void doEditDelete() override;
 
     // ---- Defaults
     const std::shared_ptr<boost::uuids::uuid>& getReferencedDimensionDefaultId() const { return refDefaultsId; }
@@ -352,6 +353,9 @@ private:
     LayerID readKindAndLayer(baseIOStream& stream);
     void readMarks(baseIOStream& stream);
     void readFlagsAndArrows(baseIOStream& stream);
+    // Old files' numbers in inches: the first number format of the plan's defaults, shown in inches, becomes the
+    // line's own, unless the plan sets its option bit 39 (then the line keeps following its defaults).
+    void takeInchNumberFormat(const basePlan* plan);
     void readTrailingFields(baseIOStream& stream, LayerID oldLayer);
     void readLegacyMarkRecord(pictIO& io);
 

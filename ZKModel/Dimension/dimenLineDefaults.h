@@ -1,7 +1,8 @@
 #pragma once
 // DimensionDefaultValues: the values of a document's saveable dimension defaults that dimension lines and
 // angular dimensions take when they are made, placed or pasted: the identity of the set, its layer, its
-// proximity distance, its locate settings, its extension-line settings, its arrows and its number height.
+// proximity distance, its locate settings, its extension-line settings, its arrows and its number height, and
+// its number formats and text switches. A DimensionDefaults set produces this record (getValues).
 //
 // The saveable sets live in the plan information's defaults owner, which the model library sees only as an
 // incomplete type; the program installs a lookup that answers the current set, or the set with a given
@@ -16,6 +17,7 @@
 
 #include "ZKCommon/Colors/RGBColor.h"
 #include "ZKCommon/Layer/LayerID.h"
+#include "ZKCommon/Numeric/NumberFormatter.h"
 #include "ZKCommon/Text/fontObj.h"
 
 class basePlan;
@@ -41,6 +43,17 @@ struct DimensionDefaultValues
     double numberHeight = 0.0;
     // The dimension font of the set.
     fontObj font;
+    // The number formats and text switches of the set.
+    numberFormatter firstNumberFormat;
+    numberFormatter secondNumberFormat;
+    bool hasSecondFormat = false;
+    bool textAbove = false;
+    bool usePlusMinus = false;
+    bool useTilde = false;
+    // The remaining distances and switches of the set.
+    double lineSpacing = 0.0;
+    double lineOffset = 0.0;
+    bool fixProximity = false;
 
     bool getLocateObjectSetting(int bit) const { return bit >= 0 && bit < 32 && (locateSettings >> bit) & 1U; }
 };

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <set>
 #include <utility>
 
 #include "ZKCommon/Error/MessagingSystem.h"
@@ -13,14 +15,24 @@
 #include "ZKModel/Dimension/DimensionableInterface.h"
 #include "ZKModel/Dimension/dimenLine.h"
 #include "ZKModel/Dimension/dimenLineDefaults.h"
+#include "ZKModel/CAD/picture.h"
 #include "ZKModel/Plan/basePlan.h"
+#include "ZKModel/Text/Marker.h"
 
 namespace dimen_line_marks_detail {
 
-dimenLine::MarkerMaker& installedMarkerMaker()
+// The markers of the plan's picture that were made for dimension lines.
+std::vector<Marker*> dimensionMarkersOf(basePlan& plan)
 {
-    static dimenLine::MarkerMaker maker;
-    return maker;
+    std::vector<Marker*> markers;
+    const picture* const drawing = plan.getPicture();
+    if (drawing == nullptr)
+        return markers;
+    const picture::CADList& objects = drawing->getCADList();
+    for (long slot = 0; slot < objects.getCount(); ++slot)
+        if (auto* const marker = dynamic_cast<Marker*>(objects.at(slot)); marker != nullptr && marker->getMarkerOption())
+            markers.push_back(marker);
+    return markers;
 }
 
 const DimensionableInterface* dimensionableOf(const lobject* object)
@@ -143,7 +155,12 @@ location dimenLine::pointBeside(double along, double beside) const
 
 void dimenLine::anchorMarkOnMarker(dimenMark& mark)
 {
-    mark.setMarkedObject(createMarker(getBasePlanPtr(), pointBeside(mark.getDistance(), mark.getDistToMark())));
+    std::unique_ptr<Marker> marker(
+        createMarker(getBasePlanPtr(), pointBeside(mark.getDistance(), mark.getDistToMark())));
+    // A marker that no picture took would never be seen, picked or cleaned up: the mark stays orphaned.
+    if (marker == nullptr || marker->getPicture() == nullptr)
+        return;
+    mark.setMarkedObject(marker.release());
 }
 
 void dimenLine::anchorOrphanedMarks()
@@ -161,16 +178,37 @@ void dimenLine::removeOrphanedMarks()
     std::erase_if(dMark, [this](const dimenMark& mark) { return isOrphanedMark(mark); });
 }
 
-lobject* dimenLine::createMarker(basePlan* bPlan, const location& at)
+Marker* dimenLine::createMarker(basePlan* bPlan, const location& at)
 {
     ZK_THROW_IF_NULL(bPlan);
-    const MarkerMaker& maker = dimen_line_marks_detail::installedMarkerMaker();
-    return maker ? maker(*bPlan, at, getLayerIndex()) : nullptr;
+    return bPlan->createDimensionMarker(at, getLayerIndex());
 }
 
-void dimenLine::installMarkerMaker(MarkerMaker maker)
+void dimenLine::cleanUpOrphanedMarkers(basePlan& plan, bool redraw)
 {
-    dimen_line_marks_detail::installedMarkerMaker() = std::move(maker);
+    const std::vector<Marker*> markers = dimen_line_marks_detail::dimensionMarkersOf(plan);
+    if (markers.empty())
+        return;
+    std::set<const lobject*> used;
+    for (const dimenLine* line : plan.getDimList())
+        if (line != nullptr)
+            for (const dimenMark& mark : line->dMark)
+                used.insert(mark.getMarkedObject());
+    for (Marker* marker : markers)
+        if (!used.contains(marker)) {
+            plan.updateAllViews(marker, kUpdateObjectArea, true);
+            marker->doEditDelete();
+        }
+    if (redraw)
+        plan.updateAllViews(nullptr, kUpdateFull, true);
+}
+
+void dimenLine::doEditDelete()
+{
+    basePlan* const plan = getBasePlanPtr();
+    ModelObject::doEditDelete();
+    if (plan != nullptr)
+        cleanUpOrphanedMarkers(*plan, false);
 }
 
 void dimenLine::postCopyCreate()

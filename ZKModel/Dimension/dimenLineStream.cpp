@@ -40,6 +40,8 @@ constexpr int kFirstWithArrowColourRecord = 332;
 constexpr int kFirstWithMixinNumberHeight = 1681;
 constexpr int kFirstKeepingMarksOfDeletedObjects = 1355;
 constexpr int kFirstWithoutInchFlag = 1436;
+// With this plan option set, lines of old files whose numbers were in inches follow their defaults' formats.
+constexpr int kDefaultFormatsForInchLinesOption = 39;
 constexpr int kFirstWithDistToFixedMark = 561;
 constexpr int kFirstWithLayoutPage = 1031;
 constexpr int kFirstWithSuppressWallWidths = 1647;
@@ -233,9 +235,11 @@ void dimenLine::readFlagsAndArrows(baseIOStream& stream)
     }
     if (version < kFirstKeepingMarksOfDeletedObjects)
         flags |= kFlagOldFile;
-    // Old files could store numbers in inches; such lines now show the numbers of their defaults.
-    if (version < kFirstWithoutInchFlag)
+    if (version < kFirstWithoutInchFlag) {
+        if ((flags & kFlagNumbersInInches) != 0)
+            takeInchNumberFormat(stream.getReadingContext().currentBasePlan);
         flags &= static_cast<std::uint8_t>(~kFlagNumbersInInches);
+    }
     if (legacyArrows) {
         ColorInfo colour;
         if (version >= kFirstWithArrowColourRecord)
@@ -244,6 +248,22 @@ void dimenLine::readFlagsAndArrows(baseIOStream& stream)
             colour.setColorByIndex(arrow.colourIndex, false);
         setArrowFillColor(nullptr, colour);
     }
+}
+
+void dimenLine::takeInchNumberFormat(const basePlan* plan)
+{
+    using namespace dimen_line_stream_detail;
+    if (plan == nullptr || plan->isPlanOptionSet(kDefaultFormatsForInchLinesOption))
+        return;
+    const DimensionDefaultValues* defaults = referencedDefaultsFor(plan);
+    if (defaults == nullptr)
+        return;
+    numberFormatter format = defaults->firstNumberFormat;
+    format.setPrimaryUnit("\"");
+    format.setSecondaryUnit("");
+    format.setUseSecondaryUnit(false);
+    setFirstNumberFormat(format);
+    setFirstFormatFromDefaults(false);
 }
 
 void dimenLine::readTrailingFields(baseIOStream& stream, LayerID oldLayer)

@@ -13,7 +13,9 @@
 #include "ZKModel/CAD/Line.h"
 #include "ZKModel/CAD/cirArc.h"
 #include "ZKModel/Defaults/lobject.h"
+#include "ZKModel/Interfaces/DocumentInterface.h"
 #include "ZKModel/Plan/basePlan.h"
+#include "ZKModel/Text/textObj.h"
 
 namespace block_context_detail {
 
@@ -37,9 +39,14 @@ location textReferencePoint(const location& at, double width, double height, dou
     return location(at.pGetx() + reach * std::cos(fontAngle + turn), at.pGety() + reach * std::sin(fontAngle + turn));
 }
 
-} // namespace block_context_detail
+// The program's document of the plan; null for a plan without one.
+Document* documentOf(const basePlan& plan)
+{
+    DocumentInterface* const program = plan.isManaged() ? getDocumentInterface(plan.getManager()) : nullptr;
+    return program != nullptr ? &program->getDocument() : nullptr;
+}
 
-CapturedTextInterface::~CapturedTextInterface() = default;
+} // namespace block_context_detail
 
 CapturedObjectMaker::~CapturedObjectMaker() = default;
 
@@ -119,30 +126,31 @@ void cadBlockContext::drawEllipse(const EllipseC&)
 void cadBlockContext::drawText(const location& at, const std::string& text, double height, double width, bool,
                                text::HorizontalAlignment, boost::optional<const textObj&>)
 {
-    const std::shared_ptr<CapturedObjectMaker> maker = block_context_detail::installedMaker();
-    if (!maker)
+    Document* const document = mPlan != nullptr ? block_context_detail::documentOf(*mPlan) : nullptr;
+    if (document == nullptr)
         return;
-    std::unique_ptr<lobject> object = maker->makeText(at, text, height, mPlan);
-    if (!object)
-        return;
+    std::unique_ptr<textObj> object(textObj::makeTextObj(at, text, height, *document, mPlan, false));
     takeLayerAndColour(*object);
     layOutText(*object, at, height, width);
     mObjects.push_back(std::move(object));
 }
 
-void cadBlockContext::layOutText(lobject& object, const location& at, double height, double width)
+// The box wraps at the width (or 100000 for width 0) and takes the size its text measures; it reads along
+// the font direction from the reference point.
+void cadBlockContext::layOutText(textObj& text, const location& at, double height, double width)
 {
-    auto* text = dynamic_cast<CapturedTextInterface*>(&object);
-    if (text == nullptr)
-        return;
-    text->setWrapWidth(width == 0.0 ? kUnboundedTextWidth : width);
-    double measuredWidth = 0.0;
-    double measuredHeight = 0.0;
-    text->measureBox(*this, measuredWidth, measuredHeight);
-    text->setBoxSize(measuredWidth, std::fabs(measuredHeight));
-    text->setTransparentPattern(getTransparency());
-    double const fontAngle = getFontAngleRad();
-    text->setReference(block_context_detail::textReferencePoint(at, measuredWidth, height, fontAngle), fontAngle);
+    text.setBoxWidth(width == 0.0 ? kUnboundedTextWidth : width);
+    tRect<double> measured{};
+    text.setUpRect(measured);
+    const double measuredWidth = measured.right - measured.left;
+    text.setBoxWidth(measuredWidth);
+    text.setBoxHeight(std::fabs(measured.top - measured.bottom));
+    text.setTransparentPattern(getTransparency());
+    const double fontAngle = getFontAngleRad();
+    const location reference = block_context_detail::textReferencePoint(at, measuredWidth, height, fontAngle);
+    // The box axis runs down the text, a quarter turn clockwise from the reading direction.
+    text.setAxis(pvector(reference, vector(std::cos(fontAngle - M_PI / 2.0), std::sin(fontAngle - M_PI / 2.0),
+                                           text.getBoxHeight())));
 }
 
 void cadBlockContext::drawTextBox(TextBox&, RichTextRenderer&)

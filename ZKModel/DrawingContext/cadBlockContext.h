@@ -4,8 +4,9 @@
 // line colour and line style, and at the end the collected objects are packed into one new CAD block. Symbols
 // use it to turn their plan drawing into an editable block.
 //
-// Circles and texts are objects of classes the program supplies: they are made through the installed
-// CapturedObjectMaker (without one, circles and texts are not recorded).
+// Texts become text boxes made from the plan's document's current text style. Circles are objects of a class
+// the program supplies: they are made through the installed CapturedObjectMaker (without one, circles are not
+// recorded).
 //
 // Ownership: the context owns the objects until getCadBlock hands them to the block; a second call answers
 // none, and objects never taken are destroyed with the context.
@@ -20,21 +21,7 @@ class basePlan;
 class cadBlock;
 class lobject;
 class pvector;
-
-// What the context asks of a captured text object; the program's text class implements it.
-class CapturedTextInterface
-{
-public:
-    virtual ~CapturedTextInterface();
-    // The width the text wraps at.
-    virtual void setWrapWidth(double width) = 0;
-    // Lays the text out in the context; answers the measured box width and height.
-    virtual void measureBox(drawingContext& context, double& width, double& height) = 0;
-    virtual void setBoxSize(double width, double height) = 0;
-    virtual void setTransparentPattern(bool transparent) = 0;
-    // The reference point and the direction (radians) of the text.
-    virtual void setReference(const location& at, double direction) = 0;
-};
+class textObj;
 
 // Makes the objects of classes the model library does not hold; the program installs its own.
 class CapturedObjectMaker
@@ -43,10 +30,6 @@ public:
     virtual ~CapturedObjectMaker();
     // A circle whose defining segment is the horizontal diameter; null when none can be made.
     virtual std::unique_ptr<lobject> makeCircle(const pvector& diameter) = 0;
-    // A text object at `at` with the text and height, for the plan (may be null) and its document. The object
-    // should implement CapturedTextInterface; null when none can be made.
-    virtual std::unique_ptr<lobject> makeText(const location& at, const std::string& text, double height,
-                                              basePlan* plan) = 0;
 };
 
 class cadBlockContext : public DrawingContextCommon
@@ -60,7 +43,7 @@ public:
     cadBlockContext& operator=(const cadBlockContext&) = delete;
     ~cadBlockContext() override;
 
-    // The maker of circles and texts for every context; answers the one it replaces.
+    // The maker of circles for every context; answers the one it replaces.
     static std::shared_ptr<CapturedObjectMaker> setObjectMaker(std::shared_ptr<CapturedObjectMaker> maker);
 
     // A new block (layer 0) holding the objects drawn so far, which it takes; none when nothing was drawn,
@@ -87,7 +70,7 @@ private:
     void takeLayerAndColour(lobject& object);
     // Layer, colour, line style and plan, then appended.
     void addObject(std::unique_ptr<lobject> object);
-    void layOutText(lobject& object, const location& at, double height, double width);
+    void layOutText(textObj& text, const location& at, double height, double width);
 
     std::vector<std::unique_ptr<lobject>> mObjects;
     basePlan* mPlan;

@@ -17,3 +17,9 @@ DocumentInterface* getDocumentInterface(managedDocument& document)
 {
     return dynamic_cast<DocumentInterface*>(&document);
 }
+
+bool isLayoutDocument(const Document& document)
+{
+    const auto* const common = dynamic_cast<const CommonDocumentInterface*>(findManagedDocument(document));
+    return common != nullptr && common->isLayout();
+}

@@ -28,3 +28,5 @@ protected:
 managedDocument* findManagedDocument(const Document& document);
 // The program's document behind a registry; null when the registry belongs to no such document.
 DocumentInterface* getDocumentInterface(managedDocument& document);
+// Whether the live document that is this Document is a layout document; false when no live document is.
+bool isLayoutDocument(const Document& document);

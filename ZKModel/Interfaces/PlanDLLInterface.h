@@ -2,6 +2,7 @@
 // PlanDLLInterface: what the model library may ask of the program's floor plan. The program's plan implements
 // it; tests use fakes.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 class Line;
 class WallDLLInterface;
 class lobject;
+class plan;
 
 class PlanDLLInterface
 {
@@ -34,4 +36,20 @@ public:
         return std::string();
     }
     // ---- end of joist labels
+
+    // ---- Room lookup
+    // The number of the room at the location; -1 (no room) here.
+    virtual long getRoomNumberAt(const location& at) const
+    {
+        (void)at;
+        return -1;
+    }
+
+    // The program's floor plan seen through this interface. The floor plan class belongs to the program,
+    // which installs the conversion at start-up; without one (and for null) there is none. Installing
+    // answers the conversion installed before; an empty one uninstalls.
+    using FloorPlanResolver = std::function<PlanDLLInterface*(plan*)>;
+    static FloorPlanResolver setFloorPlanResolver(FloorPlanResolver resolver);
+    static PlanDLLInterface* fromFloorPlan(plan* floor);
+    // ---- end of room lookup
 };

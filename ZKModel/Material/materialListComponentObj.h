@@ -27,6 +27,13 @@ public:
 
     bool isCachedMainMatRecordValid() const { return mCachedMainMatRecordValid; }
     void invalidateCachedMainMatRecord() const { mCachedMainMatRecordValid = false; }
+    // The cached main record (meaningful while valid); caching a record makes the cache valid.
+    const matRecord& getCachedMainMatRecord() const { return mCachedMainMatRecord; }
+    void setCachedMainMatRecord(const matRecord& record) const
+    {
+        mCachedMainMatRecord = record;
+        mCachedMainMatRecordValid = true;
+    }
 
 protected:
     // Set by the object when it has cached its main record.
@@ -34,6 +41,7 @@ protected:
 
 private:
     std::vector<matRecord> mChildAccessories;
+    mutable matRecord mCachedMainMatRecord;
 };
 
 class ScheduleObject
@@ -46,9 +54,12 @@ public:
 
     bool getIncludeInSchedule() const { return mIncludeInSchedule; }
     void setIncludeInSchedule(bool include) { mIncludeInSchedule = include; }
+    // Takes the flag of the kind's default object.
+    void updateScheduleObjectFromDefault(const ScheduleObject& source) { mIncludeInSchedule = source.mIncludeInSchedule; }
+    bool operator==(const ScheduleObject& other) const { return mIncludeInSchedule == other.mIncludeInSchedule; }
 
 private:
-    bool mIncludeInSchedule = false;
+    bool mIncludeInSchedule = true;
 };
 
 class matRecordComparator

@@ -16,12 +16,28 @@ public:
     std::int32_t type = 255;
     // Description of the material (type and style as text).
     std::string typeStyle;
+    // Product code and free comment of the material.
+    std::string code;
+    std::string comment;
 
     const std::string& getSize() const { return mrSize; }
     void setSize(const std::string& size) { mrSize = size; }
     // Unit in which the amount is counted (5: square feet or square decimetres).
     std::int8_t getBaseUnit() const { return mrBaseUnit; }
     void setBaseUnit(std::int8_t code) { mrBaseUnit = code; }
+    // The sub-category (a column of schedules lists the material of one sub-category).
+    const std::string& getSubCategory() const { return mrSubCategory; }
+    void setSubCategory(const std::string& subCategory) { mrSubCategory = subCategory; }
+    // The description as the user edited it; empty while it equals the type/style.
+    const std::string& getEditedTypeStyle() const { return mrEditedTypeStyle; }
+    void setEditedTypeStyle(const std::string& text) { mrEditedTypeStyle = text == typeStyle ? std::string() : text; }
+    // The description shown: the edited one when there is one, else the type/style.
+    const std::string& getDisplayTypeStyle() const
+    {
+        return mrEditedTypeStyle.empty() ? typeStyle : mrEditedTypeStyle;
+    }
+    // Whether two texts are equal once normalised (outer blanks dropped, inner runs of blanks as one, lower case).
+    static bool compareStrings(const std::string& a, const std::string& b);
 
     // --- Stream identity and the attributes kept beside the material code (ZKModel/Material/matRecordAccessors.cpp)
     static constexpr std::int16_t typeCode = 111;
@@ -52,6 +68,8 @@ public:
 
 private:
     std::string mrSize;
+    std::string mrSubCategory;
+    std::string mrEditedTypeStyle;
     std::int8_t mrBaseUnit = 0;
     bool mKeepAmount = false;
     bool mDisplayUnitSet = false;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+class basePlan;
 class matDesc;
 class matRecord;
 class polyLine;
@@ -41,6 +42,12 @@ public:
     polyLine* getMatPoly() const { return matPoly; }
     void setMatPoly(polyLine* outline) { matPoly = outline; }
 
+    // The plan the list is made for, or null for a list of no plan (an object's components). Objects ask
+    // the layers of its document whether they take part. Not owned.
+    basePlan* getPlan() const { return mPlan; }
+    void setPlan(basePlan* plan) { mPlan = plan; }
+
 private:
     polyLine* matPoly = nullptr;
+    basePlan* mPlan = nullptr;
 };

@@ -3,8 +3,10 @@
 // object that can stand in a plan has it.
 
 #include <string>
+#include <vector>
 
 class materialList;
+class matRecord;
 
 class materialListAPI
 {
@@ -31,4 +33,22 @@ public:
     virtual std::string getMatSizeDepthString() const;
     virtual std::string getMatSizeHeightString() const;
     // --- end blockparts round 12 ---------------------------------------------------------------------------
+
+    // ---- Main record and sub-category records (the texts schedules and labels show)
+    // The object's materials-list category; 0 (none) by default.
+    virtual short getMatCategory() const;
+    // The object's main record; false by default and always for a category below 1. Objects whose lists
+    // can give a main record override it.
+    virtual bool getMainMatRecord(matRecord& record);
+    // Empties `out`, then, for a component object, appends every child accessory of the sub-category (texts
+    // compared as matRecord::compareStrings does), in order.
+    virtual void getMatCatInfo(const std::string& subCategory, std::vector<matRecord>& out);
+    // Whether the object keeps its own materials-list components (is a materialListComponentObj).
+    bool isMaterialObj() const;
+    // For a component object whose cached main record is not valid: with a category above 0, caches the
+    // object's main record when it has one.
+    void updateMainMatRecordCache();
+    // The text of one column (1 to 20) of the cached main record after updateMainMatRecordCache; empty
+    // when nothing is cached. A column outside 1 to 20 is reported (314008011) and gives the empty text.
+    std::string getMainMatInfoConst(int column) const;
 };

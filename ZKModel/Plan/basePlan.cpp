@@ -221,6 +221,7 @@ void basePlan::clearDimList()
         delete dimension;
     }
     dimensions.clear();
+    dimenLine::cleanUpOrphanedMarkers(*this, false);
 }
 
 bool basePlan::hasDimensions() const

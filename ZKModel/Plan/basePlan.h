@@ -33,6 +33,7 @@
 #include "ZKModel/Interfaces/DocumentDLLInterface.h"
 
 class BoundingBox;
+struct DimDisplayInfo;
 class CommonDocumentInterface;
 class FindInfoParameters;
 class Surface;
@@ -42,6 +43,7 @@ class dimenLine;
 class drawingContext;
 class filePtrList;
 class lobject;
+class Marker;
 class managedDocument;
 class picture;
 class plan;
@@ -195,8 +197,14 @@ public:
     void getDrawDimen(const LayerOwner& owner, bool byLayerOnly, std::vector<lobject*>& objects) const;
     // Marks the plan's document changed.
     void markDocumentChanged();
-    // Clears the plan of every dimension of the list and deletes them.
+    // Clears the plan of every dimension of the list and deletes them, then the dimension markers that are left
+    // without a line.
     void clearDimList();
+    // A dimension marker (a cross marker with the marker option set) at the point on the layer, sized by the
+    // document's current dimension and marker defaults and put into the plan's picture when there is one
+    // (else the caller owns it). Throws the null-pointer exception when the document has no general plan
+    // information or no current dimension or marker defaults.
+    Marker* createDimensionMarker(const location& at, LayerID layer);
     // Takes the text objects (stream type 66) that old files kept in the angular-dimension list out of it;
     // they are neither deleted nor detached from the plan.
     void legacyCleanTextList();
@@ -220,6 +228,10 @@ public:
     double getExactInch() const;
     std::int16_t getUnitsPerNominalFoot() const;
     std::int16_t getUnitsPerNominalInch() const;
+    // How the plan's dimension numbers are shown: the current dimension defaults of the document's general plan
+    // information in the plan's unit system. Without plan information or without current defaults the
+    // null-pointer error is raised.
+    DimDisplayInfo getDimDisplayInfo() const;
 
 protected:
     // True when the dimension list is not empty or a block instance of the plan's drawing holds dimensions.

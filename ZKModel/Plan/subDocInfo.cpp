@@ -114,14 +114,14 @@ void subDocInfo::readLegacyDisplayBlock(baseIOStream& stream)
     mLegacyDimensionDefaults = std::make_unique<DimensionDefaults>();
     DimensionDefaults& defaults = *mLegacyDimensionDefaults;
     if (version >= kFirstWithTwoDisplayValues) {
-        defaults.setLegacyDisplayValue(0, readValue<double>(stream));
-        defaults.setLegacyDisplayValue(1, readValue<double>(stream));
+        defaults.setExtensionGap(readValue<double>(stream));
+        defaults.setExtensionOverhang(readValue<double>(stream));
     }
     if (version >= kFirstWithFullDisplayBlock) {
-        defaults.setLegacyDisplayValue(2, readValue<double>(stream));
-        defaults.setLegacyDisplayFlag(0, readValue<std::uint8_t>(stream) != 0);
-        defaults.setLegacyDisplayValue(3, readValue<double>(stream));
-        defaults.setLegacyDisplayFlag(1, readValue<std::uint8_t>(stream) != 0);
+        defaults.setFixedExtensionLength(readValue<double>(stream));
+        defaults.setStretchExtensions(readValue<std::uint8_t>(stream) != 0);
+        defaults.setProximityDistance(readValue<double>(stream));
+        defaults.setFixProximity(readValue<std::uint8_t>(stream) != 0);
     }
 }
 

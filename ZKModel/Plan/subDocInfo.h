@@ -4,9 +4,10 @@
 // per sub-document. The document's general plan information and the legacy plan reader use it on its own.
 //
 // Stream form (current files): the printer set-up, then the sheet set-up. Older versions v:
-//   v < 1456: two doubles when v > 552, then a double, a byte, a double and a byte when v > 558 (the four
-//             legacy display values and two flags of the dimension defaults, in the order value 1, value 2,
-//             value 3, flag 1, value 4, flag 2);
+//   v < 1456: two doubles when v > 552, then a double, a byte, a double and a byte when v > 558 (the
+//             distances and switches of the dimension defaults that later files keep in the defaults' own
+//             record, in its order: extension gap, extension overhang, fixed extension length, stretch
+//             extensions, proximity distance, fix proximity);
 //   938 <= v <= 1613: a layer number, dropped;
 //   v >= 999: the printer set-up and the sheet set-up;
 //   v < 1702: the dimension font (v < 1456; the dimension-font preference below 1047, a stored font from

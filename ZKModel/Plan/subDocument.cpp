@@ -1,5 +1,7 @@
 #include "ZKModel/Plan/subDocument.h"
 
+#include "ZKModel/Interfaces/PlanDLLInterface.h"
+
 subDocument::subDocument(managedDocument& document) : basePlan(document)
 {
 }
@@ -12,6 +14,13 @@ subDocument& subDocument::operator=(const subDocument& other)
 }
 
 subDocument::~subDocument() = default;
+
+void subDocument::invalidatePlan3D()
+{
+    // The program's floor plan is both a PlanDLLInterface and a basePlan.
+    if (auto* floor = dynamic_cast<basePlan*>(PlanDLLInterface::fromFloorPlan(getFloorPlan())))
+        floor->invalidatePlan3D();
+}
 
 printerSetupInfo& subDocument::getPrinterSetupInfo()
 {

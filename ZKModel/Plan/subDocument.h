@@ -1,7 +1,7 @@
 #pragma once
 // subDocument: a plan that is not a floor (CAD detail sheets, CAD plans, 3-D view scenes). It is a basePlan
 // that carries the page set-up of its sheet (subDocInfo). The concrete sub-documents supply the rest of
-// basePlan, including invalidatePlan3D (passed on to the floor plan they belong to).
+// basePlan.
 //
 // Stream form: the basePlan part, then the subDocInfo part.
 
@@ -17,6 +17,8 @@ public:
     subDocument& operator=(const subDocument& other);
     ~subDocument() override;
 
+    // The 3-D model of a sub-document is its floor plan's: the floor plan is told (nothing without one).
+    void invalidatePlan3D() override;
     printerSetupInfo& getPrinterSetupInfo() override;
     const sheetSetup& getSheetSetupInfo() const override;
     sheetSetup& getSheetSetupInfo() override;

@@ -6,6 +6,7 @@
 #include "ZKCommon/IO/fileIOStream.h"
 #include "ZKCommon/Preferences/PreferenceEngine.h"
 #include "ZKCommon/Preferences/PreferenceIds.h"
+#include "ZKModel/CAD/Line.h"
 #include "ZKModel/Polyline/polyLine.h"
 
 namespace polyop_report_detail {

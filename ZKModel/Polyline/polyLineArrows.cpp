@@ -15,22 +15,6 @@ namespace polyline_arrows_detail {
 
 constexpr int kArrowDisplayOrder = 11;
 
-// The current arrow set of the defaults owner of the plan's document; null without a managed plan, a
-// document, a defaults owner or an arrow set.
-const ArrowDefaults* currentArrowSet(basePlan* plan)
-{
-    if (plan == nullptr || !plan->isManaged())
-        return nullptr;
-    DocumentInterface* const document = getDocumentInterface(plan->getManager());
-    GenPlanInfoDLLInterface* const info =
-        document != nullptr ? GenPlanInfoDLLInterface::of(document->getGenPlanInfo()) : nullptr;
-    const DefaultsOwner* const owner = info != nullptr ? info->getDefaultsOwner() : nullptr;
-    if (owner == nullptr || owner->getLastSaveableDefaultObject(SaveableDefaultObjectType::Arrow) == nullptr)
-        return nullptr;
-    return dynamic_cast<const ArrowDefaults*>(
-        &owner->getCurrentSaveableDefaultObject(SaveableDefaultObjectType::Arrow));
-}
-
 } // namespace polyline_arrows_detail
 
 bool polyLine::canHaveArrow() const
@@ -83,7 +67,7 @@ const ColorInfo& polyLine::getArrowFillColorDefault(basePlan* plan) const
 {
     // One value per thread: drawing threads ask for it too.
     thread_local ColorInfo defaultFill;
-    const ArrowDefaults* const current = polyline_arrows_detail::currentArrowSet(plan);
+    const ArrowDefaults* const current = ArrowDefaults::currentOf(plan);
     defaultFill = (current != nullptr ? arrowInfo(*current) : arrowInfo()).getFillColor();
     return defaultFill;
 }

@@ -15,6 +15,8 @@
 namespace callout_base_detail {
 
 constexpr double kDefaultFixedDiameterInches = 16.0;
+constexpr double kFixedDiameterInches = 24.0;
+constexpr double kLayoutFixedDiameterInches = 0.5;
 // A fixed diameter of 100 feet or more is ignored.
 constexpr double kLargestFixedDiameterInches = 1200.0;
 constexpr double kLineLengthPerRadius = 1.5;
@@ -67,12 +69,34 @@ int calloutPolygonSides(CalloutStyle style)
 CalloutBase::CalloutBase(Document* document)
     : fixedDiameter(callout_base_detail::kDefaultFixedDiameterInches * sm_in)
 {
+    registerWith(document);
+}
+
+CalloutBase::CalloutBase(Document* document, const std::string& textAbove, const std::string& textBelow)
+    : calloutPVector(location(0.0, 0.0), vector(0.0, -1.0, 0.0)),
+      textAboveLine(textAbove),
+      textBelowLine(textBelow),
+      fixedDiameter(callout_base_detail::kDefaultFixedDiameterInches * sm_in)
+{
+    registerWith(document);
+}
+
+void CalloutBase::registerWith(Document* document)
+{
     if (document != nullptr)
         if (managedDocument* const registry = findManagedDocument(*document))
             setManager(*registry);
 }
 
 CalloutBase::~CalloutBase() = default;
+
+void CalloutBase::adjustDefaultsForDocType(Document& document)
+{
+    namespace detail = callout_base_detail;
+    adjustTextSizeForDocType(document);
+    const bool layout = isLayoutDocument(document);
+    fixedDiameter = (layout ? detail::kLayoutFixedDiameterInches : detail::kFixedDiameterInches) * sm_in;
+}
 
 // ---- Geometry
 

@@ -57,6 +57,8 @@ public:
     // Centre (0, 0), direction (1, 0), radius 0, no texts, cross-section vector (1, 0), layer style and
     // weight, a fixed diameter of 16 inches that is not used; registered with the document when given.
     explicit CalloutBase(Document* document);
+    // The same with the texts and the direction (0, -1).
+    CalloutBase(Document* document, const std::string& textAbove, const std::string& textBelow);
     CalloutBase(const CalloutBase& other) = default;
     CalloutBase& operator=(const CalloutBase& other) = default;
     ~CalloutBase() override;
@@ -109,6 +111,8 @@ public:
     std::vector<location> getCalloutCenters() const;
 
     // ---- Object operations
+    // The text size of the document's kind, and a fixed diameter of half an inch in a layout, else 24 inches.
+    void adjustDefaultsForDocType(Document& document) override;
     const pvector& getObjectPVector() const override { return calloutPVector; }
     location getCenter() const override { return calloutPVector.start; }
     double getRadius(short end) const override;
@@ -155,8 +159,12 @@ protected:
     // The width of the text that stands for "#": none here.
     virtual double calcSubWidth() const { return 0.0; }
     bool equivalentImpl(const lobject& other) const override;
+    // The figure, colour, layer, transparency and page that records older than 1200 kept among the text
+    // attributes.
+    void applyLegacyTextFields(const LegacyTextFields& fields, baseIOStream& stream) override;
 
 private:
+    void registerWith(Document* document);
     void readLegacyFigure(baseIOStream& stream, int version);
     void readLegacyLineAttributes(baseIOStream& stream);
 

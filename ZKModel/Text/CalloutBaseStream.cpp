@@ -2,6 +2,9 @@
 // the gates of every older one.
 
 #include "ZKCommon/Colors/RGBColor.h"
+#include "ZKCommon/Geometry/AngleX.h"
+#include "ZKCommon/IDManager/managedDocument.h"
+#include "ZKCommon/Interfaces/CommonDocumentInterface.h"
 #include "ZKCommon/IO/baseIOStream.h"
 #include "ZKCommon/Layer/LayerID.h"
 #include "ZKCommon/Numeric/Units.h"
@@ -23,6 +26,9 @@ constexpr int kFirstVersionWithLineAttributes = 1054;
 constexpr int kFirstVersionWithTransparentByte = 1200;
 constexpr int kFirstVersionWithFlags = 1630;
 constexpr int kFirstVersionWithLineStyle = 1650;
+// Before 1031 a layout's callout kept its page in the layer field.
+constexpr int kFirstVersionWithPage = 1031;
+constexpr std::int32_t kTextLayer = -4;
 
 } // namespace callout_base_stream_detail
 
@@ -142,4 +148,31 @@ void CalloutBase::readCADObjectpvector(baseIOStream& stream)
 void CalloutBase::readObjectIdentity(baseIOStream& stream)
 {
     Manageable<managedDocument, TrelmUUID>::read(stream);
+}
+
+void CalloutBase::applyLegacyTextFields(const LegacyTextFields& fields, baseIOStream& stream)
+{
+    if (fields.calloutRadius)
+        setRadius(*fields.calloutRadius);
+    if (fields.angleCode)
+        calloutPVector.vec.setangle(angleX::getAngleRad(*fields.angleCode));
+    if (fields.lineLength)
+        setLineLen(*fields.lineLength);
+    if (fields.styleCode)
+        style = toCalloutStyle(*fields.styleCode);
+    if (fields.colourIndex) {
+        ColorInfo colour;
+        colour.setColorByIndex(*fields.colourIndex, false);
+        setColorInfo(colour);
+    }
+    if (fields.layer)
+        setRawLayerIndex(*fields.layer);
+    if (fields.transparent)
+        transparent = *fields.transparent;
+    if (fields.colour)
+        setColorInfo(*fields.colour);
+    if (fields.page)
+        setLayoutPage(*fields.page, true);
+    else if (fields.version < callout_base_stream_detail::kFirstVersionWithPage)
+        takeOldLayoutPage(fields.layer, stream, LayerID(callout_base_stream_detail::kTextLayer));
 }

@@ -9,6 +9,8 @@
 #include "ZKCommon/IO/baseIOStream.h"
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKCommon/Text/fontObj.h"
+#include "ZKModel/Arrow/arrowObject.h"
+#include "ZKModel/Interfaces/DocumentInterface.h"
 
 namespace root_text_object_detail {
 
@@ -16,6 +18,8 @@ constexpr double kDefaultSizeInInches = 4.0;
 constexpr double kTabUnitShare = 0.68;
 constexpr int kFirstCurrentFormVersion = 1200;
 constexpr int kFirstVersionWithoutIdentity = 1229;
+constexpr double kLayoutSizeInches = 0.125;
+constexpr double kPlanSizeInches = 6.0;
 
 double atLeastSmallestNormal(double value)
 {
@@ -46,6 +50,17 @@ rootTextObject& rootTextObject::operator=(const rootTextObject& other)
 
 rootTextObject::~rootTextObject() = default;
 
+void rootTextObject::adjustTextSizeForDocType(Document& document)
+{
+    namespace detail = root_text_object_detail;
+    setCharSize(sm_in * (isLayoutDocument(document) ? detail::kLayoutSizeInches : detail::kPlanSizeInches));
+}
+
+location rootTextObject::getStartLoc(short element, const arrowObject& arrow) const
+{
+    return arrow.getFlag(element) ? arrow.getTip(element) : arrow.getBend(element);
+}
+
 const fontObj& rootTextObject::getFontObj() const
 {
     return *mFont;
@@ -60,8 +75,10 @@ baseIOStream& rootTextObject::read(baseIOStream& stream)
 {
     namespace detail = root_text_object_detail;
     const int version = stream.getVersion();
-    if (version < detail::kFirstCurrentFormVersion)
-        throw baseIOStream::badFormat;
+    if (version < detail::kFirstCurrentFormVersion) {
+        readLegacy(stream);
+        return stream;
+    }
     if (version < detail::kFirstVersionWithoutIdentity)
         readObjectIdentity(stream);
     stream >> mCharSize;

@@ -5,15 +5,50 @@
 //
 // Stored form (current): character size (double), the font's record, one byte with bit 0 = level in view.
 // Records of versions 1200-1228 start with the owner's identity (readObjectIdentity). Records older than 1200
-// used a layout shared with the owner's fields; they are refused as bad data here.
+// used a layout shared with the owner's fields: the reader keeps the attributes and hands the owner's fields
+// to the owner (applyLegacyTextFields).
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "ZKCommon/Colors/RGBColor.h"
+#include "ZKCommon/Layer/LayerID.h"
+
+class Document;
+class arrowObject;
 class baseIOStream;
 class fontObj;
 class location;
+
+// The owner's fields that records older than version 1200 kept among the text attributes; each is set only
+// when the record's version holds it.
+struct LegacyTextFields
+{
+    int version = 0;
+    // Callout figure (before 1037): radius, allowed-angle code, line length and style code.
+    std::optional<double> calloutRadius;
+    std::optional<std::int16_t> angleCode;
+    std::optional<std::int16_t> lineLength;
+    std::optional<std::uint8_t> styleCode;
+    // Palette index of the colour (before 332).
+    std::optional<std::uint8_t> colourIndex;
+    // The owner's layer (before 1054).
+    std::optional<LayerID> layer;
+    // The text box's flag bits 0-6 (before 1037).
+    std::optional<std::uint8_t> textBoxFlags;
+    // The transparent background (before 1054).
+    std::optional<bool> transparent;
+    // Colour byte 254 marked a room label (before 332).
+    bool roomLabel = false;
+    // The text (before 1037); before 300 only its length, as placeholders, the characters follow later.
+    std::optional<std::string> text;
+    // The colour record (332-1053).
+    std::optional<ColorInfo> colour;
+    // The layout page (1031-1053).
+    std::optional<std::int16_t> page;
+};
 
 class rootTextObject
 {
@@ -36,6 +71,12 @@ public:
     virtual void setLevelInView(bool level);
     // The owner reads its object identity (records of versions 1200-1228).
     virtual void readObjectIdentity(baseIOStream& stream) = 0;
+    // The character size for a new object of the document: an eighth of an inch in a layout, else 6 inches.
+    // (Owners call it from their adjustDefaultsForDocType.)
+    void adjustTextSizeForDocType(Document& document);
+    // Where arrow `element` of an old arrow object starts: here the arrow's tip when its flag is set, else its
+    // bend. Text boxes and callouts start it at their outline.
+    virtual location getStartLoc(short element, const arrowObject& arrow) const;
 
     // Never below the smallest positive normal double.
     double getCharSize() const;
@@ -59,7 +100,24 @@ public:
 
     bool sameTextAttributes(const rootTextObject& other) const;
 
+    // The preferences' default text font; a default font when the preference is not registered.
+    static fontObj defaultTextFont();
+
+protected:
+    // A length or size of an old record: a double from version 900, a single-precision float before.
+    static double readOldLength(baseIOStream& stream, int version);
+    // The owner takes its fields from a record older than version 1200. Here (an owner that is neither a text
+    // box nor a callout) a colour is reported with the assertion "tObj != NULL" and dropped.
+    virtual void applyLegacyTextFields(const LegacyTextFields& fields, baseIOStream& stream);
+
 private:
+    void readLegacy(baseIOStream& stream);
+    void readLegacyFigure(baseIOStream& stream, LegacyTextFields& fields);
+    void readLegacyColourAndLayer(baseIOStream& stream, LegacyTextFields& fields);
+    void readLegacyFontIndex(baseIOStream& stream, int version);
+    void readLegacyFlags(baseIOStream& stream, LegacyTextFields& fields);
+    void readLegacyText(baseIOStream& stream, std::int32_t length, LegacyTextFields& fields);
+
     static constexpr std::uint8_t kLevelInView = 0x01;
 
     double mCharSize;

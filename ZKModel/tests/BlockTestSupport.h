@@ -119,7 +119,6 @@ private:
 #include <string>
 
 #include "ZKCommon/tests/StreamTestSupport.h"
-#include "ZKModel/Block/cadBlockTextItem.h"
 #include "ZKModel/CAD/Line.h"
 #include "ZKModel/Interfaces/DocumentInterface.h"
 #include "ZKModel/Polyline/polyLine.h"
@@ -174,29 +173,6 @@ public:
 
 private:
     int mDocumentTag = 0;
-};
-
-// A text object as block code sees it (type code 25).
-class FakeText : public Line, public BlockTextItem
-{
-public:
-    FakeText(const pvector& segment, std::string text, double size, std::uint32_t flags, double boxWidth)
-        : Line(segment), mText(std::move(text)), mSize(size), mFlags(flags), mBoxWidth(boxWidth)
-    {
-    }
-
-    std::int16_t which() const override { return 25; }
-    lobject* makeCopy() const override { return new FakeText(*this); }
-    std::string getTextString() const override { return mText; }
-    double getCharSize() const override { return mSize; }
-    std::uint32_t getTextFlags() const override { return mFlags; }
-    double getBoxWidth() const override { return mBoxWidth; }
-
-private:
-    std::string mText;
-    double mSize;
-    std::uint32_t mFlags;
-    double mBoxWidth;
 };
 
 // Makes the objects that block records hold: lines, polylines, blocks and block instances.

@@ -13,6 +13,7 @@
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKModel/Shape/Surface.h"
 #include "ZKModel/Text/CalloutBase.h"
+#include "ZKModel/tests/CalloutTestSupport.h"
 #include "ZKModel/tests/LegacyCadRecordBytes.h"
 #include "tests/support/ByteBuilder.h"
 
@@ -230,18 +231,7 @@ TEST(CalloutBaseStream, CurrentLayout)
     EXPECT_EQ(read.getCrossSectionLineWeight(), 0xFFFF);
 }
 
-// The text attributes of versions 1200 and later: size 5, the font "Arial" (its character set from 1464),
-// level in view.
-Bytes oldTextAttributes(int version)
-{
-    ByteBuilder bytes;
-    if (version < 1229)
-        bytes.u32(0xFFFFFFFF); // no identity
-    bytes.f64(5).str("Arial").u8(0);
-    if (version >= 1464)
-        bytes.u8(1);
-    return bytes.u8(1).bytes();
-}
+using callout_test_support::oldTextAttributes;
 
 TEST(CalloutBaseStream, Version1210KeepsTheSegmentFirstAndTheLineAttributesInside)
 {
@@ -307,7 +297,7 @@ TEST(CalloutBaseStream, VersionsWithTheCadPartBefore1611ReadTheSizeInSixteenthsA
     }
 }
 
-TEST(CalloutBaseStream, TextAttributesOfVersionsBefore1200AreRefused)
+TEST(CalloutBaseStream, TruncatedOldRecordsThrowTheStreamError)
 {
     const Bytes stored = ByteBuilder().f64(0).f64(0).f64(1).f64(0).f64(1).f64(5).bytes();
     std::vector<unsigned char> data(stored.begin(), stored.end());

@@ -209,11 +209,12 @@ TEST_F(DistributedObjectPlanTest, PlacingInAPlanLeavesThePrototypeOutOfItsDrawin
 {
     Line& prototype = prototypeInPlan(Line(pvector(location(-1, 0), location(1, 0))));
     plan.drawing.addA(&prototype, -1, false);
-    ASSERT_NE(prototype.getSequence(), CADObject::kNoSequence);
+    const long slot = prototype.getSequence();
+    ASSERT_NE(slot, CADObject::kNoSequence);
     const TrelmDefaultAssociatedData data;
     owner.placeInPlanImpl(plan, data, &plan);
     EXPECT_EQ(prototype.getSequence(), CADObject::kNoSequence);
-    EXPECT_EQ(plan.drawing.getCADList().getAt(0), nullptr);
+    EXPECT_EQ(plan.drawing.getCADList().getAt(slot), nullptr);
     EXPECT_EQ(owner.getDistributedObject()->getBasePlanPtr(), &plan);
 }
 

@@ -66,6 +66,7 @@ TEST_F(LineBreakTest, AStandAloneLineBrokenInsideBecomesATwoEdgeOutlineInItsPlac
 {
     auto* line = new Line(pvector(location(0, 0), location(100, 0)), plan.drawing);
     line->setArrowPresent(&plan, true);
+    const long place = line->getSequence();
     BreakObjectParameters parameters = at(location(40, 0.5), false);
     auto* second = dynamic_cast<Line*>(line->breakObject(parameters));
     ASSERT_NE(second, nullptr);
@@ -73,7 +74,7 @@ TEST_F(LineBreakTest, AStandAloneLineBrokenInsideBecomesATwoEdgeOutlineInItsPlac
     ASSERT_NE(owner, nullptr);
     EXPECT_EQ(second->getPolyLinePtr(), owner);
     EXPECT_EQ(owner->numEdges(), 2);
-    EXPECT_EQ(plan.drawing.getCADList().at(0), owner) << "the outline takes the line's place";
+    EXPECT_EQ(plan.drawing.getCADList().at(place), owner) << "the outline takes the line's place";
     EXPECT_FALSE(owner->hasFlagA(CADObject::kArrow)) << "the outline does not take the arrow";
     EXPECT_FALSE(owner->hasArrowData());
     EXPECT_EQ(line->getLoc(ENDV), location(40, 0));

@@ -10,11 +10,11 @@
 #include "ZKModel/Block/cadBlockInst.h"
 #include "ZKModel/CAD/Line.h"
 #include "ZKModel/Polyline/polyLine.h"
+#include "ZKModel/Text/textObj.h"
 #include "ZKModel/tests/BlockTestSupport.h"
 
 namespace cad_block_compare_test {
 
-using cad_block_test_support::FakeText;
 using cad_block_test_support::ListDocument;
 using cad_block_test_support::newInstanceOf;
 using cad_block_test_support::newLine;
@@ -27,9 +27,18 @@ std::unique_ptr<cadBlock> blockOf(std::vector<CADObject*> items)
     return block;
 }
 
-FakeText* newText(double x, double y, std::uint32_t flags, double boxWidth = 12.0)
+// A text box "Title" of size 8 at (x, y) with the sizing flags and box width.
+textObj* newText(double x, double y, std::uint8_t sizeFlags, double boxWidth = 12.0)
 {
-    return new FakeText(pvector(location(x, y), location(x + 10.0, y)), "Title", 8.0, flags, boxWidth);
+    auto* const text = new textObj(nullptr);
+    text->setText("Title", false);
+    text->setCharSize(8.0);
+    text->setOrigin(location(x, y));
+    text->setBoxHeight(12.0);
+    text->setBoxWidth(boxWidth);
+    text->setSizeFlag(textObj::kAutomaticWidth, (sizeFlags & textObj::kAutomaticWidth) != 0);
+    text->setSizeFlag(textObj::kAutomaticHeight, (sizeFlags & textObj::kAutomaticHeight) != 0);
+    return text;
 }
 
 TEST(CadBlockSameTest, ContentOrderAndCopies)
@@ -53,17 +62,17 @@ TEST(CadBlockSameTest, BoxedTextsMatchWhereverTheyStand)
 {
     struct Case
     {
-        std::uint32_t flags;
+        std::uint8_t flags;
         double otherBoxWidth;
         bool same;
     };
-    const std::uint32_t boxed = BlockTextItem::kBoxedTextFlag;
-    const std::uint32_t autoWidth = BlockTextItem::kAutoWidthFlag;
+    const std::uint8_t boxed = textObj::kAutomaticHeight; // flag 0x4
+    const std::uint8_t autoWidth = textObj::kAutomaticWidth; // flag 0x2
     for (const Case& each : {Case{boxed, 12.0, true}, Case{boxed, 13.0, false},
                              Case{boxed | autoWidth, 13.0, true}, Case{0, 12.0, false}}) {
         std::unique_ptr<cadBlock> first = blockOf({newText(0.0, 0.0, each.flags)});
         std::unique_ptr<cadBlock> moved = blockOf({newText(30.0, 40.0, each.flags, each.otherBoxWidth)});
-        EXPECT_EQ(first->isSame(*moved), each.same) << each.flags << ' ' << each.otherBoxWidth;
+        EXPECT_EQ(first->isSame(*moved), each.same) << int(each.flags) << ' ' << each.otherBoxWidth;
     }
 }
 

@@ -10,55 +10,24 @@
 #include "ZKModel/CAD/Line.h"
 #include "ZKModel/CAD/cirArc.h"
 #include "ZKModel/DrawingContext/cadBlockContext.h"
+#include "ZKModel/Text/textObj.h"
 #include "ZKModel/tests/MaterialTestSupport.h"
 #include "ZKModel/tests/ModelTestSupport.h"
+#include "ZKModel/tests/TextStyleTestSupport.h"
 
 namespace cad_block_context_test {
 
-// A text object that records how the context lays it out.
-class RecordingText : public Line, public CapturedTextInterface
+// A circle stand-in that counts the live copies.
+class RecordingCircle : public Line
 {
 public:
-    RecordingText(const location& at, std::string text, double height, int* alive)
-        : Line(pvector(at, at)), text(std::move(text)), height(height), alive(alive)
-    {
-        ++*alive;
-    }
-    RecordingText(const RecordingText& other)
-        : Streamable(other), Line(other), CapturedTextInterface(other), text(other.text),
-        height(other.height), alive(other.alive)
-    {
-        ++*alive;
-    }
-    ~RecordingText() override { --*alive; }
+    RecordingCircle(const pvector& diameter, int* alive) : Line(diameter), alive(alive) { ++*alive; }
+    RecordingCircle(const RecordingCircle& other) : Streamable(other), Line(other), alive(other.alive) { ++*alive; }
+    ~RecordingCircle() override { --*alive; }
 
-    std::int16_t which() const override { return 25; }
-    lobject* makeCopy() const override { return new RecordingText(*this); }
+    lobject* makeCopy() const override { return new RecordingCircle(*this); }
 
-    void setWrapWidth(double width) override { wrapWidth = width; }
-    void measureBox(drawingContext&, double& width, double& height) override
-    {
-        width = measuredWidth;
-        height = measuredHeight;
-    }
-    void setBoxSize(double width, double height) override { box = {width, height}; }
-    void setTransparentPattern(bool on) override { transparent = on; }
-    void setReference(const location& at, double angle) override
-    {
-        reference = at;
-        direction = angle;
-    }
-
-    std::string text;
-    double height;
     int* alive;
-    double wrapWidth = -1.0;
-    double measuredWidth = 40.0;
-    double measuredHeight = -6.0;
-    std::pair<double, double> box;
-    bool transparent = false;
-    location reference;
-    double direction = -1.0;
 };
 
 class RecordingMaker : public CapturedObjectMaker
@@ -66,17 +35,10 @@ class RecordingMaker : public CapturedObjectMaker
 public:
     std::unique_ptr<lobject> makeCircle(const pvector& diameter) override
     {
-        return std::make_unique<RecordingText>(diameter.getLoc(STARTV), "circle", 0.0, &alive);
-    }
-    std::unique_ptr<lobject> makeText(const location& at, const std::string& text, double height, basePlan*) override
-    {
-        auto made = std::make_unique<RecordingText>(at, text, height, &alive);
-        made->measuredWidth = measuredWidth;
-        return made;
+        return std::make_unique<RecordingCircle>(diameter, &alive);
     }
 
     int alive = 0;
-    double measuredWidth = 40.0;
 };
 
 class cadBlockContextTest : public ::testing::Test
@@ -85,9 +47,9 @@ protected:
     void SetUp() override { mSavedMaker = cadBlockContext::setObjectMaker(maker); }
     void TearDown() override { cadBlockContext::setObjectMaker(mSavedMaker); }
 
-    RecordingText& recordedText(std::size_t index)
+    textObj& recordedText(std::size_t index)
     {
-        return dynamic_cast<RecordingText&>(*context.getRecordedObjects().at(index));
+        return dynamic_cast<textObj&>(*context.getRecordedObjects().at(index));
     }
 
     void drawText(const std::string& text, double height, double width)
@@ -97,8 +59,8 @@ protected:
     }
 
     std::shared_ptr<RecordingMaker> maker = std::make_shared<RecordingMaker>();
-    model_test_support::TestDocument document;
-    model_test_support::TestPlan plan{document};
+    text_style_test_support::StyledDocument styled;
+    model_test_support::TestPlan plan{styled.document};
     cadBlockContext context{nullptr, &plan};
 
 private:
@@ -150,37 +112,48 @@ TEST_F(cadBlockContextTest, ArcChordFollowsTheDirection)
 
 TEST_F(cadBlockContextTest, TextIsWrappedMeasuredAndPlaced)
 {
-    struct Case
-    {
-        double width;
-        double measuredWidth;
-        double fontTenths;
-        double wrap;
-        location reference;
-    };
-    // Half the measured width along the font direction and the height across it.
+    // A text drawn with width 0 wraps at 100000, so its box is that wide; the reference point lies half the
+    // box width along the font direction and the height across it; the box axis runs down the text.
     const double h = 6.0;
-    const std::vector<Case> cases = {
-        {0.0, 40.0, 0, cadBlockContext::kUnboundedTextWidth, location(30.0, 26.0)},
-        {25.0, 40.0, 0, 25.0, location(30.0, 26.0)},
-        {25.0, 40.0, 900, 25.0, location(4.0, 40.0)},
-        {25.0, 0.0, 0, 25.0, location(10.0 + h, 20.0)},
-    };
     context.setTransparency(true);
-    for (const Case& c : cases) {
+    for (const int fontTenths : {0, 900}) {
         LOGFONTA font;
-        font.lfEscapement = static_cast<std::int32_t>(c.fontTenths);
+        font.lfEscapement = fontTenths;
         context.setCurrentFont(font);
-        maker->measuredWidth = c.measuredWidth;
-        drawText("label", h, c.width);
-        RecordingText& text = recordedText(context.getRecordedObjects().size() - 1);
-        EXPECT_EQ(text.wrapWidth, c.wrap) << c.width;
-        EXPECT_EQ(text.box, std::make_pair(c.measuredWidth, 6.0)) << c.width;
-        EXPECT_TRUE(text.transparent);
-        EXPECT_NEAR(text.reference.pGetx(), c.reference.pGetx(), 1e-9) << c.width << " " << c.fontTenths;
-        EXPECT_NEAR(text.reference.pGety(), c.reference.pGety(), 1e-9) << c.width << " " << c.fontTenths;
-        EXPECT_NEAR(text.direction, c.fontTenths / 10.0 * M_PI / 180.0, 1e-12);
+        drawText("two words", h, 0.0);
+        const textObj& text = recordedText(context.getRecordedObjects().size() - 1);
+        SCOPED_TRACE(fontTenths);
+        EXPECT_EQ(text.getText(), "two words");
+        EXPECT_DOUBLE_EQ(text.getCharSize(), h);
+        EXPECT_DOUBLE_EQ(text.getBoxWidth(), cadBlockContext::kUnboundedTextWidth);
+        EXPECT_GT(text.getBoxHeight(), 0.0);
+        EXPECT_EQ(text.getFillObject().getPatternOption(), 1) << "transparent as the context";
+        const double f = fontTenths / 10.0 * M_PI / 180.0;
+        const double half = cadBlockContext::kUnboundedTextWidth / 2.0;
+        const location expected(10.0 + half * std::cos(f) - h * std::sin(f),
+                                20.0 + half * std::sin(f) + h * std::cos(f));
+        EXPECT_NEAR(text.getOrigin().pGetx(), expected.pGetx(), 1e-6);
+        EXPECT_NEAR(text.getOrigin().pGety(), expected.pGety(), 1e-6);
+        const vector& axis = text.getObjectPVector().vec;
+        EXPECT_NEAR(axis.vGetx(), std::cos(f - M_PI / 2.0), 1e-12);
+        EXPECT_NEAR(axis.vGety(), std::sin(f - M_PI / 2.0), 1e-12);
     }
+
+    // A narrow width wraps the words onto more lines: the box keeps that width and grows taller.
+    context.setCurrentFont(LOGFONTA{});
+    drawText("two words", h, 0.0);
+    drawText("two words", h, 3.0 * h);
+    const textObj& wide = recordedText(context.getRecordedObjects().size() - 2);
+    const textObj& narrow = recordedText(context.getRecordedObjects().size() - 1);
+    EXPECT_DOUBLE_EQ(narrow.getBoxWidth(), 3.0 * h);
+    EXPECT_GT(narrow.getBoxHeight(), wide.getBoxHeight());
+}
+
+TEST_F(cadBlockContextTest, TextNeedsAPlanOfADocument)
+{
+    cadBlockContext noPlan(nullptr, nullptr);
+    noPlan.drawText(location(0, 0), "label", 1.0, 0.0, false, text::HorizontalAlignment{}, boost::none);
+    EXPECT_TRUE(noPlan.getRecordedObjects().empty());
 }
 
 TEST_F(cadBlockContextTest, EllipsesAndTextBoxesAddNothing)
@@ -199,7 +172,7 @@ TEST_F(cadBlockContextTest, CirclesAreMadeOnTheirHorizontalDiameter)
 {
     context.drawCircle(location(3, 4), 2.0, 0, RGBColor(), 0, 0, 0, 0);
     ASSERT_EQ(context.getRecordedObjects().size(), 1u);
-    EXPECT_EQ(recordedText(0).getLoc(STARTV), location(1, 4));
+    EXPECT_EQ(dynamic_cast<const Line&>(*context.getRecordedObjects()[0]).getLoc(STARTV), location(1, 4));
 }
 
 TEST_F(cadBlockContextTest, InsertedInstancesAreRecordedAsCopies)
@@ -216,13 +189,14 @@ TEST_F(cadBlockContextTest, InsertedInstancesAreRecordedAsCopies)
     EXPECT_EQ(copy->getLayerIndex(), LayerID(9));
 }
 
-TEST_F(cadBlockContextTest, WithoutAMakerCirclesAndTextsAreNotRecorded)
+TEST_F(cadBlockContextTest, WithoutAMakerCirclesAreNotRecorded)
 {
     const auto saved = cadBlockContext::setObjectMaker(nullptr);
     context.drawCircle(location(3, 4), 2.0, 0, RGBColor(), 0, 0, 0, 0);
     drawText("label", 6.0, 0.0);
     cadBlockContext::setObjectMaker(saved);
-    EXPECT_TRUE(context.getRecordedObjects().empty());
+    ASSERT_EQ(context.getRecordedObjects().size(), 1u);
+    EXPECT_EQ(context.getRecordedObjects()[0]->which(), textObj::kTypeCode);
 }
 
 TEST_F(cadBlockContextTest, TheBlockTakesTheObjectsOnce)
@@ -230,15 +204,22 @@ TEST_F(cadBlockContextTest, TheBlockTakesTheObjectsOnce)
     context.pushLayer(LayerID(3));
     context.drawLine(location(0, 0), location(10, 0));
     context.drawArc(location(0, 0), 5.0, location(5, 0), location(0, 5), false);
+    context.pushLayer(LayerID(4));
     drawText("label", 6.0, 0.0);
+    context.drawCircle(location(3, 4), 2.0, 0, RGBColor(), 0, 0, 0, 0);
     std::unique_ptr<cadBlock> block = context.getCadBlock();
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(block->getLayerIndex(), LayerID(0));
     std::vector<std::int16_t> kinds;
+    std::vector<LayerID> layers;
     for (CADObject* item : block->getItems())
-        if (item != nullptr)
+        if (item != nullptr) {
             kinds.push_back(item->which());
-    EXPECT_EQ(kinds, (std::vector<std::int16_t>{Line::kLineType, cirArc::kArcType, 25}));
+            layers.push_back(item->getLayerIndex());
+        }
+    EXPECT_EQ(kinds, (std::vector<std::int16_t>{Line::kLineType, cirArc::kArcType, textObj::kTypeCode,
+                                                Line::kLineType}));
+    EXPECT_EQ(layers, (std::vector<LayerID>{LayerID(3), LayerID(3), LayerID(4), LayerID(4)}));
     EXPECT_TRUE(context.getRecordedObjects().empty());
     EXPECT_EQ(context.getCadBlock(), nullptr);
     block.reset();
@@ -249,7 +230,7 @@ TEST_F(cadBlockContextTest, ObjectsNeverTakenAreDestroyedWithTheContext)
 {
     {
         cadBlockContext scratch(nullptr, &plan);
-        scratch.drawText(location(0, 0), "label", 1.0, 0.0, false, text::HorizontalAlignment{}, boost::none);
+        scratch.drawCircle(location(3, 4), 2.0, 0, RGBColor(), 0, 0, 0, 0);
         EXPECT_EQ(maker->alive, 1);
     }
     EXPECT_EQ(maker->alive, 0);

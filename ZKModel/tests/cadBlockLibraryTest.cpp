@@ -27,6 +27,16 @@ Line* lineAt(double y)
     return new Line(pvector(location(0.0, y), location(1.0, y)));
 }
 
+// The block instances in the picture, in slot order.
+std::vector<const cadBlockInst*> instancesIn(const picture& drawing)
+{
+    std::vector<const cadBlockInst*> found;
+    for (const CADObject* object : drawing.getCADList())
+        if (auto* const instance = dynamic_cast<const cadBlockInst*>(object))
+            found.push_back(instance);
+    return found;
+}
+
 // An instance holding a block of its own (the test keeps the block).
 cadBlockInst* instanceHolding(cadBlock& block)
 {
@@ -213,8 +223,8 @@ TEST_F(PlaceFromLibraryTest, AnInstanceOfTheDocumentsBlockEntersThePicture)
     lobject* placed = place(*library, false).release();
     auto* const instance = dynamic_cast<cadBlockInst*>(placed);
     ASSERT_NE(instance, nullptr);
-    ASSERT_EQ(plan.drawing.getCADList().getCount(), 1);
-    EXPECT_EQ(plan.drawing.getCADList().at(0), instance);
+    EXPECT_EQ(instancesIn(plan.drawing), std::vector<const cadBlockInst*>{instance});
+    EXPECT_EQ(plan.drawing.getCADList().at(instance->getSequence()), instance);
     ASSERT_EQ(document.info.blocks.getCount(), 1);
     EXPECT_TRUE(document.info.blocks.getAt(0)->isSame(*library));
     EXPECT_EQ(instance->getBlockSequence(), 0);
@@ -231,7 +241,8 @@ TEST_F(PlaceFromLibraryTest, APlacingInstanceStaysOutOfThePicture)
     std::unique_ptr<lobject> placed = place(*library, true);
     auto* const instance = dynamic_cast<cadBlockInst*>(placed.get());
     ASSERT_NE(instance, nullptr);
-    EXPECT_EQ(plan.drawing.getCADList().getCount(), 0);
+    EXPECT_TRUE(instancesIn(plan.drawing).empty());
+    EXPECT_EQ(instance->getSequence(), -1);
     EXPECT_NE(instance->getFlags() & 0x04, 0);
     ASSERT_NE(instance->getBlock(), nullptr);
     EXPECT_TRUE(instance->getBlock()->isSame(*library));

@@ -11,6 +11,7 @@
 #include "ZKModel/Block/cadBlock.h"
 #include "ZKModel/Block/cadBlockApplication.h"
 #include "ZKModel/CAD/Line.h"
+#include "ZKModel/Text/textObj.h"
 #include "ZKModel/tests/BlockTestSupport.h"
 #include "ZKModel/tests/MaterialTestSupport.h"
 #include "ZKModel/tests/ModelTestSupport.h"
@@ -19,7 +20,6 @@
 namespace cad_block_stream_test {
 
 using cad_block_test_support::BlockFactory;
-using cad_block_test_support::FakeText;
 using cad_block_test_support::newLine;
 using material_test_support::Bytes;
 using material_test_support::RecordFile;
@@ -128,8 +128,8 @@ class TextFactory : public BlockFactory
 public:
     Streamable* createObject(short type, Document* document) override
     {
-        if (type == 25)
-            return new FakeText(pvector(), "", 0.0, 0, 0.0);
+        if (type == textObj::kTypeCode)
+            return new textObj(document);
         return BlockFactory::createObject(type, document);
     }
 };
@@ -141,7 +141,10 @@ TEST(CadBlockTextStreamTest, TextAmongAngularDimensionsBecomesAnItem)
     source.addToBlock(newLine(0.0, 0.0, 1.0, 0.0));
     {
         ShownMessages shown;
-        source.addAngularDimension(new FakeText(pvector(location(2.0, 2.0), location(3.0, 2.0)), "A", 1.0, 0, 1.0));
+        auto* const text = new textObj(nullptr);
+        text->setText("A", false);
+        text->setOrigin(location(2.0, 2.0));
+        source.addAngularDimension(text);
         EXPECT_EQ(shown.ids().size(), 1u);
     }
     const Bytes bytes = bodyOf(source);
@@ -154,7 +157,9 @@ TEST(CadBlockTextStreamTest, TextAmongAngularDimensionsBecomesAnItem)
     EXPECT_EQ(read.getAngularDimensions().getCount(), 0);
     ASSERT_EQ(read.getItems().getCount(), 2);
     EXPECT_EQ(read.getItems().getAt(0)->which(), Line::kLineType);
-    EXPECT_EQ(read.getItems().getAt(1)->which(), 25);
+    const auto* const text = dynamic_cast<const textObj*>(read.getItems().getAt(1));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getText(), "A");
     EXPECT_EQ(read.getItems().getAt(1)->getSequence(), 1);
 }
 
@@ -188,41 +193,27 @@ TEST_F(CadBlockStreamTest, ReadingContextIsRestoredAfterAFailedRead)
 
 // ---- Old record files
 
-// Delivers the text records of old files as text items.
-class LegacyTextServices : public BlockApplicationServices
+// The body of a version-484 text record (57 bytes) with every field zero or empty.
+Bytes blankOldText()
 {
-public:
-    LegacyTextServices() : mPrevious(install(this)) {}
-    ~LegacyTextServices() override { install(mPrevious); }
-
-    CADObject* readLegacyText(pictIO&, short type) override
-    {
-        ++texts;
-        return new FakeText(pvector(), "old", 1.0, 0, 0.0);
-    }
-
-    int texts = 0;
-
-private:
-    BlockApplicationServices* mPrevious;
-};
+    return Bytes(57, 0);
+}
 
 TEST(CadBlockRecordTest, EndOfBlockRightAfterTheDimensionRecordsGivesNoItems)
 {
     const Bytes file = testsupport::ByteBuilder()
-                           .raw(record(25, Bytes(6, 0)))
+                           .raw(record(25, blankOldText()))
                            .raw(record(endCadBlock::kEndCadBlockType, {}))
                            .raw(record(31, Bytes(8, 0)))
                            .bytes();
     RecordFile records(file, 484);
-    LegacyTextServices services;
     cadBlock block;
+    ShownMessages shown; // the blank text's font number is looked up in the preferences
 
     block.readRelatedObjects(records.io);
 
-    EXPECT_EQ(services.texts, 1);
     ASSERT_EQ(block.getItems().getCount(), 1);
-    EXPECT_EQ(block.getItems().getAt(0)->which(), 25);
+    EXPECT_NE(dynamic_cast<const textObj*>(block.getItems().getAt(0)), nullptr);
     short length = 0;
     const objectHeader* const next = records.io.readnext(length, false);
     ASSERT_NE(next, nullptr);
@@ -231,13 +222,15 @@ TEST(CadBlockRecordTest, EndOfBlockRightAfterTheDimensionRecordsGivesNoItems)
 
 TEST(CadBlockRecordTest, NewerRecordFilesKeepTheirObjectsInTheBody)
 {
-    const Bytes file = testsupport::ByteBuilder().raw(record(25, Bytes(6, 0))).bytes();
+    const Bytes file = testsupport::ByteBuilder().raw(record(25, blankOldText())).bytes();
     RecordFile records(file, 485);
-    LegacyTextServices services;
     cadBlock block;
     block.readRelatedObjects(records.io);
-    EXPECT_EQ(services.texts, 0);
     EXPECT_EQ(block.getItems().getCount(), 0);
+    short length = 0;
+    const objectHeader* const next = records.io.readnext(length, false);
+    ASSERT_NE(next, nullptr) << "the text record is left for the plan reader";
+    EXPECT_EQ(next->type, 25);
 }
 
 TEST_F(CadBlockStreamTest, VersionedRecordTakesItsVersionFromByte92)

@@ -187,6 +187,53 @@ TEST_F(dimenLineStreamTest, Version1400ReadsItsLegacyFields)
         << "32766 means no height of the line's own";
 }
 
+TEST_F(dimenLineStreamTest, OldNumbersInInchesTakeTheDefaultsFirstFormatShownInInches)
+{
+    numberFormatter feetAndInches;
+    feetAndInches.setPrimaryUnit("'");
+    feetAndInches.setSecondaryUnit("\"");
+    feetAndInches.setUseSecondaryUnit(true);
+    feetAndInches.setDenominator(16);
+    defaults.current->firstNumberFormat = feetAndInches;
+
+    struct Case
+    {
+        const char* what;
+        std::uint8_t flags;
+        bool planInContext;
+        bool option39;
+        bool converted;
+    };
+    const Case cases[] = {
+        {"inches, plan named, option clear", 0x04, true, false, true},
+        {"option 39 set", 0x04, true, true, false},
+        {"no plan named by the stream", 0x04, false, false, false},
+        {"numbers not in inches", 0x00, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plan.options.set(39, c.option39);
+        std::vector<unsigned char> data = version1400Record(c.flags, 32766).bytes();
+        Dyn_BuffIOStream in(data, 1400, baseIOStream::in);
+        in.setManagedDocumentPtr(&document, false);
+        ReadingContext context;
+        context.currentBasePlan = c.planInContext ? &plan : nullptr;
+        in.setReadingContext(context);
+        dimenLine line(nullptr, &plan);
+        line.read(in);
+
+        EXPECT_EQ(line.getFlags() & dimenLine::kFlagNumbersInInches, 0) << "always cleared";
+        EXPECT_EQ(line.getFirstFormatFromDefaults(), !c.converted);
+        if (!c.converted)
+            continue;
+        const numberFormatter own = line.Dimension::getFirstNumberFormat(nullptr);
+        EXPECT_EQ(own.getPrimaryUnit(), "\"");
+        EXPECT_EQ(own.getSecondaryUnit(), "");
+        EXPECT_FALSE(own.getUseSecondaryUnit());
+        EXPECT_EQ(own.getDenominator(), 16) << "the rest of the defaults' format is kept";
+    }
+}
+
 TEST_F(dimenLineStreamTest, BeforeLayoutPagesALayoutTakesItsPageFromTheLayer)
 {
     ByteBuilder bytes;

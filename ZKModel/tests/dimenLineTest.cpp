@@ -387,35 +387,6 @@ TEST_F(dimenLineTest, ResetDimenMarkRemeasuresOnlyItsOwnAcceptedMarks)
     EXPECT_TRUE(line.resetDimenMark(&line.dMark[0], false));
 }
 
-TEST_F(dimenLineTest, OrphanedMarksAreAnchoredOnMarkersOrErased)
-{
-    MarkedObject object, marker;
-    std::vector<location> madeAt;
-    dimenLine::installMarkerMaker([&](basePlan&, const location& at, LayerID) {
-        madeAt.push_back(at);
-        return &marker;
-    });
-    auto line = listedLine();
-    line->dMark = {markAt(0.0, 0.0, &object), markAt(30.0, 5.0), markAt(60.0, 0.0, &object)};
-    line->anchorOrphanedMarks();
-    ASSERT_EQ(line->dMark.size(), 3u);
-    EXPECT_EQ(line->dMark[1].getMarkedObject(), &marker);
-    ASSERT_EQ(madeAt.size(), 1u);
-    EXPECT_EQ(madeAt[0], location(30.0, -5.0)) << "beside the line, to its right";
-
-    line->dMark[1].setMarkedObject(nullptr);
-    line->setType(dimenLine::kTemporary);
-    line->anchorOrphanedMarks();
-    EXPECT_EQ(line->dMark.size(), 2u) << "a temporary line drops its orphans";
-    line->setType(dimenLine::kManual);
-
-    dimenLine::installMarkerMaker({});
-    line->dMark.push_back(markAt(90.0));
-    line->anchorOrphanedMarks();
-    EXPECT_EQ(line->dMark.size(), 2u) << "no marker could be made";
-    EXPECT_THROW(line->createMarker(nullptr, location()), ArtException);
-}
-
 TEST_F(dimenLineTest, RemappingFollowsTheCopiesOfMarkedObjects)
 {
     MarkedObject original, copy, untouched;

@@ -3,12 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ZKCommon/Layer/layerSpec.h"
 #include "ZKModel/Block/ArchitecturalBlock.h"
 #include "ZKModel/Interfaces/ParentObject.h"
 #include "ZKModel/Material/ManufacturerObjectInfo.h"
 #include "ZKModel/MaterialsList/materialList.h"
-#include "ZKModel/tests/DimensionTestSupport.h"
 #include "ZKModel/tests/ModelTestSupport.h"
 
 namespace lobject_membership_test {
@@ -57,6 +58,30 @@ private:
     char mGroup = 0;
 };
 
+// A document that answers the spec of one layer number for every layer, so that its switches differ from
+// those of another document.
+class OneLayerDocument : public LayeredDocument
+{
+public:
+    explicit OneLayerDocument(LayerID layer) : mLayer(layer) {}
+    const layerSpec& getLayer(LayerID) const override { return LayeredDocument::getLayer(mLayer); }
+    layerSpec& getLayer(LayerID) override { return LayeredDocument::getLayer(mLayer); }
+
+private:
+    LayerID mLayer;
+};
+
+// A list that keeps nothing.
+class EmptyList : public materialList
+{
+public:
+    void materialOut(short, int, std::shared_ptr<matDesc>, double, std::int32_t, double, const char*) override {}
+    RegRecordResult registerRecord(const matRecord&, short, std::int32_t&, std::int32_t, bool, bool, bool) override
+    {
+        return notRegistered;
+    }
+};
+
 TEST(lobjectMembershipTest, ABlockMemberHasTheBlockAsParentAndCannotBeDeleted)
 {
     Block block;
@@ -95,7 +120,7 @@ TEST(lobjectMembershipTest, TheMaterialsListTakesWhatTheLayerOfTheObjectsPlanInc
     model_test_support::FakeLayers layers;
     LayeredDocument document;
     model_test_support::TestPlan plan{document};
-    materialList& list = dimension_test_support::untouchedArgument<materialList>();
+    EmptyList list;
     TestObject object;
     object.rawLayer = 20;
     EXPECT_TRUE(object.getIncludeInMaterialList(list)) << "without a plan";
@@ -106,6 +131,25 @@ TEST(lobjectMembershipTest, TheMaterialsListTakesWhatTheLayerOfTheObjectsPlanInc
         layer.setIncludeInMaterialList(include);
         EXPECT_EQ(object.getIncludeInMaterialList(list), include);
     }
+}
+
+TEST(lobjectMembershipTest, AListOfAPlanTakesWhatTheLayerOfItsOwnDocumentIncludes)
+{
+    model_test_support::FakeLayers layers;
+    LayeredDocument objectDocument;
+    OneLayerDocument listDocument{LayerID(21)};
+    model_test_support::TestPlan objectPlan{objectDocument}, listPlan{listDocument};
+    TestObject object;
+    object.rawLayer = 20;
+    objectDocument.getLayer(LayerID(20)).setIncludeInMaterialList(true);
+    listDocument.getLayer(LayerID(20)).setIncludeInMaterialList(false);
+    EmptyList list;
+    list.setPlan(&listPlan);
+    EXPECT_FALSE(object.getIncludeInMaterialList(list)) << "object without a plan";
+    object.plan = &objectPlan;
+    EXPECT_FALSE(object.getIncludeInMaterialList(list)) << "object in another plan";
+    list.setPlan(nullptr);
+    EXPECT_TRUE(object.getIncludeInMaterialList(list)) << "list of no plan";
 }
 
 } // namespace lobject_membership_test

@@ -76,6 +76,8 @@ std::string nameOf(const lobject* object)
         return "point";
     if (dynamic_cast<const dimenLine*>(object) != nullptr)
         return "dimension";
+    if (dynamic_cast<const pictframe*>(object) != nullptr)
+        return "sheet frame";
     return "?";
 }
 
@@ -201,12 +203,16 @@ TEST_F(PictureViewsTest, DisplayGroupsComeInDrawingOrderWithDimensionsAndPointsI
         bool hidePoints;
         Names expected;
     };
+    // The sheet frame (slot 0, normal order, on every page) is always delivered; it draws itself only where
+    // the sheet is shown.
     const std::vector<Case> cases{
         {picture::kDrawBack, false, {"back", "back2"}},
-        {picture::kDrawNormal, false, {"normal"}},
+        {picture::kDrawNormal, false, {"sheet frame", "normal"}},
         {picture::kDrawFront, false, {"point", "dimension", "annotation", "front"}},
         {picture::kDrawFront, true, {"dimension", "annotation", "front"}},
-        {picture::kDrawAll, false, {"point", "back", "back2", "normal", "dimension", "annotation", "front"}},
+        {picture::kDrawAll,
+         false,
+         {"point", "back", "back2", "sheet frame", "normal", "dimension", "annotation", "front"}},
     };
     for (const Case& c : cases) {
         std::vector<lobject*> objects;
@@ -237,6 +243,9 @@ TEST_F(PictureViewsTest, DrawingAGroupDrawsItsShownObjectsInOrderThroughTheConte
     add("back", 1);
     add("other page", 4)->setLayoutPage(5, false);
     LayerContext context;
+    // The context knows every layer of the drawing, the sheet frame's too; the frame draws nothing while the
+    // sheet is not shown.
+    context.addLayer(pict->getSheetFrame().getLayerIndex().getValue(), RGBColor(0, 0, 0), 1, 0);
     pict->drawPict(context, picture::kDrawAll);
     EXPECT_EQ(drawLog, (Names{"back", "normal", "front"}));
     drawLog.clear();
@@ -490,7 +499,8 @@ TEST_F(PictureViewsTest, OldRecordFilesBringTheirObjectsAfterThePictureRecord)
     EXPECT_EQ(slotsOf(*pict), (Slots{{0, "a"}, {2, "b"}}));
     EXPECT_EQ(application.convertedVersions, (std::vector<int>{400}));
     pict->processDeferredReadList();
-    EXPECT_EQ(slotsOf(*pict), (Slots{{0, "a"}, {2, "b"}, {3, "c"}}));
+    // The waiting object goes after the others; a new sheet frame takes the first free slot.
+    EXPECT_EQ(slotsOf(*pict), (Slots{{0, "a"}, {1, "sheet frame"}, {2, "b"}, {3, "c"}}));
 
     file.io.setVersion(485);
     application.pending = {{1, "late"}};
@@ -625,8 +635,9 @@ TEST_F(PictureRectTest, AViewWithoutPlanInformationThrowsOnlyWhenAnObjectCounts)
 
 // ---- The sheet frame
 
-TEST_F(PictureViewsTest, TheSheetFrameIsFoundInTheListAndMadeOnlyWhenSet)
+TEST_F(PictureViewsTest, AnEmptiedPictureHasNoSheetFrameUntilOneIsSet)
 {
+    pict->clear(true);
     add("first", 4);
     try {
         pict->getSheetFrame();
@@ -653,9 +664,10 @@ TEST_F(PictureViewsTest, TheSheetFrameIsFoundInTheListAndMadeOnlyWhenSet)
 
 TEST_F(PictureViewsTest, AFrameAlreadyInTheListBecomesTheSheetFrame)
 {
+    pict->clear(true);
     add("first", 4);
     auto* const frame = new pictframe(pvector(location(0, 0), vector(0, -1)), 0.0, *pict);
-    EXPECT_EQ(pict->getSheetFrameSequence(), -1);
+    EXPECT_NE(pict->getSheetFrameSequence(), frame->getSequence());
     EXPECT_EQ(&pict->getSheetFrame(), frame);
     EXPECT_EQ(pict->getSheetFrameSequence(), frame->getSequence());
 }

@@ -1,13 +1,18 @@
+#include "ZKCommon/Error/ArtException.h"
+#include "ZKCommon/Geometry/BoundingBox.h"
+#include "ZKCommon/Geometry/pvector.h"
 #include "ZKCommon/Interfaces/ApplicationStates.h"
 #include "ZKModel/CAD/CADObject.h"
 #include "ZKModel/CAD/Line.h"
 #include "ZKModel/CAD/point.h"
 #include "ZKModel/CAD/picture.h"
+#include "ZKModel/Printing/pictframe.h"
 #include "ZKModel/tests/ContainerTestSupport.h"
 #include "ZKModel/tests/ModelTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -57,6 +62,21 @@ public:
     baseIOStream& read(baseIOStream& stream) override { return stream; }
 };
 
+// A sheet frame whose record is only its stored sequence, so that streams of old versions can carry one.
+class StoredFrame : public pictframe
+{
+public:
+    lobject* makeCopy() const override { return new StoredFrame(*this); }
+    baseIOStream& write(baseIOStream& stream) override { return stream << static_cast<std::int32_t>(getSequence()); }
+    baseIOStream& read(baseIOStream& stream) override
+    {
+        std::int32_t sequence = 0;
+        stream >> sequence;
+        setSequence(sequence);
+        return stream;
+    }
+};
+
 class MarkFactory : public StreamableFactory
 {
 public:
@@ -67,6 +87,8 @@ public:
     {
         if (type == Mark::kType)
             return new Mark;
+        if (type == pictframe::kTypeCode)
+            return storedFrames ? new StoredFrame : new pictframe;
         if (type == 33)
             return new OldRectangle;
         return nullptr;
@@ -78,11 +100,21 @@ public:
             return getNullObject();
         return createObject(type, nullptr);
     }
+
+    bool storedFrames = false;
 };
 
 ByteBuilder& markRecord(ByteBuilder& bytes, std::int32_t sequence, std::int32_t value)
 {
     return bytes.u16(Streamable::objectMarker).i16(Mark::kType).i32(sequence).i32(value);
+}
+
+ByteBuilder& sheetFrameRecord(ByteBuilder& bytes, const picture& pict)
+{
+    auto& frame = const_cast<pictframe&>(pict.getSheetFrame());
+    return bytes.u16(Streamable::objectMarker).i16(pictframe::kTypeCode).raw(written([&](baseIOStream& s) {
+        frame.write(s);
+    }));
 }
 
 Bytes defaultSettingsBody()
@@ -128,20 +160,24 @@ TEST_F(PictureTest, NewPictureHasItsDefaults)
 {
     EXPECT_EQ(pict->which(), 98);
     EXPECT_EQ(pict->getNorthAngle(), 324000);
-    EXPECT_EQ(pict->getSheetFrameSequence(), -1);
-    EXPECT_TRUE(pict->getCADList().empty());
     EXPECT_EQ(pict->getBasePlanPtr(), &plan);
+    // Its only object is its sheet frame, in the first slot.
+    EXPECT_EQ(pict->getCADList().getCount(), 1);
+    EXPECT_EQ(pict->getSheetFrameSequence(), 0);
+    EXPECT_EQ(pict->getCADList().at(0), &pict->getSheetFrame());
 }
 
+// The sheet frame holds slot 0 in these cases.
 TEST_F(PictureTest, AddingAtATakenIndexShiftsAndCompacts)
 {
     add(1);
     add(2, 3);
     add(3, 5);
-    ASSERT_EQ(contents(*pict), (Contents{{0, 1}, {3, 2}, {5, 3}}));
+    ASSERT_EQ(contents(*pict), (Contents{{1, 1}, {3, 2}, {5, 3}}));
     add(4, 3);
-    EXPECT_EQ(contents(*pict), (Contents{{0, 1}, {1, 4}, {2, 2}, {3, 3}}));
-    EXPECT_EQ(pict->getCADList().getCount(), 4);
+    EXPECT_EQ(contents(*pict), (Contents{{1, 1}, {2, 4}, {3, 2}, {4, 3}}));
+    EXPECT_EQ(pict->getCADList().getCount(), 5);
+    EXPECT_EQ(pict->getCADList().at(0), &pict->getSheetFrame());
 }
 
 TEST_F(PictureTest, AddingAnObjectThatHasASequenceDoesNotStoreItAgain)
@@ -149,7 +185,7 @@ TEST_F(PictureTest, AddingAnObjectThatHasASequenceDoesNotStoreItAgain)
     Mark* const first = add(1);
     add(2);
     pict->addA(first, -1, true);
-    EXPECT_EQ(contents(*pict), (Contents{{0, 1}, {1, 2}}));
+    EXPECT_EQ(contents(*pict), (Contents{{1, 1}, {2, 2}}));
 }
 
 TEST_F(PictureTest, RemovingTakesOutWithoutDestroying)
@@ -157,7 +193,7 @@ TEST_F(PictureTest, RemovingTakesOutWithoutDestroying)
     add(1);
     Mark* const second = add(2);
     int const deletions = Mark::deletions;
-    EXPECT_EQ(pict->removeA(second, true), 1);
+    EXPECT_EQ(pict->removeA(second, true), 2);
     EXPECT_EQ(second->getSequence(), -1);
     EXPECT_EQ(second->getPicture(), nullptr);
     EXPECT_EQ(pict->removeA(second, true), -1);
@@ -179,30 +215,41 @@ TEST_F(PictureTest, CopyPacksTheObjectsAndKeepsTheSettings)
     add(1);
     add(2, 4);
     pict->setNorthAngle(1000);
+    pict->setSheetFrame(pictframe(pvector(location(2.0, 3.0), vector(0.0, -1.0, 80.0)), 50.0));
     picture copy(*pict);
-    EXPECT_EQ(contents(copy), (Contents{{0, 1}, {1, 2}}));
+    EXPECT_EQ(contents(copy), (Contents{{1, 1}, {2, 2}}));
     EXPECT_EQ(copy.getNorthAngle(), 1000);
-    EXPECT_EQ(contents(*pict), (Contents{{0, 1}, {4, 2}}));
+    // The copy has its own copy of the source's frame.
+    EXPECT_NE(&copy.getSheetFrame(), &pict->getSheetFrame());
+    EXPECT_DOUBLE_EQ(copy.getSheetFrame().getWidth(), 50.0);
+    EXPECT_EQ(copy.getSheetFrame().getPicture(), &copy);
+    EXPECT_EQ(contents(*pict), (Contents{{1, 1}, {4, 2}}));
 }
 
 TEST_F(PictureTest, ClearKeepingSettingsKeepsTheNorthAngle)
 {
     add(1);
     pict->setNorthAngle(1000);
+    pict->setShowArcCenters(true);
     pict->clear(true);
+    // Even the sheet frame goes.
     EXPECT_TRUE(pict->getCADList().empty());
     EXPECT_EQ(pict->getNorthAngle(), 1000);
+    EXPECT_TRUE(pict->getCadDefaults().getShowArcCenters());
     pict->clear(false);
     EXPECT_EQ(pict->getNorthAngle(), 324000);
+    EXPECT_FALSE(pict->getCadDefaults().getShowArcCenters());
 }
 
 TEST_F(PictureTest, WritesHeaderSettingsObjectsAndPoints)
 {
     add(1);
-    add(2, 2);
+    add(2, 3);
     ByteBuilder expected;
-    expected.i16(1829).i32(3).i32(-1).i32(-1).i32(324000).raw(defaultSettingsBody()).i32(2);
-    markRecord(markRecord(expected, 0, 1), 2, 2).i32(0);
+    // Four slots, the sheet frame in slot 0, three objects: the frame's record (its box form) comes first.
+    expected.i16(1829).i32(4).i32(-1).i32(0).i32(324000).raw(defaultSettingsBody()).i32(3);
+    sheetFrameRecord(expected, *pict);
+    markRecord(markRecord(expected, 1, 1), 3, 2).i32(0);
     EXPECT_EQ(written([&](baseIOStream& stream) { pict->write(stream); }), expected.bytes());
 }
 
@@ -237,8 +284,11 @@ TEST_F(PictureTest, ObjectsPresentBeforeReadingLandAfterTheReadOnes)
     add(7);
     Reader reader(currentStream(2, {{0, 10}, {1, 11}}));
     pict->read(reader.stream);
+    // The old sheet frame is replaced by a new one in the first free slot before the waiting objects come.
+    EXPECT_EQ(pict->getSheetFrameSequence(), 2);
     pict->processDeferredReadList();
-    EXPECT_EQ(contents(*pict), (Contents{{0, 10}, {1, 11}, {2, 7}}));
+    EXPECT_EQ(contents(*pict), (Contents{{0, 10}, {1, 11}, {3, 7}}));
+    EXPECT_EQ(pict->getCADList().at(2), &pict->getSheetFrame());
 }
 
 TEST_F(PictureTest, ImplausibleStoredSequencesWaitInsteadOfGrowingTheList)
@@ -246,9 +296,10 @@ TEST_F(PictureTest, ImplausibleStoredSequencesWaitInsteadOfGrowingTheList)
     MarkFactory factory;
     Reader reader(currentStream(2, {{0x7FFFFFFE, 10}, {2, 11}, {0, 12}}));
     pict->read(reader.stream);
-    EXPECT_EQ(pict->getCADList().getCount(), 1);
+    // The one placed object and the new sheet frame.
+    EXPECT_EQ(pict->getCADList().getCount(), 2);
     pict->processDeferredReadList();
-    EXPECT_EQ(contents(*pict), (Contents{{0, 12}, {1, 10}, {2, 11}}));
+    EXPECT_EQ(contents(*pict), (Contents{{0, 12}, {2, 10}, {3, 11}}));
 }
 
 TEST_F(PictureTest, HugeAnnouncedCountsFailOnTheMissingData)
@@ -292,16 +343,20 @@ TEST_F(PictureTest, OldStreamsStoreTheSheetFrameOneHigher)
     };
     for (const Case& c : {Case{998, 4}, Case{999, 5}}) {
         MarkFactory factory;
+        factory.storedFrames = true;
         ByteBuilder bytes;
         // version, slot count, reserved value, sheet frame, north angle, number size and bits, two
-        // bytes no longer used, no objects
-        bytes.i16(static_cast<std::int16_t>(c.version)).i32(0).i32(-1).i32(5).i32(1000).i16(96).i16(0x13);
-        bytes.i16(0).i32(0);
+        // bytes no longer used, then two frames in slots 4 and 5: the stored sequence picks the sheet frame
+        bytes.i16(static_cast<std::int16_t>(c.version)).i32(6).i32(-1).i32(5).i32(1000).i16(96).i16(0x13);
+        bytes.i16(0).i32(2);
+        for (std::int32_t slot : {4, 5})
+            bytes.u16(Streamable::objectMarker).i16(pictframe::kTypeCode).i32(slot);
         Reader reader(bytes.bytes(), c.version);
         picture old(plan);
         old.read(reader.stream);
         EXPECT_TRUE(reader.atEnd()) << c.version;
         EXPECT_EQ(old.getSheetFrameSequence(), c.expectedSheetFrame) << c.version;
+        EXPECT_EQ(&old.getSheetFrame(), old.getCADList().at(c.expectedSheetFrame)) << c.version;
         EXPECT_EQ(old.getNorthAngle(), 1000) << c.version;
         EXPECT_EQ(old.getCadDefaults().getNumberSize(), 96) << c.version;
     }
@@ -314,6 +369,113 @@ TEST_F(PictureTest, AStreamWithoutVersionTakesThePicturesOwn)
     pict->read(reader.stream);
     EXPECT_EQ(reader.stream.getVersion(), 1829);
     EXPECT_TRUE(reader.atEnd());
+}
+
+// ---- The sheet frame
+
+std::vector<const pictframe*> framesIn(const picture& pict)
+{
+    std::vector<const pictframe*> frames;
+    for (CADObject* object : pict.getCADList())
+        if (auto* const frame = dynamic_cast<const pictframe*>(object))
+            frames.push_back(frame);
+    return frames;
+}
+
+TEST_F(PictureTest, EveryPictureButAnEmptiedOneHoldsExactlyOneSheetFrame)
+{
+    using Make = std::function<std::unique_ptr<picture>(TestPlan&)>;
+    struct Case
+    {
+        const char* name;
+        Make make;
+        std::size_t frames;
+    };
+    auto fresh = [](TestPlan& owner) { return std::make_unique<picture>(owner); };
+    auto emptied = [fresh](TestPlan& owner) {
+        auto made = fresh(owner);
+        made->setNorthAngle(1000);
+        made->clear(true);
+        return made;
+    };
+    auto then = [](Make first, std::function<void(picture&)> step) {
+        return [first, step](TestPlan& owner) {
+            auto made = first(owner);
+            step(*made);
+            return made;
+        };
+    };
+    MarkFactory factory;
+    const Bytes twoMarks = currentStream(2, {{0, 10}, {1, 11}});
+    const std::vector<Case> cases{
+        {"new", fresh, 1},
+        {"setDefaults", then(fresh, [](picture& p) { p.setDefaults(); }), 1},
+        {"setDefaults after emptying", then(emptied, [](picture& p) { p.setDefaults(); }), 1},
+        {"clear(false)", then(emptied, [](picture& p) { p.clear(false); }), 1},
+        {"clear(true)", emptied, 0},
+        {"read without a frame", then(emptied, [&](picture& p) {
+             Reader reader(twoMarks);
+             p.read(reader.stream);
+         }),
+         1},
+        {"deferred objects placed", then(emptied, [](picture& p) { p.processDeferredReadList(); }), 1},
+        {"copy", [fresh](TestPlan& owner) { return std::make_unique<picture>(*fresh(owner)); }, 1},
+        {"copy of an emptied one", [emptied](TestPlan& owner) { return std::make_unique<picture>(*emptied(owner)); },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<picture> made = c.make(plan);
+        const std::vector<const pictframe*> frames = framesIn(*made);
+        ASSERT_EQ(frames.size(), c.frames);
+        if (c.frames == 0) {
+            EXPECT_THROW(made->getSheetFrame(), ArtException);
+            continue;
+        }
+        EXPECT_EQ(&made->getSheetFrame(), frames.front());
+        EXPECT_EQ(made->getCADList().at(made->getSheetFrameSequence()), frames.front());
+        EXPECT_EQ(frames.front()->getPicture(), made.get());
+    }
+}
+
+// Every plan has a frame, so it must not move the plan's bounds unless the screen is filled with the sheet.
+TEST_F(PictureTest, TheSheetFrameCountsInTheBoundsOnlyWhileFillingTheScreenWithTheSheetShown)
+{
+    pict->setSheetFrame(pictframe(pvector(location(2.0, 3.0), vector(0.0, -1.0, 80.0)), 50.0));
+    struct Case
+    {
+        bool fillScreen;
+        bool showSheet;
+        bool counted;
+    };
+    for (const Case& c : {Case{false, true, false}, Case{true, false, false}, Case{true, true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.fillScreen << c.showSheet);
+        plan.setFillScreenMode(c.fillScreen);
+        plan.getSheetSetupInfo().setShowSheet(c.showSheet);
+        BoundingBox box(BoundingBox::planOnly, true);
+        pict->getBoundingBox(nullptr, box);
+        EXPECT_EQ(box.isGood(), c.counted);
+    }
+}
+
+TEST_F(PictureTest, AFrameReadFromTheStreamIsTheSheetFrameAndWritesBackTheSameBytes)
+{
+    MarkFactory factory;
+    pict->setSheetFrame(pictframe(pvector(location(2.0, 3.0), vector(0.0, -1.0, 80.0)), 50.0));
+    add(1);
+    add(2, 3);
+    const Bytes stored = written([&](baseIOStream& stream) { pict->write(stream); });
+
+    picture other(plan);
+    Reader reader(stored);
+    other.read(reader.stream);
+    other.processDeferredReadList();
+    EXPECT_TRUE(reader.atEnd());
+    ASSERT_EQ(framesIn(other).size(), 1u);
+    EXPECT_EQ(other.getCADList().at(0), &other.getSheetFrame());
+    EXPECT_DOUBLE_EQ(other.getSheetFrame().getWidth(), 50.0);
+    EXPECT_EQ(contents(other), (Contents{{1, 1}, {3, 2}}));
+    EXPECT_EQ(written([&](baseIOStream& stream) { other.write(stream); }), stored);
 }
 
 } // namespace
@@ -415,8 +577,10 @@ TEST_F(PicturePointsTest, WritesTheCountThenEveryPointAfterTheObjects)
 {
     point* first = drawing.placePoint(nullptr, location(1.5, -2.0));
     point* second = drawing.placePoint(nullptr, location(4.0, 8.25));
-    ByteBuilder expected = emptyDrawingHead();
-    expected.i32(2);
+    // One slot, holding the sheet frame; its record; then the points.
+    ByteBuilder expected;
+    expected.i16(1829).i32(1).i32(-1).i32(0).i32(324000).raw(defaultSettingsBody()).i32(1);
+    sheetFrameRecord(expected, drawing).i32(2);
     pointRecord(pointRecord(expected, *first, 1.5, -2.0, false), *second, 4.0, 8.25, true);
     EXPECT_EQ(written([&](baseIOStream& stream) { drawing.write(stream); }), expected.bytes());
 }
@@ -491,6 +655,17 @@ TEST_F(PicturePointsTest, DeletingTheCurrentPointForgetsItAsThePendingPoint)
     EXPECT_EQ(drawing.getPendingPoint(), nullptr);
     EXPECT_EQ(drawing.getPointList().getPoints(), std::vector<point*>{first});
     EXPECT_EQ(drawing.getCurrentPoint(), first);
+}
+
+TEST_F(PicturePointsTest, DefaultsForgetThePendingPointButKeepThePoints)
+{
+    point* pending = drawing.placePoint(nullptr, location(3.0, 0.0));
+    drawing.setPendingPoint(pending);
+    drawing.setNorthAngle(1000);
+    drawing.setDefaults();
+    EXPECT_EQ(drawing.getPendingPoint(), nullptr);
+    EXPECT_EQ(drawing.getPointList().getPoints(), std::vector<point*>{pending});
+    EXPECT_EQ(drawing.getNorthAngle(), 324000);
 }
 
 TEST_F(PicturePointsTest, CopiesHaveNoPointsAndClearingDestroysThem)

@@ -2,14 +2,17 @@
 // version, copying and assignment, and the sub-document as a plan.
 
 #include "ZKCommon/IO/Dyn_BuffIOStream.h"
+#include "ZKCommon/Numeric/Units.h"
 #include "ZKCommon/Preferences/PreferenceEngine.h"
 #include "ZKCommon/Preferences/PreferenceIds.h"
 #include "ZKCommon/Text/fontObj.h"
 #include "ZKModel/Dimension/DimensionDefaults.h"
+#include "ZKModel/Interfaces/PlanDLLInterface.h"
 #include "ZKModel/Plan/subDocInfo.h"
 #include "ZKModel/Plan/subDocument.h"
 #include "ZKModel/Printing/printerSetupInfo.h"
 #include "ZKModel/Printing/sheetSetup.h"
+#include "ZKModel/tests/DimensionDefaultsRecordBytes.h"
 #include "ZKModel/tests/ModelTestSupport.h"
 #include "tests/support/ByteBuilder.h"
 
@@ -86,9 +89,9 @@ Bytes storedForm(const VersionCase& c)
 {
     testsupport::ByteBuilder bytes;
     if (c.twoDisplayValues)
-        bytes.f64(1.5).f64(2.5);
+        bytes.f64(11.5).f64(12.5);
     if (c.fullDisplayBlock)
-        bytes.f64(3.5).u8(1).f64(4.5).u8(0);
+        bytes.f64(13.5).u8(0).f64(14.5).u8(1);
     if (c.layerField)
         bytes.i32(7);
     if (c.pageSetup) {
@@ -97,6 +100,8 @@ Bytes storedForm(const VersionCase& c)
     }
     if (c.storedFont)
         bytes.str("Stored Font").u8(0);
+    if (c.legacyDefaults)
+        dimension_defaults_record_bytes::appendRecord(bytes, c.version);
     bytes.i32(kSentinel);
     return Bytes(bytes.bytes().begin(), bytes.bytes().end());
 }
@@ -122,31 +127,32 @@ TEST(subDocInfoTest, EachVersionReadsItsOwnForm)
         Bytes bytes = storedForm(c);
         Dyn_BuffIOStream stream(bytes, c.version, baseIOStream::in);
         subDocInfo info;
-        if (c.legacyDefaults) {
-            // The old per-plan dimension defaults record cannot be read yet: the file is refused at that
-            // record instead of being read out of step, after everything before it was read.
-            EXPECT_THROW(info.read(stream), baseIOStream::exception);
-        } else {
-            info.read(stream);
-            std::int32_t next = 0;
-            stream >> next;
-            EXPECT_EQ(next, kSentinel); // every stored byte consumed, nothing more
-        }
+        info.read(stream);
+        std::int32_t next = 0;
+        stream >> next;
+        EXPECT_EQ(next, kSentinel); // every stored byte consumed, nothing more
 
         EXPECT_EQ(isMarked(info.getSheetSetupInfo()), c.pageSetup);
         ASSERT_EQ(info.hasLegacyDimensionDefaults(), c.legacyDefaults);
         if (!c.legacyDefaults)
             continue;
         const DimensionDefaults& defaults = std::as_const(info).getLegacyDimensionDefaults();
-        EXPECT_EQ(defaults.getLegacyDisplayValue(0), c.twoDisplayValues ? 1.5 : 0.0);
-        EXPECT_EQ(defaults.getLegacyDisplayValue(1), c.twoDisplayValues ? 2.5 : 0.0);
-        EXPECT_EQ(defaults.getLegacyDisplayValue(2), c.fullDisplayBlock ? 3.5 : 0.0);
-        EXPECT_EQ(defaults.getLegacyDisplayFlag(0), c.fullDisplayBlock);
-        EXPECT_EQ(defaults.getLegacyDisplayValue(3), c.fullDisplayBlock ? 4.5 : 0.0);
-        EXPECT_FALSE(defaults.getLegacyDisplayFlag(1));
-        if (c.version < 1456) {
-            EXPECT_EQ(defaults.getFontObj().getName(), c.storedFont ? "Stored Font" : "Preference Font");
-        }
+        // Below 1456 the distances come from the block before the page set-up, later from the defaults' record.
+        const dimension_defaults_record_bytes::StoredValues record;
+        const bool inRecord = c.version >= 1456;
+        const double inch = sm_in;
+        EXPECT_EQ(defaults.getExtensionGap(), inRecord ? record.extensionGap : c.twoDisplayValues ? 11.5 : 3 * inch);
+        EXPECT_EQ(defaults.getExtensionOverhang(),
+                  inRecord ? record.extensionOverhang : c.twoDisplayValues ? 12.5 : 3 * inch);
+        EXPECT_EQ(defaults.getFixedExtensionLength(),
+                  inRecord ? record.fixedExtensionLength : c.fullDisplayBlock ? 13.5 : 3 * inch);
+        EXPECT_EQ(defaults.getStretchExtensions(), !inRecord && !c.fullDisplayBlock);
+        EXPECT_EQ(defaults.getProximityDistance(),
+                  inRecord ? record.proximityDistance : c.fullDisplayBlock ? 14.5 : 12 * inch);
+        EXPECT_EQ(defaults.getFixProximity(), inRecord || c.fullDisplayBlock);
+        EXPECT_EQ(defaults.getFontObj().getName(),
+                  inRecord ? record.font : c.storedFont ? "Stored Font" : "Preference Font");
+        EXPECT_EQ(defaults.getArrowSize(nullptr), c.version > 1430 ? record.arrowSize : 80) << "the record read";
     }
 }
 
@@ -174,32 +180,32 @@ TEST(subDocInfoTest, MissingLegacyDefaultsThrowWhenReadAndAppearWhenWritten)
         EXPECT_NE(std::string(error.what()).find("sdiDimensionDefaults.is_initialized()"), std::string::npos);
         EXPECT_NE(std::string(error.what()).find("Plan/SubDocInfo, line: 121"), std::string::npos);
     }
-    info.getLegacyDimensionDefaults().setLegacyDisplayValue(2, 8.0);
-    EXPECT_EQ(std::as_const(info).getLegacyDimensionDefaults().getLegacyDisplayValue(2), 8.0);
+    info.getLegacyDimensionDefaults().setFixedExtensionLength(8.0);
+    EXPECT_EQ(std::as_const(info).getLegacyDimensionDefaults().getFixedExtensionLength(), 8.0);
 }
 
 TEST(subDocInfoTest, AssignmentMatchesTheSourcesLegacyDefaults)
 {
     subDocInfo withDefaults;
-    withDefaults.getLegacyDimensionDefaults().setLegacyDisplayValue(0, 3.0);
+    withDefaults.getLegacyDimensionDefaults().setExtensionGap(3.0);
     withDefaults.getSheetSetupInfo() = markedSheet();
     subDocInfo without;
 
     subDocInfo target(withDefaults);
-    EXPECT_EQ(std::as_const(target).getLegacyDimensionDefaults().getLegacyDisplayValue(0), 3.0);
+    EXPECT_EQ(std::as_const(target).getLegacyDimensionDefaults().getExtensionGap(), 3.0);
     target = without;
     EXPECT_FALSE(target.hasLegacyDimensionDefaults());
     EXPECT_FALSE(isMarked(target.getSheetSetupInfo()));
 
     target = withDefaults;
     ASSERT_TRUE(target.hasLegacyDimensionDefaults());
-    withDefaults.getLegacyDimensionDefaults().setLegacyDisplayValue(0, 5.0);
+    withDefaults.getLegacyDimensionDefaults().setExtensionGap(5.0);
     target = withDefaults; // both have them: assigned
-    EXPECT_EQ(std::as_const(target).getLegacyDimensionDefaults().getLegacyDisplayValue(0), 5.0);
+    EXPECT_EQ(std::as_const(target).getLegacyDimensionDefaults().getExtensionGap(), 5.0);
     EXPECT_TRUE(isMarked(target.getSheetSetupInfo()));
 }
 
-// The smallest concrete sub-document.
+// The smallest concrete sub-document; it belongs to the floor plan given by its program pointer (none: null).
 class TestSubDocument : public subDocument
 {
 public:
@@ -207,7 +213,6 @@ public:
     const layerGroup& getLayerGroup() const override { throw std::logic_error("no layers"); }
     layerGroup& getLayerGroup() override { throw std::logic_error("no layers"); }
     std::int16_t which() const override { return 31; }
-    void invalidatePlan3D() override {}
     void clearContents() override {}
     bool computeFillScreenRect(TrelmView&, tRect<double>&, twoThreeTrans&) override { return false; }
     PlanOptions getPlanOptions() const override { return {}; }
@@ -219,12 +224,24 @@ public:
     const AngularDimensionList& getAngularDimensionList() const override { return angular; }
     picture* getPicture() const override { return nullptr; }
     picture* getPicture() override { return nullptr; }
-    plan* getFloorPlan() override { return nullptr; }
+    plan* getFloorPlan() override { return floor; }
     void drawPlan(drawingContext&, const tRect<double>&) override {}
     void forEachPlanObject(std::function<void(lobject*)>) override {}
 
+    plan* floor = nullptr;
     DimensionList dimensions;
     AngularDimensionList angular;
+};
+
+// A floor plan that counts how often its 3-D model was marked stale.
+class CountingFloorPlan : public model_test_support::TestPlan, public PlanDLLInterface
+{
+public:
+    using model_test_support::TestPlan::TestPlan;
+    std::vector<WallDLLInterface*> findWallsAt(const location&) const override { return {}; }
+    void invalidatePlan3D() override { ++invalidations; }
+
+    int invalidations = 0;
 };
 
 TEST(subDocumentTest, ThePlansPageSetupIsTheSubDocumentsAndFollowsThePlanInTheStream)
@@ -251,6 +268,24 @@ TEST(subDocumentTest, ThePlansPageSetupIsTheSubDocumentsAndFollowsThePlanInTheSt
     Dyn_BuffIOStream in(written, 1829, baseIOStream::in);
     copy.read(in);
     EXPECT_TRUE(isMarked(copy.getSheetSetupInfo()));
+}
+
+TEST(subDocumentTest, MarkingTheThreeDModelStaleTellsTheFloorPlan)
+{
+    model_test_support::TestDocument document;
+    CountingFloorPlan floor(document);
+    TestSubDocument sheet(document);
+    plan* const token = reinterpret_cast<plan*>(&floor);
+    const PlanDLLInterface::FloorPlanResolver saved = PlanDLLInterface::setFloorPlanResolver(
+        [&floor, token](plan* asked) { return asked == token ? static_cast<PlanDLLInterface*>(&floor) : nullptr; });
+
+    sheet.invalidatePlan3D();
+    EXPECT_EQ(floor.invalidations, 0) << "no floor plan";
+    sheet.floor = token;
+    sheet.invalidatePlan3D();
+    EXPECT_EQ(floor.invalidations, 1);
+
+    PlanDLLInterface::setFloorPlanResolver(saved);
 }
 
 } // namespace sub_doc_info_test

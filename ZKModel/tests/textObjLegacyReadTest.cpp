@@ -14,9 +14,13 @@
 #include "ZKModel/Text/Marker.h"
 #include "ZKModel/Text/textObj.h"
 #include "ZKModel/CAD/CADObject.h"
+#include "ZKModel/CAD/picture.h"
+#include "ZKModel/Polyline/polyLine.h"
+#include "ZKCommon/Geometry/AngleX.h"
 #include "ZKModel/tests/BlockTestSupport.h"
 #include "ZKModel/tests/MaterialTestSupport.h"
 #include "ZKModel/tests/ModelTestSupport.h"
+#include "ZKModel/tests/RoomTestSupport.h"
 #include "tests/support/ByteBuilder.h"
 
 namespace text_legacy_read_test {
@@ -106,20 +110,29 @@ TEST_F(ReadTextAndCalloutsTest, AnUnknownRecordTypeGivesNothingAndReadsNothing)
     EXPECT_EQ(nextRecordType(), 31) << "the record after the unread one follows";
 }
 
-// A text record of a version before 204: the text "Hi" fitted to its box (old flag word bit 1) with the
-// double-line and title-row flags (bits 9 and 11), at (40, 30) in a box 100 wide and 20 high.
-Bytes oldFittedText()
+// The body of a text record of a version before 204 up to its tab stops: the text "Hi" at (40, 30) in a box
+// 100 wide and 20 high, with the given old flag word.
+testsupport::ByteBuilder oldTextBody(std::int32_t flagWord)
 {
     testsupport::ByteBuilder bytes;
     bytes.raw(Bytes(4, 0)).f64(40).f64(30);            // origin
     bytes.raw(Bytes(4, 0)).i16(2).f32(5);              // text length, character size
     bytes.f32(0).i16(0).i16(0).u8(0);                  // callout figure
     bytes.u8(0).u8(0).u8(0).raw(Bytes(4, 0));          // colour, layer
-    bytes.i16(-1).i32(0x2 | 0x200 | 0x800);            // no font table entry, flag word
+    bytes.i16(-1).i32(flagWord);                       // no font table entry, flag word
     bytes.raw(Bytes(6, 0));
     bytes.f32(100).f32(20);                            // box width and height
     bytes.raw(Bytes(10, 0));                           // tab stops
-    return bytes.raw(Bytes{'H', 'i', 0}).bytes();      // the tail: the text and its NUL
+    return bytes;
+}
+
+const Bytes kOldTextTail{'H', 'i', 0}; // the text and its NUL, after the record's own fields
+
+// The text "Hi" fitted to its box (old flag word bit 1) with the double-line and title-row flags (bits 9 and
+// 11).
+Bytes oldFittedText()
+{
+    return oldTextBody(0x2 | 0x200 | 0x800).raw(kOldTextTail).bytes();
 }
 
 TEST_F(ReadTextAndCalloutsTest, OldBoxesAreFittedToTheirText)
@@ -145,6 +158,54 @@ TEST_F(ReadTextAndCalloutsTest, OldBoxesAreFittedToTheirText)
         EXPECT_NEAR(text.getBoxHeight(), std::fabs(fitted.top - fitted.bottom), 1e-9);
         EXPECT_EQ(text.hasTextFlag(textObj::kDoubleLineUnderHeader), c.tableFlagsKept);
         EXPECT_EQ(text.hasTextFlag(textObj::kTitleRow), c.tableFlagsKept);
+    }
+}
+
+// An old arrow record of version 150: one arrow from the bend (40, -20) to the tip (40, -60), so it turns
+// away from the straight way down from the box.
+Bytes oldArrowRecord()
+{
+    testsupport::ByteBuilder bytes;
+    bytes.f32(40).f32(-60).f32(10).f32(-20);           // tip 0, bend 0
+    bytes.f32(0).f32(0).f32(0).f32(0);                 // tip 1, bend 1
+    bytes.i16(0).i16(0).i16(1).i16(0);                 // flags, count, special use
+    return bytes.bytes();
+}
+
+TEST(ReadTextAndCallouts, OnlyARecordOfType26CarriesAnOldArrowThatBecomesAnArrowLineOfThePlan)
+{
+    model_test_support::ShownMessages shown; // the missing font is looked up in the preferences
+    angleX::setupAngleX();
+    struct Case
+    {
+        short type;
+        Bytes body;
+        std::size_t arrowLines;
+    };
+    const Case cases[] = {
+        {26, oldTextBody(0).raw(oldArrowRecord()).raw(kOldTextTail).bytes(), 1},
+        {25, oldTextBody(0).raw(kOldTextTail).bytes(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        model_test_support::TestDocument document;
+        room_test_support::FloorPlan plan{document, 1};
+        RecordFile records(record(c.type, c.body), 150);
+        records.io.setManagedDocumentPtr(&document);
+        ReadingContext context;
+        context.currentBasePlan = &plan;
+        records.io.setReadingContext(context);
+        records.next();
+        const std::unique_ptr<lobject> object(textObj::readTextAndCallouts(records.io, c.type));
+        const auto& text = dynamic_cast<const textObj&>(*object);
+        EXPECT_EQ(text.getText(), "Hi") << "every byte of the arrow was read before the text";
+        EXPECT_FALSE(text.getArrowPresent()) << "the text keeps no arrow";
+        const std::vector<CADObject*> waiting = plan.getPicture()->getDeferredReadList();
+        ASSERT_EQ(waiting.size(), c.arrowLines);
+        if (c.arrowLines == 1) {
+            EXPECT_EQ(waiting[0]->which(), polyLine::kPolyLineType) << "the bend is kept";
+            EXPECT_TRUE(dynamic_cast<ArrowInterface&>(*waiting[0]).getArrowPresent());
+        }
     }
 }
 

@@ -52,6 +52,7 @@ class Document;
 class Marker;
 class Surface;
 class TrelmView;
+class devTrans;
 class pictIO;
 struct DimensionDefaultValues;
 
@@ -236,6 +237,10 @@ public:
     bool isPerpendicularTo(const vector& direction, double tolerance) const;
     // Whether the direction is parallel to the line within the tolerance (sine).
     bool isParallelTo(const vector& direction, double tolerance) const;
+    // Whether the point lies close enough for the line to be moved onto it under the view's transform: no
+    // farther beyond the nearer end than the reach (reachPixels in plan units, at most a foot and at most a
+    // quarter of the line), and beside the line within twice its length and fDimenLimit.
+    bool reaches(const devTrans& view, const location& point) const;
     location getCenter() const override;
     // The line becomes horizontal with the coordinates it has on the plan's edit surface.
     void flattenFromPlanSurface(const basePlan& plan);

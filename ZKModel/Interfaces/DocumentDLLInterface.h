@@ -23,6 +23,9 @@ public:
     virtual bool isPlanOptionSet(int bit) const = 0;
     // Marks the document changed: raises its change counters and tells whoever watches them.
     virtual void markDocumentChanged() = 0;
+    // Rebuilds the framing of the document's walls after an object the framing follows has changed; a
+    // document without wall framing does nothing.
+    virtual void rebuildWallFraming() {}
 
 protected:
     DocumentDLLInterface() = default;

@@ -8,9 +8,15 @@
 #include "ZKCommon/Geometry/Vector3.h"
 #include "ZKCommon/Geometry/transform.h"
 #include "ZKCommon/Numeric/Units.h"
+#include "ZKCommon/GeneralUtils/Raisers.h"
 #include "ZKCommon/Text/fontObjHelper.h"
+#include "ZKModel/Defaults/DefaultsOwner.h"
 #include "ZKModel/Dimension/dimenLine.h"
+#include "ZKCommon/IDManager/managedDocument.h"
+#include "ZKModel/Interfaces/DocumentDLLInterface.h"
 #include "ZKModel/Interfaces/DocumentInterface.h"
+#include "ZKModel/Interfaces/GenPlanInfoDLLInterface.h"
+#include "ZKModel/Text/CalloutDefaults.h"
 
 namespace callout_base_detail {
 
@@ -24,6 +30,32 @@ constexpr double kNoDirectionBelow = 1.1920928955078125e-7;
 constexpr double kShortestLine = 1.1920928955078125e-6;
 constexpr int kLastVersionWithSlashes = 223;
 constexpr char kSeparator = '\x01';
+
+// The current callout set of the document's defaults; null without a document, without general plan
+// information, or when the plan information keeps no defaults. Defaults that hold no callout set are an error.
+const CalloutDefaults* currentCalloutDefault(Document* document)
+{
+    managedDocument* const registry = document != nullptr ? findManagedDocument(*document) : nullptr;
+    DocumentInterface* const program = registry != nullptr ? getDocumentInterface(*registry) : nullptr;
+    genPlanInfo* const info = program != nullptr ? program->getGenPlanInfo() : nullptr;
+    GenPlanInfoDLLInterface* const planInfo = info != nullptr ? GenPlanInfoDLLInterface::of(info) : nullptr;
+    DefaultsOwner* const owner = planInfo != nullptr ? planInfo->getDefaultsOwner() : nullptr;
+    if (owner == nullptr)
+        return nullptr;
+    if (owner->getSaveableDefaultObjects(SaveableDefaultObjectType::Callout).empty())
+        NullPointerRaiser::Throw("_docPtr->getGenInfo()->getCurrentSaveableCalloutDefault()", __FILE__, __LINE__);
+    return owner->getCurrentSaveableCalloutDefault();
+}
+
+// The fixed diameter and its switch of the document's current callout set; both are left alone when the
+// document has none (see currentCalloutDefault).
+void takeCalloutDefaults(Document* document, double& fixedDiameter, bool& useFixedDiameter)
+{
+    if (const CalloutDefaults* const defaults = currentCalloutDefault(document)) {
+        fixedDiameter = defaults->getCalloutObj().getFixedDiameter();
+        useFixedDiameter = defaults->getCalloutObj().getUseFixedDiameter();
+    }
+}
 
 } // namespace callout_base_detail
 
@@ -66,10 +98,13 @@ int calloutPolygonSides(CalloutStyle style)
     }
 }
 
-CalloutBase::CalloutBase(Document* document)
-    : fixedDiameter(callout_base_detail::kDefaultFixedDiameterInches * sm_in)
+CalloutBase::CalloutBase(Document* document) : fixedDiameter(0.0)
 {
+    namespace detail = callout_base_detail;
     registerWith(document);
+    detail::takeCalloutDefaults(document, fixedDiameter, useFixedDiameter);
+    if (fixedDiameter <= 0.0)
+        fixedDiameter = detail::kDefaultFixedDiameterInches * sm_in;
 }
 
 CalloutBase::CalloutBase(Document* document, const std::string& textAbove, const std::string& textBelow)
@@ -79,6 +114,8 @@ CalloutBase::CalloutBase(Document* document, const std::string& textAbove, const
       fixedDiameter(callout_base_detail::kDefaultFixedDiameterInches * sm_in)
 {
     registerWith(document);
+    // Here the set's diameter is taken as it is, even when it is 0.
+    callout_base_detail::takeCalloutDefaults(document, fixedDiameter, useFixedDiameter);
 }
 
 void CalloutBase::registerWith(Document* document)
@@ -250,6 +287,10 @@ short CalloutBase::updateObject(short how)
     const short result = CADObject::updateObject(how);
     if (!useFixedDiameter)
         setup();
+    // Wall framing follows diamond markers.
+    if (style == DiamondMarker && isManaged())
+        if (auto* const document = dynamic_cast<DocumentDLLInterface*>(&getManager()))
+            document->rebuildWallFraming();
     return result;
 }
 

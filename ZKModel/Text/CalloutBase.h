@@ -15,15 +15,19 @@
 // read by their gates (see CalloutBaseStream.cpp).
 
 #include <cstdint>
+#include <list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ZKCommon/Geometry/pvector.h"
 #include "ZKModel/CAD/CADObject.h"
 #include "ZKModel/Dimension/DimensionableInterface.h"
+#include "ZKModel/Snapping/SnapObject.h"
 #include "ZKModel/Text/rootTextObject.h"
 
 class Document;
+class Edit;
 
 enum CalloutStyle : std::int32_t {
     CircleCallout = 0,
@@ -45,7 +49,7 @@ CalloutStyle toCalloutStyle(int code);
 // The sides of a polygon figure; 0 for the circle and the markers.
 int calloutPolygonSides(CalloutStyle style);
 
-class CalloutBase : public CADObject, public rootTextObject, public DimensionableInterface
+class CalloutBase : public CADObject, public rootTextObject, public DimensionableInterface, public SnapObject
 {
 public:
     enum TextWidthType { AboveLineWidth = 0, BelowLineWidth = 1, WidestLineWidth = 2 };
@@ -55,9 +59,12 @@ public:
     static constexpr std::uint16_t kLayerLineValue = 0xFFFF;
 
     // Centre (0, 0), direction (1, 0), radius 0, no texts, cross-section vector (1, 0), layer style and
-    // weight, a fixed diameter of 16 inches that is not used; registered with the document when given.
+    // weight; registered with the document when given. The fixed diameter and its switch come from the
+    // document's current callout set (a diameter of 0 or less becomes 16 inches); a document without general
+    // plan information or without defaults gives 16 inches, not used. Defaults holding no callout set throw
+    // the null-pointer error.
     explicit CalloutBase(Document* document);
-    // The same with the texts and the direction (0, -1).
+    // The same with the texts and the direction (0, -1); the set's diameter is taken even when it is 0.
     CalloutBase(Document* document, const std::string& textAbove, const std::string& textBelow);
     CalloutBase(const CalloutBase& other) = default;
     CalloutBase& operator=(const CalloutBase& other) = default;
@@ -113,6 +120,8 @@ public:
     // ---- Object operations
     // The text size of the document's kind, and a fixed diameter of half an inch in a layout, else 24 inches.
     void adjustDefaultsForDocType(Document& document) override;
+    // Editable unless the program runs as a viewer.
+    bool canEdit() const override;
     const pvector& getObjectPVector() const override { return calloutPVector; }
     location getCenter() const override { return calloutPVector.start; }
     double getRadius(short end) const override;
@@ -140,12 +149,41 @@ public:
     // Old records (before version 224) separated the texts with "/": the first becomes the separator, every
     // later one ends the text. The text up to the separator is the text above, the rest the text below.
     void translateOldText(std::string text, int version);
+    // The pen of a callout's text: the text colour (getTextColor), and the line type and weight of the layer
+    // in the plan (or the front view's plan); the weight is 1 when the context draws no line weights. Without
+    // any plan: black, weight 1, style 0.
+    static void getTextColorWeightAndStyle(drawingContext& dc, const ColorInfo& colour, LayerID layer,
+                                           RGBColor& outColour, unsigned short& outWeight, unsigned short& outStyle,
+                                           const basePlan* plan);
+    // Checks the text above and then, unless the user cancelled, the text below, adding the counts to
+    // `info`; a changed text is redrawn in every view of the plan. False when the user cancelled.
+    bool checkSpelling(coreWindow& window, spellCheckInfo& info) override;
 
     // ---- Dimensioning
     std::vector<dimenMark> dimEnumerate(dimenLine& line, const location& near) override;
     location getMarkedLocation(const dimenLine& line, const DimenMarkType& type) const override;
     // Extension lines stop at the figure's edge: 0 when the line passes through the figure.
     double dimenExtLoc(const dimenLine& line, const DimenMarkType& type) const override;
+    // The centre, when the view shows the callout, the line's defaults locate callouts and the line reaches
+    // the centre.
+    void loadPoints(dimenLine& line, const TrelmView& view) override;
+    // The temporary dimensions while the callout is edited, at the edit's pointer, edited line and edge.
+    void createTempDimension(std::list<dimenLine*>& out, Edit& edit);
+    // The direction the temporary dimensions run for the edit's edited line.
+    vector getTempDimenEdge(Edit& edit) const;
+
+    // ---- Snapping and axes
+    // The plan of the callout's drawing, for the model object and the snap object alike.
+    basePlan* getBasePlanPtr() const override { return CADObject::getBasePlanPtr(); }
+    // A callout offers no crossings.
+    void intersectWithObject(const SnapObject& other, std::vector<location>& out) const override;
+    void intersectWithCADObject(const CADObject& other, std::vector<location>& out) const override;
+    // End and middle points and the nearest point (kinds 0, 1 and 17) on the cross-section line; the nearest
+    // figure centre closer than the tolerance (kind 2); nothing for the other kinds.
+    std::optional<location> getSnapToPoint2D(SnapFilter kind, const location& from, double tolerance) const override;
+    // The sides of the square around the figure.
+    std::optional<pvector> getLogicalAxisNearLoc(const location& loc, const TrelmView& view,
+                                                 bool ignoreView) const override;
 
     // ---- Stored form
     baseIOStream& write(baseIOStream& stream) override;

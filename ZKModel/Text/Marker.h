@@ -52,9 +52,11 @@ public:
     void substitueHeight(std::string& text) const;
 
     // ---- Object operations
-    // The symbol in the marker's line pen: a quartered circle or diamond with a cross of twice the radius and
-    // the leader line, a filled dot with the same cross, or a cross of the radius. No quadrant is filled while
-    // the context is moving, and a transparent marker fills only two. The texts are not drawn yet.
+    // First the texts in the text pen of the marker's colour and layer along the leader line (the text
+    // below only on a quadrant marker; "#" stands for the height); then the symbol in the marker's line pen:
+    // a quartered circle or diamond with a cross of twice the radius and the leader line, a filled dot with
+    // the same cross, or a cross of the radius. No quadrant is filled while the context is moving, and a
+    // transparent marker fills only two.
     void draw(drawingContext& dc) override;
     lobject* makeCopy() const override { return new Marker(*this); }
     std::int16_t which() const override { return kTypeCode; }
@@ -81,6 +83,7 @@ private:
     bool formatHeight(std::string& text) const;
     // The text test of findObject: 0 inside the text's rectangle, else the largest double.
     double distanceToText(const location& p, TextWidthType which) const;
+    void drawTexts(drawingContext& dc);
     void drawCross(drawingContext& dc, double halfLength) const;
     void drawQuarteredSymbol(drawingContext& dc, const RGBColor& colour) const;
     void fillQuadrants(drawingContext& dc, const RGBColor& colour, const vector& start, short pass) const;

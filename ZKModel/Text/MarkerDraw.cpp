@@ -1,12 +1,20 @@
-// Marker: drawing the symbol and the leader line.
+// Marker: drawing the texts, the symbol and the leader line.
 
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
+
+#include <boost/optional.hpp>
 
 #include "ZKCommon/DrawingContext/drawingContext.h"
 #include "ZKCommon/DrawingContext/layerSelect.h"
 #include "ZKCommon/Geometry/FillSetup.h"
+#include "ZKCommon/Geometry/devTrans.h"
 #include "ZKCommon/Numeric/Units.h"
+#include "ZKCommon/Preferences/PreferenceIds.h"
+#include "ZKCommon/Text/TextAlignment.h"
+#include "ZKCommon/Text/fontclass.h"
 #include "ZKModel/Text/Marker.h"
 
 namespace marker_draw_detail {
@@ -30,6 +38,7 @@ std::vector<location> quarterPolygon(const location& centre, vector start, int c
 
 void Marker::draw(drawingContext& dc)
 {
+    drawTexts(dc);
     drawingContext::layerSelect symbolPen(dc, *this);
     const RGBColor colour = symbolPen.getLineColor();
     const double radius = trueRadius();
@@ -46,6 +55,34 @@ void Marker::draw(drawingContext& dc)
     default:
         drawCross(dc, radius);
         break;
+    }
+}
+
+// The texts run along the leader line as it reads; unless they stay level in the view they turn with it.
+void Marker::drawTexts(drawingContext& dc)
+{
+    RGBColor colour;
+    unsigned short weight = 1;
+    unsigned short lineStyle = 0;
+    getTextColorWeightAndStyle(dc, getColorInfo(), getLayerIndex(), colour, weight, lineStyle, getBasePlanPtr());
+    drawingContext::layerSelect textPen(dc, getLayerIndex(), weight, lineStyle, colour);
+
+    bool reversed = false;
+    vector direction = getOrientedLeaderLine(reversed).unitVector();
+    if (!getLevelInView())
+        direction.rotateDeg(dc.getDevTrans().getToDevice().getRotDegrees());
+    const double charSize = getCharSize();
+    const fontclass font(dc, getFontObj(), lineStyle, colour, weight, dc.getROP2C(), &direction, -charSize,
+                         dc.getDevTrans().getScaleX(), 0, prefMinimumDisplaySizeForLabels);
+    dc.setTransparency(isTransparent());
+
+    std::vector<std::pair<TextWidthType, std::string>> texts{{AboveLineWidth, getTextAboveLine()}};
+    if (getStyle() == QuadrantMarker)
+        texts.emplace_back(BelowLineWidth, getTextBelowLine());
+    for (auto& [which, text] : texts) {
+        substitueHeight(text);
+        dc.drawText(getTextLocation(which), text, std::fabs(charSize), 0.0, false, text::HorizontalAlignment::left,
+                    boost::none);
     }
 }
 

@@ -7,10 +7,14 @@
 
 #include "ZKCommon/Geometry/location.h"
 #include "ZKCommon/IO/baseIOStream.h"
+#include "ZKCommon/Interfaces/ApplicationManagerDLLInterface.h"
+#include "ZKCommon/Layer/layerSpec.h"
+#include "ZKCommon/Views/TrelmViewBase.h"
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKCommon/Text/fontObj.h"
 #include "ZKModel/Arrow/arrowObject.h"
 #include "ZKModel/Interfaces/DocumentInterface.h"
+#include "ZKModel/Plan/basePlan.h"
 
 namespace root_text_object_detail {
 
@@ -142,4 +146,28 @@ void rootTextObject::setFontName(const std::string& name) { mFont->setName(name)
 bool rootTextObject::sameTextAttributes(const rootTextObject& other) const
 {
     return mCharSize == other.mCharSize && *mFont == *other.mFont && mFlags == other.mFlags;
+}
+
+const basePlan* rootTextObject::planOrFrontViewPlan(const basePlan* plan)
+{
+    if (plan != nullptr)
+        return plan;
+    const ApplicationManagerDLLInterface* application = getApplicationManager();
+    const TrelmViewBase* front = application != nullptr ? application->getFrontView() : nullptr;
+    return front != nullptr ? front->getBasePlanPtr() : nullptr;
+}
+
+bool rootTextObject::getTextColor(const ColorInfo& colour, LayerID layer, RGBColor& out, const basePlan* plan)
+{
+    const basePlan* const owner = planOrFrontViewPlan(plan);
+    if (owner == nullptr) {
+        out = RGBColor(0, 0, 0);
+        return false;
+    }
+    if (colour.isDefaultColor()) {
+        out = owner->getLayer(layer).getColor();
+        return true;
+    }
+    out = colour.getColorRGB();
+    return false;
 }

@@ -18,6 +18,7 @@
 
 class Document;
 class arrowObject;
+class basePlan;
 class baseIOStream;
 class fontObj;
 class location;
@@ -102,6 +103,12 @@ public:
 
     // The preferences' default text font; a default font when the preference is not registered.
     static fontObj defaultTextFont();
+    // The plan whose layers a text of no plan takes: the plan of the application's front view, or null.
+    static const basePlan* planOrFrontViewPlan(const basePlan* plan);
+    // The colour a text of the given colour on the layer is drawn in, through the plan (or the front view's
+    // plan). A colour that follows the layer gives the layer's colour and true; any other colour gives itself
+    // and false; without any plan the text is black (false).
+    static bool getTextColor(const ColorInfo& colour, LayerID layer, RGBColor& out, const basePlan* plan);
 
 protected:
     // A length or size of an old record: a double from version 900, a single-precision float before.

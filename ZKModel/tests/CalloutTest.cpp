@@ -357,6 +357,7 @@ TEST(CalloutStream, OldCalloutsInABlockGiveTheBlockTheirArrows)
 
 TEST(CalloutDefaults, RoundTripKeepsTheCalloutOutOfEveryRegistry)
 {
+    material_test_support::FakePlanInfoResolver resolver; // markers made for a document look up its defaults
     block_test_support::BlockPlanInfo info;
     block_test_support::BlockDocument document(&info);
     Callout held(&document.getDocument());

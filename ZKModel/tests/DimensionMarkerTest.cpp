@@ -8,6 +8,7 @@
 
 #include "ZKCommon/Error/ArtException.h"
 #include "ZKModel/CAD/picture.h"
+#include "ZKModel/Text/CalloutDefaults.h"
 #include "ZKModel/Text/Marker.h"
 #include "ZKModel/Text/MarkerDefaults.h"
 #include "ZKModel/tests/BlockTestSupport.h"
@@ -19,7 +20,8 @@ namespace dimension_marker_test {
 
 using dimension_test_support::markAt;
 
-// Defaults that make only marker sets: the first one holds a marker of radius 3 with a line of 20.
+// Defaults that make only marker sets and the callout set new markers take their fixed diameter from: the
+// first marker set holds a marker of radius 3 with a line of 20.
 class MarkerSetsOwner : public DefaultsOwner
 {
 public:
@@ -29,6 +31,8 @@ protected:
     void createDefaultObject(DefaultObjectType) override {}
     void createSaveableDefaultObject(SaveableDefaultObjectType kind) override
     {
+        if (kind == SaveableDefaultObjectType::Callout)
+            addSaveableDefaultObject(kind, std::make_unique<CalloutDefaults>(), true);
         if (kind != SaveableDefaultObjectType::Marker)
             return;
         auto set = std::make_unique<MarkerDefaults>();

@@ -89,6 +89,7 @@ TEST(Marker, ConstructionGivesAQuadrantMarkerOfTwoInches)
 
 TEST(Marker, LayoutDocumentsTakeATwelfthOfTheRadius)
 {
+    material_test_support::FakePlanInfoResolver resolver; // markers made for a document look up its defaults
     block_test_support::BlockPlanInfo info;
     block_test_support::BlockDocument document(&info);
     document.setLayout(true);
@@ -543,10 +544,70 @@ TEST(MarkerStream, ConvertedStylesTakeTheDocumentsRadius)
     }
 }
 
+// A marker record of version 131-299: the centre (four unused bytes, two doubles), the old text attributes (no text of their own, size 5,
+// radius 7, angle code 0, line length 30, the style byte, colour 3, layer 0, no font, no flags), then the
+// marker's own part: the old int16 height, the 80-byte text field and, from 205, the int32 height.
+Bytes veryOldMarkerRecord(int version, std::uint8_t style, const std::string& text, std::int16_t oldHeight,
+                          std::int32_t height)
+{
+    ByteBuilder bytes;
+    bytes.u32(0).f64(3).f64(4);
+    bytes.u32(0).i16(0).f32(5);
+    bytes.f32(7).i16(0).i16(30).u8(style);
+    bytes.u8(0).u8(3).u8(0).u32(0);
+    bytes.i16(-1).u32(0).raw(Bytes(6, 0));
+    bytes.i16(oldHeight);
+    Bytes field(80, 0);
+    std::copy(text.begin(), text.end(), field.begin());
+    bytes.raw(field);
+    if (version > 204)
+        bytes.i32(height);
+    return bytes.bytes();
+}
+
+TEST(MarkerStream, VeryOldCalloutRecordsBecomeQuadrantMarkers)
+{
+    // The stored style 13 is no marker style: the marker becomes a quadrant marker with the document's radius,
+    // and its leader line is sized for the symbol and half the text above (2R + 6 / 2).
+    const struct
+    {
+        int version;
+        double height;
+        std::string above;
+        std::string below;
+    } cases[] = {
+        {250, 48 * sm_frac, "N1/2", ""},
+        {200, 32 * sm_frac, "N1", "2"},
+    };
+    block_test_support::BlockPlanInfo info;
+    block_test_support::BlockDocument document(&info);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        const Bytes stored = veryOldMarkerRecord(c.version, 13, "N1/2", 32, 48);
+        std::vector<unsigned char> data(stored.begin(), stored.end());
+        Dyn_BuffIOStream stream(data, c.version, baseIOStream::in);
+        stream.setManagedDocumentPtr(&document, false);
+        SizedMarker marker(CrossMarker, 1, 1, 6, 0);
+        marker.read(stream);
+        EXPECT_EQ(stream.getPosition(), stream.size()) << "every byte used";
+        EXPECT_EQ(marker.getStyle(), QuadrantMarker);
+        EXPECT_FALSE(marker.hasCrossSectionLine());
+        EXPECT_DOUBLE_EQ(marker.trueRadius(), 2 * sm_in);
+        EXPECT_DOUBLE_EQ(marker.getCrossSectionVector().getVectorLength(), 4 * sm_in + 3);
+        expectLocation(marker.getCenter(), 3, 4);
+        EXPECT_DOUBLE_EQ(marker.getCharSize(), 5);
+        EXPECT_DOUBLE_EQ(marker.getHeight(), c.height);
+        EXPECT_EQ(marker.getTextAboveLine(), c.above);
+        EXPECT_EQ(marker.getTextBelowLine(), c.below);
+        EXPECT_FALSE(marker.getMarkerOption());
+    }
+}
+
 // ---- Marker defaults
 
 TEST(MarkerDefaults, RoundTripKeepsTheMarkerOutOfEveryRegistry)
 {
+    material_test_support::FakePlanInfoResolver resolver; // markers made for a document look up its defaults
     block_test_support::BlockPlanInfo info;
     block_test_support::BlockDocument document(&info);
     Marker held(&document.getDocument());

@@ -57,6 +57,8 @@ protected:
         return next != nullptr ? next->type : -1;
     }
 
+    // Callouts and markers made for the document look up its defaults (it keeps none).
+    material_test_support::FakePlanInfoResolver resolver;
     block_test_support::BlockPlanInfo info;
     block_test_support::BlockDocument document{&info};
     std::unique_ptr<RecordFile> records;

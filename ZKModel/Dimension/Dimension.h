@@ -57,6 +57,34 @@ public:
     bool isArrowSizeDefault() const { return arrowSize == kDefaultArrowSize; }
     const ColorInfo& getArrowFillColor(basePlan* plan) const override;
     void setArrowFillColor(basePlan* plan, const ColorInfo& colour) override;
+    // A dimension's arrows: at both ends, always present, never reversed or of special use, with no line weight
+    // and no references of their own; the ends are the holder's (none here).
+    std::int32_t getMaxArrowSize() const override { return 32767; }
+    bool canHaveArrow() const override { return true; }
+    bool hasArrowStyle() const override { return true; }
+    bool isArrowAlwaysPresent() const override { return true; }
+    bool getArrowPresent() const override { return true; }
+    void setArrowPresent(basePlan*, bool) override {}
+    bool hasArrowLineWeight() const override { return false; }
+    std::uint16_t getArrowLineWeight() const override { return 0; }
+    void setArrowLineWeight(std::uint16_t) override {}
+    std::uint16_t getArrowLineWeightDefault(basePlan*) const override { return 0; }
+    bool canHaveArrowBothEnds() const override { return true; }
+    bool getArrowBothEnds() const override { return true; }
+    void setArrowBothEnds(bool) override {}
+    bool canReverseArrow() const override { return false; }
+    bool getArrowReversed() const override { return false; }
+    void setArrowReversed(bool) override {}
+    bool canHaveSpecialUseArrow() const override { return false; }
+    bool getSpecialUseArrow() const override { return false; }
+    void setSpecialUseArrow(bool) override {}
+    const RelativeReference& getHeadReference() const override { return ArrowInterface::getHeadReference(); }
+    void setHeadReference(const RelativeReference&) override {}
+    const RelativeReference& getTailReference() const override { return ArrowInterface::getTailReference(); }
+    void setTailReference(const RelativeReference&) override {}
+    bool hasArrowDefaults() const override { return false; }
+    location getHeadLocation() const override { return location(); }
+    location getTailLocation() const override { return location(); }
 
     // ---- Numbers: these bodies ignore the plan and answer the stored values.
     virtual bool getHasSecondFormat(const basePlan* plan) const;

@@ -90,32 +90,6 @@ public:
     bool isDefaultType(basePlan*, const std::uint8_t&) override { return false; }
     bool isDefaultSize(basePlan*, std::int16_t) override { return false; }
     bool isDefaultFillColor(basePlan*, const ColorInfo&) override { return false; }
-    std::int32_t getMaxArrowSize() const override { return 32767; }
-    bool canHaveArrow() const override { return true; }
-    bool hasArrowStyle() const override { return true; }
-    bool isArrowAlwaysPresent() const override { return true; }
-    bool getArrowPresent() const override { return true; }
-    void setArrowPresent(basePlan*, bool) override {}
-    bool hasArrowLineWeight() const override { return false; }
-    std::uint16_t getArrowLineWeight() const override { return 0; }
-    void setArrowLineWeight(std::uint16_t) override {}
-    std::uint16_t getArrowLineWeightDefault(basePlan*) const override { return 0; }
-    bool canHaveArrowBothEnds() const override { return true; }
-    bool hasArrowDefaults() const override { return false; }
-    bool getArrowBothEnds() const override { return true; }
-    void setArrowBothEnds(bool) override {}
-    bool canReverseArrow() const override { return false; }
-    bool getArrowReversed() const override { return false; }
-    void setArrowReversed(bool) override {}
-    bool canHaveSpecialUseArrow() const override { return false; }
-    bool getSpecialUseArrow() const override { return false; }
-    void setSpecialUseArrow(bool) override {}
-    const RelativeReference& getHeadReference() const override { return ArrowInterface::getHeadReference(); }
-    void setHeadReference(const RelativeReference&) override {}
-    location getHeadLocation() const override { return location(); }
-    const RelativeReference& getTailReference() const override { return ArrowInterface::getTailReference(); }
-    void setTailReference(const RelativeReference&) override {}
-    location getTailLocation() const override { return location(); }
 
     // ---- Layer: the Dimension part's raw dimension layer; the default layer is the Dimension default (-1).
     LayerID getDefaultLayerIndex() const override { return getDefaultDimLayerIndex(); }

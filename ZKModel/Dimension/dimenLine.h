@@ -177,37 +177,14 @@ public:
     LayerID getRawLayerIndex() const override { return getRawDimLayerIndex(); }
     void setRawLayerIndex(LayerID layer) override { setRawDimLayerIndex(layer); }
 
-    // ---- Arrows: both ends, always present, no line weight of their own; the defaults are those of the
-    // line's dimension defaults for the plan (type 0, size 0 and the plain colour without any).
+    // ---- Arrows (the fixed answers are the Dimension part's): the defaults are those of the line's dimension
+    // defaults for the plan (type 0, size 0 and the plain colour without any).
     std::uint8_t getArrowTypeDefault(basePlan* plan) const override;
     const ColorInfo& getArrowFillColorDefault(basePlan* plan) const override;
     std::int16_t getArrowSizeDefault(basePlan* plan) const override;
-    std::int32_t getMaxArrowSize() const override { return 32767; }
-    bool canHaveArrow() const override { return true; }
-    bool hasArrowStyle() const override { return true; }
-    bool isArrowAlwaysPresent() const override { return true; }
-    bool getArrowPresent() const override { return true; }
-    void setArrowPresent(basePlan*, bool) override {}
-    bool hasArrowLineWeight() const override { return false; }
-    std::uint16_t getArrowLineWeight() const override { return 0; }
-    void setArrowLineWeight(std::uint16_t) override {}
-    std::uint16_t getArrowLineWeightDefault(basePlan*) const override { return 0; }
-    bool canHaveArrowBothEnds() const override { return true; }
     bool hasArrowDefaults() const override { return true; }
-    bool getArrowBothEnds() const override { return true; }
-    void setArrowBothEnds(bool) override {}
-    bool canReverseArrow() const override { return false; }
-    bool getArrowReversed() const override { return false; }
-    void setArrowReversed(bool) override {}
-    bool canHaveSpecialUseArrow() const override { return false; }
-    bool getSpecialUseArrow() const override { return false; }
-    void setSpecialUseArrow(bool) override {}
-    const RelativeReference& getHeadReference() const override { return ArrowInterface::getHeadReference(); }
-    void setHeadReference(const RelativeReference&) override {}
     // The start and the end of the view-parametric line.
     location getHeadLocation() const override;
-    const RelativeReference& getTailReference() const override { return ArrowInterface::getTailReference(); }
-    void setTailReference(const RelativeReference&) override {}
     location getTailLocation() const override;
 
     // ---- Geometry

@@ -25,32 +25,7 @@ public:
     const ColorInfo& getArrowFillColorDefault(basePlan*) const override { return defaultFill; }
     std::int16_t getArrowSizeDefault(basePlan*) const override { return 80; }
 
-    bool canHaveArrow() const override { return true; }
-    bool hasArrowStyle() const override { return true; }
-    bool isArrowAlwaysPresent() const override { return true; }
-    bool getArrowPresent() const override { return true; }
-    void setArrowPresent(basePlan*, bool) override {}
-    std::int32_t getMaxArrowSize() const override { return 32767; }
-    bool hasArrowLineWeight() const override { return false; }
-    std::uint16_t getArrowLineWeight() const override { return 0; }
-    void setArrowLineWeight(std::uint16_t) override {}
-    std::uint16_t getArrowLineWeightDefault(basePlan*) const override { return 0; }
-    bool canHaveArrowBothEnds() const override { return true; }
     bool hasArrowDefaults() const override { return true; }
-    bool getArrowBothEnds() const override { return true; }
-    void setArrowBothEnds(bool) override {}
-    bool canReverseArrow() const override { return false; }
-    bool getArrowReversed() const override { return false; }
-    void setArrowReversed(bool) override {}
-    bool canHaveSpecialUseArrow() const override { return false; }
-    bool getSpecialUseArrow() const override { return false; }
-    void setSpecialUseArrow(bool) override {}
-    const RelativeReference& getHeadReference() const override { return ArrowInterface::getHeadReference(); }
-    void setHeadReference(const RelativeReference&) override {}
-    location getHeadLocation() const override { return location(); }
-    const RelativeReference& getTailReference() const override { return ArrowInterface::getTailReference(); }
-    void setTailReference(const RelativeReference&) override {}
-    location getTailLocation() const override { return location(); }
 
     ColorInfo defaultFill{RGBColor(10, 20, 30), false};
 };

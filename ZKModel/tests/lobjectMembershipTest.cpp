@@ -58,7 +58,7 @@ private:
     char mGroup = 0;
 };
 
-// A document that answers the spec of one layer number for every layer, so that its switches differ from
+// A document that answers the layer settings of one layer number for every layer, so that its switches differ from
 // those of another document.
 class OneLayerDocument : public LayeredDocument
 {

@@ -10,11 +10,11 @@ function(domiq_common_settings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
 endfunction()
 
-# A test program of every *.cpp in the given folder, discovered by CTest when the tests run. Tests of the X
+# A test program of every *.cpp below the given folder, its suites discovered by CTest when the tests run. Tests of the X
 # clipboard (files named *ClipboardTest.cpp) go into a program of their own whose tests run one at a time: the
 # clipboard is one per display, and two processes using it at once wait for each other.
 function(domiq_add_test_program name folder)
-  file(GLOB test_sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   set(clipboard_sources ${test_sources})
   list(FILTER clipboard_sources INCLUDE REGEX "ClipboardTest\\.cpp$")
   list(FILTER test_sources EXCLUDE REGEX "ClipboardTest\\.cpp$")
@@ -30,6 +30,22 @@ function(domiq_make_test_program name sources extra_properties)
   domiq_common_settings(${name})
   target_link_libraries(${name} PRIVATE domiq_test_support ${ARGN})
   add_dependencies(${name} domiq_resources)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 120 ${extra_properties})
+  domiq_discover_test_suites(${name} "TIMEOUT;300;${extra_properties}")
+endfunction()
+
+# One CTest test for each test suite of the program, listed when CTest starts (so building runs no test program).
+# A process start costs more than most tests, so a suite's tests share one process; a failure still names the
+# failing tests in the output.
+function(domiq_discover_test_suites name properties)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
+  string(REPLACE ";" " " property_pairs "${properties}")
+  string(CONCAT content
+    "set(TEST_PROGRAM [==[$<TARGET_FILE:${name}>]==])\n"
+    "set(LIST_FILE [==[${list_file}]==])\n"
+    "set(PROPERTIES [==[${property_pairs}]==])\n"
+    "set(RESULTS_DIR [==[${CMAKE_BINARY_DIR}/test-results/${name}]==])\n"
+    "include([==[${CMAKE_SOURCE_DIR}/cmake/DomiqTestSuites.cmake]==])\n")
+  file(GENERATE OUTPUT ${include_file} CONTENT "${content}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()

@@ -7,6 +7,8 @@ PACKAGES=(
   libwxgtk3.2-dev
   libboost-dev
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev libtbb-dev
+  # Debian 12 ships NCollection_AliasedArray.hxx, which the foundation headers include, only in this package
+  libocct-visualization-dev
   libgl-dev libglu1-mesa-dev libglew-dev libgl1-mesa-dri
   uuid-dev
   libfreetype-dev libfontconfig-dev

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "ZKCommon/Error/ArtException.h"
+#include "ZKCommon/IO/Dyn_BuffIOStream.h"
+#include "ZKCommon/Numeric/Units.h"
+#include "ZKModel/Dimension/dimenArc.h"
+#include "ZKModel/tests/support/DimensionTestSupport.h"
+#include "ZKModel/tests/support/ModelTestSupport.h"
+#include "tests/support/ByteBuilder.h"
+
+namespace {
+
+using dimension_test_support::DefaultsTable;
+using dimension_test_support::InfoDocument;
+using model_test_support::TestPlan;
+using testsupport::ByteBuilder;
+
+class dimenArcTest : public ::testing::Test
+{
+protected:
+    const sPtr noMarks[2]{};
+    InfoDocument document;
+    TestPlan plan{document};
+    DefaultsTable defaults;
+};
+
+// The bytes of an sPtr with an empty path.
+ByteBuilder& emptyReference(ByteBuilder& bytes, std::int32_t edge, double x, double y)
+{
+    return bytes.i32(edge).i32(0).f64(x).f64(y);
+}
+
+TEST_F(dimenArcTest, TheAngleIsTheArcLengthOverTheRadiusInDegrees)
+{
+    const cirArc quarter(location(0.0, 0.0), 10.0, 0.0, std::numbers::pi / 2.0, false);
+    const dimenArc arc(noMarks, quarter, nullptr);
+    EXPECT_NEAR(quarter.getArc().calcArcLength(), 15.7079632679, 1e-9);
+    EXPECT_NEAR(arc.getDimensionAngle(), 90.0, 1e-9);
+}
+
+TEST_F(dimenArcTest, ArmsMeetingAtARightAngleGiveTheMeanRadius)
+{
+    const location ends[2]{location(10.0, 0.0), location(0.0, 12.0)};
+    const pvector arms[2]{pvector(location(0.0, 0.0), location(20.0, 0.0)),
+                          pvector(location(0.0, 0.0), location(0.0, 20.0))};
+    defaults.current->layer = LayerID(-7);
+    const dimenArc arc(noMarks, ends, arms, &plan);
+    EXPECT_DOUBLE_EQ(arc.getArc().radius, 11.0);
+    EXPECT_NEAR(arc.getArc().center.DistToLoc(location(0.0, 0.0)), 0.0, 1e-9);
+    EXPECT_NEAR(arc.getLoc(0).DistToLoc(location(11.0, 0.0)), 0.0, 1e-9);
+    EXPECT_NEAR(arc.getLoc(1).DistToLoc(location(0.0, 11.0)), 0.0, 1e-9);
+    EXPECT_NEAR(arc.getDimensionAngle(), 90.0, 1e-9);
+    EXPECT_EQ(arc.getLayerIndex(), LayerID(-7));
+    EXPECT_EQ(arc.getBasePlanPtr(), &plan);
+    EXPECT_TRUE(arc.getArrowBothEnds());
+
+    document.hasInfo = false;
+    EXPECT_THROW(dimenArc(noMarks, ends, arms, &plan), ArtException);
+}
+
+TEST_F(dimenArcTest, ACopyHasNoPlanAndLeavesThePlanListAlone)
+{
+    dimenArc placed;
+    plan.addAngularDimensionList(&placed);
+    ASSERT_EQ(placed.getBasePlanPtr(), &plan);
+    {
+        const dimenArc copy(placed);
+        EXPECT_EQ(copy.getBasePlanPtr(), nullptr);
+    }
+    EXPECT_EQ(plan.angularDimensions.size(), 1u);
+    dimenArc assigned;
+    assigned = placed;
+    EXPECT_EQ(assigned.getBasePlanPtr(), &plan) << "assignment copies the plan";
+    assigned.setBasePlanPtr(nullptr);
+}
+
+TEST_F(dimenArcTest, DestroyingAPlacedArcTakesItOutOfThePlanList)
+{
+    struct PlaceableArc : dimenArc
+    {
+        using dimenArc::placeInPlanImpl;
+    };
+    auto arc = std::make_unique<PlaceableArc>();
+    arc->placeInPlanImpl(plan, dimension_test_support::untouchedArgument<AssociatedData>(), nullptr);
+    EXPECT_EQ(plan.angularDimensions.size(), 1u);
+    EXPECT_TRUE(arc->isManaged());
+    arc.reset();
+    EXPECT_TRUE(plan.angularDimensions.empty());
+}
+
+TEST_F(dimenArcTest, ArrowsStoreTheSentinelsAndFollowTheDefaults)
+{
+    const cirArc quarter(location(0.0, 0.0), 10.0, 0.0, std::numbers::pi / 2.0, false);
+    dimenArc arc(noMarks, quarter, &plan);
+    EXPECT_EQ(arc.getArrowSize(&plan), 80);
+    arc.setArrowSize(&plan, 50);
+    EXPECT_EQ(arc.getArrowSize(&plan), 50);
+    arc.setArrowSize(&plan, 80);
+    EXPECT_EQ(arc.Line::getArrowSize(&plan), dimenArc::kArrowSizeFollowsDefaults);
+    defaults.current->arrowSize = 90;
+    EXPECT_EQ(arc.getArrowSize(&plan), 90);
+
+    arc.setArrowType(&plan, 3);
+    EXPECT_EQ(arc.Line::getArrowType(&plan), dimenArc::kArrowTypeFollowsDefaults);
+    arc.setArrowType(&plan, 5);
+    EXPECT_EQ(arc.getArrowType(&plan), 5);
+
+    arc.setArrowFillColor(&plan, ColorInfo(RGBColor(10, 20, 30), false));
+    EXPECT_TRUE(arc.Line::getArrowFillColor(&plan).isDefaultColor());
+    defaults.current->arrowFillColor = ColorInfo(RGBColor(1, 2, 3), false);
+    EXPECT_EQ(arc.getArrowFillColor(&plan).getColorRGB(), RGBColor(1, 2, 3));
+
+    EXPECT_THROW(arc.getArrowTypeDefault(nullptr), ArtException);
+}
+
+TEST_F(dimenArcTest, TheNumberHeightIsTheOwnOrTheDefaults)
+{
+    dimenArc arc;
+    EXPECT_THROW(arc.getNumberHeight(), ArtException) << "no plan";
+    plan.addAngularDimensionList(&arc);
+    EXPECT_EQ(arc.getNumberHeight(), 9.0);
+    arc.setOwnNumberHeight(4.5);
+    EXPECT_EQ(arc.getNumberHeight(), 4.5);
+    arc.setBasePlanPtr(nullptr);
+    plan.angularDimensions.clear();
+}
+
+TEST_F(dimenArcTest, WritesTheMarksGapsHeightAndStyleAfterTheArc)
+{
+    dimenArc arc;
+    arc.getMark(0).setEdgeIndex(2);
+    arc.getMark(1).setLocation(location(1.0, 2.0));
+    arc.setGap(0, -1.5);
+    arc.setGap(1, 0.25);
+    arc.setOwnNumberHeight(6.0);
+    arc.setAngleNumberStyle(3);
+    std::vector<unsigned char> data;
+    Dyn_BuffIOStream out(data, currentStreamVersion, baseIOStream::out);
+    arc.writeDimensionFields(out);
+    ByteBuilder expected;
+    emptyReference(expected, 2, 0.0, 0.0);
+    emptyReference(expected, -1, 1.0, 2.0);
+    expected.f64(-1.5).f64(0.25).u8(1).f64(6.0).i32(3);
+    EXPECT_EQ(std::vector<std::uint8_t>(data.begin(), data.end()), expected.bytes());
+
+    arc.setOwnNumberHeight(std::nullopt);
+    data.clear();
+    Dyn_BuffIOStream again(data, currentStreamVersion, baseIOStream::out);
+    arc.writeDimensionFields(again);
+    EXPECT_EQ(data.size(), expected.bytes().size() - 8) << "no height after a zero presence byte";
+}
+
+TEST_F(dimenArcTest, OldRecordsNarrowTheGapsHeightAndStyle)
+{
+    struct Case
+    {
+        int version;
+        std::vector<std::uint8_t> tail; // after the two references
+        std::optional<double> height;
+        std::int32_t style;
+    };
+    const Case cases[] = {
+        {1700, ByteBuilder().f64(1.0).f64(2.0).u8(1).f64(7.0).i32(4).bytes(), 7.0, 4},
+        {1500, ByteBuilder().f64(1.0).f64(2.0).i16(96).u8(4).bytes(), 96 * sm_frac, 4},
+        {1200, ByteBuilder().f64(1.0).f64(2.0).i16(32766).bytes(), std::nullopt, 0},
+        {899, ByteBuilder().f32(1.0F).f32(2.0F).i16(32766).i16(0).bytes(), std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        // Old references: numbers and block data only (four int32 values from 439, an int16 tag from 900).
+        ByteBuilder bytes;
+        for (int end = 0; end < 2; ++end) {
+            if (c.version >= sPtr::kFirstVersionWithPath) {
+                emptyReference(bytes, end, 0.0, 0.0);
+                continue;
+            }
+            if (c.version < 900)
+                bytes.u8(0);
+            else
+                bytes.i16(0);
+            bytes.i32(0).i16(6).i32(end).i32(-1).i32(0).i32(0).i32(0).i32(0);
+        }
+        bytes.raw(c.tail);
+        std::vector<unsigned char> data(bytes.bytes().begin(), bytes.bytes().end());
+        Dyn_BuffIOStream in(data, c.version, baseIOStream::in);
+        dimenArc arc;
+        arc.setAngleNumberStyle(0);
+        arc.readDimensionFields(in);
+        EXPECT_EQ(in.getPosition(), data.size());
+        EXPECT_EQ(arc.getGap(0), 1.0);
+        EXPECT_EQ(arc.getGap(1), 2.0);
+        EXPECT_EQ(arc.getOwnNumberHeight(), c.height);
+        EXPECT_EQ(arc.getAngleNumberStyle(), c.style);
+        EXPECT_EQ(c.version >= sPtr::kFirstVersionWithPath ? arc.getMark(1).getEdgeIndex()
+                                                           : arc.getMark(1).getLegacyIndex(),
+                  1);
+    }
+}
+
+TEST_F(dimenArcTest, AWholeRecordReadsBackAtTheCurrentVersion)
+{
+    const cirArc quarter(location(3.0, 4.0), 10.0, 0.0, std::numbers::pi / 2.0, false);
+    dimenArc arc;
+    arc.setArc(quarter.getArc());
+    arc.setGap(1, 2.5);
+    arc.setAngleNumberStyle(2);
+    std::vector<unsigned char> data;
+    Dyn_BuffIOStream out(data, currentStreamVersion, baseIOStream::out);
+    out.setManagedDocumentPtr(&document, false);
+    arc.write(out);
+    Dyn_BuffIOStream in(data, currentStreamVersion, baseIOStream::in);
+    in.setManagedDocumentPtr(&document, false);
+    dimenArc read;
+    read.read(in);
+    EXPECT_EQ(in.getPosition(), data.size());
+    EXPECT_EQ(read.getArc().radius, 10.0);
+    EXPECT_EQ(read.getGap(1), 2.5);
+    EXPECT_EQ(read.getAngleNumberStyle(), 2);
+}
+
+} // namespace

@@ -1,0 +1,448 @@
+#include "ZKModel/Polyline/PolygonOperations.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ZKCommon/GeneralUtils/DebugStream.h"
+#include "ZKCommon/Geometry/transform.h"
+#include "ZKCommon/Preferences/PreferenceEngine.h"
+#include "ZKCommon/Preferences/PreferenceIds.h"
+#include "ZKCommon/Preferences/SinglePref.h"
+#include "ZKModel/Polyline/polyLine.h"
+#include "ZKModel/tests/support/polyLineTestSupport.h"
+
+namespace polyop_test {
+
+using polyline_test_support::outline;
+using polyline_test_support::square;
+
+std::shared_ptr<polyLine> sharedSquare(double x, double y, double side)
+{
+    return std::shared_ptr<polyLine>(square(x, y, side).release());
+}
+
+double totalArea(const PolyLineList& list)
+{
+    double sum = 0.0;
+    for (const auto& p : list)
+        sum += p->getTotalArea();
+    return sum;
+}
+
+// Collects the debugger output and switches the internal-error preference for one test.
+class ReportCapture
+{
+public:
+    explicit ReportCapture(bool displayInternalErrors)
+    {
+        PreferenceEngine::getThePrefs().getAllPreferencesDeprecated().insert(std::make_shared<SinglePref>(
+            prefDisplayInternalErrors, "Display Internal Errors", std::any(displayInternalErrors)));
+        _previous = setDebugSink([this](const std::string& text) { output += text; });
+    }
+    ~ReportCapture() { setDebugSink(_previous); }
+    std::string output;
+
+private:
+    DebugSink _previous;
+};
+
+TEST(PolygonOperationsTest, BooleanOperationsOfOverlappingSquares)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(PolyLineList&)> run;
+        std::size_t outlines;
+        double area;
+    };
+    const Case cases[] = {
+        {"intersection", [](PolyLineList& out) { PolyOp::Intersection({sharedSquare(0, 0, 2), sharedSquare(1, 1, 2)}, out); }, 1, 1.0},
+        {"union", [](PolyLineList& out) { PolyOp::Union({sharedSquare(0, 0, 2), sharedSquare(1, 1, 2)}, out); }, 1, 7.0},
+        {"difference", [](PolyLineList& out) { PolyOp::Difference(sharedSquare(0, 0, 2), {sharedSquare(1, 1, 2)}, out); }, 1, 3.0},
+        {"intersection-difference",
+         [](PolyLineList& out) {
+             PolyOp::IntersectionDifference({sharedSquare(0, 0, 4), sharedSquare(1, 1, 4)}, {sharedSquare(2, 2, 1)}, out);
+         },
+         1, 8.0},
+        {"difference with a hole", [](PolyLineList& out) { PolyOp::Difference(sharedSquare(0, 0, 10), {sharedSquare(4, 4, 2)}, out); }, 1, 96.0},
+        {"union of three in a row",
+         [](PolyLineList& out) { PolyOp::Union({sharedSquare(0, 0, 2), sharedSquare(1, 0, 2), sharedSquare(2, 0, 2)}, out); }, 1, 8.0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PolyLineList out;
+        c.run(out);
+        ASSERT_EQ(out.size(), c.outlines);
+        EXPECT_NEAR(totalArea(out), c.area, 1e-9);
+        EXPECT_GT(out.front()->getArea(), 0.0);
+    }
+}
+
+TEST(PolygonOperationsTest, DifferenceInsideLeavesTheHoleChained)
+{
+    PolyLineList out;
+    PolyOp::Difference(sharedSquare(0, 0, 10), {sharedSquare(4, 4, 2)}, out);
+    ASSERT_EQ(out.size(), 1u);
+    ASSERT_NE(out[0]->getContained(), nullptr);
+    EXPECT_NEAR(out[0]->getContained()->getArea(), -4.0, 1e-9);
+}
+
+TEST(PolygonOperationsTest, FarApartBoxesShortcutWithoutAnEdgeList)
+{
+    const double growth = 5.9604644775390625e-05;
+    // A counter-clockwise input would be reversed in place by an edge list; untouched means none was built.
+    auto ccw = std::shared_ptr<polyLine>(outline({{0, 0}, {1, 0}, {1, 1}, {0, 1}}).release());
+    auto farRight = sharedSquare(1.0 + 2.0 * growth + 1e-6, 0, 1);
+    PolyLineList out{sharedSquare(50, 50, 1)};
+    PolyOp::Intersection({ccw, farRight}, out);
+    EXPECT_TRUE(out.empty());
+    EXPECT_LT(ccw->getArea(), 0.0);
+
+    auto nearRight = sharedSquare(1.0 + 1.5 * growth, 0, 1);
+    PolyOp::Intersection({ccw, nearRight}, out);
+    EXPECT_GT(ccw->getArea(), 0.0);
+}
+
+TEST(PolygonOperationsTest, ShortcutsCopyTheInputs)
+{
+    auto a = sharedSquare(0, 0, 1);
+    auto b = sharedSquare(10, 0, 2);
+    PolyLineList out;
+    PolyOp::Union({a, b}, out);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_NEAR(out[0]->getArea(), 1.0, 1e-12);
+    EXPECT_NEAR(out[1]->getArea(), 4.0, 1e-12);
+    EXPECT_NE(out[0].get(), a.get());
+
+    PolyOp::Difference(a, {}, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_NEAR(out[0]->getArea(), 1.0, 1e-12);
+    PolyOp::Difference(nullptr, {b}, out);
+    EXPECT_TRUE(out.empty());
+
+    EXPECT_FALSE(PolyOp::IntersectionExists(*a, *b));
+    EXPECT_TRUE(PolyOp::IntersectionExists(*a, *sharedSquare(0.5, 0.5, 1)));
+}
+
+TEST(PolygonOperationsTest, PointerFormsLeaveTheInputsAlone)
+{
+    auto ccw = outline({{0, 0}, {2, 0}, {2, 2}, {0, 2}});
+    auto other = square(1, 1, 2);
+    PolyLineList out;
+    PolyOp::Union(PolyOp::ConstList{ccw.get(), other.get()}, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_NEAR(out[0]->getArea(), 7.0, 1e-9);
+    EXPECT_LT(ccw->getArea(), 0.0);
+}
+
+TEST(PolygonOperationsTest, FailureInEveryPassIsReportedAndNotThrown)
+{
+    ReportCapture capture(true);
+    PolyLineList out;
+    EXPECT_NO_THROW(PolyOp::Intersection({sharedSquare(0, 0, 2), nullptr, sharedSquare(1, 1, 2)}, out));
+    EXPECT_EQ(capture.output, PolyOpExceptionHandler::composeText("DCEL::DCEL - bad polyline."));
+}
+
+TEST(PolygonOperationsTest, ReportTextGoesToTheDebuggerOnlyWhenTheUserAskedForInternalErrors)
+{
+    {
+        ReportCapture capture(false);
+        reportPolyOpFailure(PolyOpType_UNION, {sharedSquare(0, 0, 1)}, "text");
+        EXPECT_EQ(capture.output, "");
+    }
+    ReportCapture capture(true);
+    reportPolyOpFailure(PolyOpType_UNION, {sharedSquare(0, 0, 1)}, "why");
+    EXPECT_EQ(capture.output, "PolyLine Operation Exception\n\nAn error has occurred while performing polyline "
+                              "operations.The operation won't be completed, but you may be able to continue.\n\n"
+                              "Description: why\n");
+}
+
+TEST(PolygonOperationsTest, PassTransformsRotateBy19And41Degrees)
+{
+    EXPECT_EQ(PolyOp::getTransformForPass(0).first, nullptr);
+    EXPECT_EQ(PolyOp::getTransformForPass(3).second, nullptr);
+    const double angles[] = {19.0, 41.0};
+    for (unsigned pass = 1; pass <= 2; ++pass)
+    {
+        const auto [forward, inverse] = PolyOp::getTransformForPass(pass);
+        ASSERT_NE(forward, nullptr);
+        const location turned = *forward * location(1.0, 0.0);
+        const double radians = angles[pass - 1] * 3.141592653589793 / 180.0;
+        EXPECT_NEAR(turned.pGetx(), std::cos(radians), 1e-12);
+        EXPECT_NEAR(turned.pGety(), std::sin(radians), 1e-12);
+        const location back = *inverse * turned;
+        EXPECT_NEAR(back.pGetx(), 1.0, 1e-12);
+        EXPECT_NEAR(back.pGety(), 0.0, 1e-12);
+    }
+}
+
+} // namespace polyop_test
+
+namespace polyop_test {
+
+// Positive for a clockwise triangle.
+double clockwiseArea(const Triangle<location>& t)
+{
+    double sum = 0.0;
+    for (int i = 0; i < 3; ++i)
+    {
+        const location& a = t.corners[i];
+        const location& b = t.corners[(i + 1) % 3];
+        sum += (b.pGetx() - a.pGetx()) * (a.pGety() + b.pGety()) / 2.0;
+    }
+    return sum;
+}
+
+TEST(PolygonOperationsTest, TriangulationGivesClockwiseTrianglesCoveringThePolygon)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<location> points;
+        std::size_t triangles;
+        double area;
+    };
+    const Case cases[] = {
+        {"quadrilateral clockwise", {{0, 0}, {0, 2}, {3, 2}, {3, 0}}, 2, 6.0},
+        {"quadrilateral counter-clockwise", {{0, 0}, {3, 0}, {3, 2}, {0, 2}}, 2, 6.0},
+        {"convex hexagon", {{0, 1}, {1, 2}, {2, 2}, {3, 1}, {2, 0}, {1, 0}}, 4, 4.0},
+        {"L shape", {{0, 0}, {0, 3}, {1, 3}, {1, 1}, {3, 1}, {3, 0}}, 4, 5.0},
+        {"comb with a split and a merge vertex", {{0, 0}, {0, 3}, {1, 3}, {1, 1}, {2, 1}, {2, 3}, {3, 3}, {3, 0}}, 6, 7.0},
+        {"closing point repeated", {{0, 0}, {0, 2}, {3, 2}, {3, 0}, {0, 0}}, 2, 6.0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto triangles = PolyOp::triangulate(c.points);
+        ASSERT_EQ(triangles.size(), c.triangles);
+        double area = 0.0;
+        for (const auto& t : triangles)
+        {
+            EXPECT_GT(clockwiseArea(t), 0.0);
+            area += clockwiseArea(t);
+        }
+        EXPECT_NEAR(area, c.area, 1e-9);
+    }
+}
+
+TEST(PolygonOperationsTest, FaceWithAHoleTriangulatesIntoTrianglesOnly)
+{
+    auto outer = sharedSquare(0, 0, 10);
+    outer->connectPoly(outline({{4, 4}, {6, 4}, {6, 6}, {4, 6}}).release(), 1);
+    const PolyLineList inputs{outer};
+    resetDCELIdentifierCounters();
+    DCEL list(inputs);
+    std::vector<Triangle<location>> triangles;
+    list.triangulate(triangles);
+    EXPECT_EQ(triangles.size(), 8u);
+    double area = 0.0;
+    for (const auto& t : triangles)
+        area += clockwiseArea(t);
+    EXPECT_NEAR(area, 96.0, 1e-9);
+}
+
+TEST(PolygonOperationsTest, DiagonalBetweenCoincidentVerticesFails)
+{
+    DCELVertex nearby(location(dcel_tolerance::kVertex / 2.0, 0.0));
+    const std::vector<location> ring{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    DCEL list(ring);
+    DCELVertex* corner = list.getVertex({0, 0});
+    DCELHalfEdge* side = (*corner->getIncidentEdgePairs().begin())->getOutgoingEdge(corner);
+    try
+    {
+        list.insertNewDiagonal(corner, &nearby, side);
+        FAIL() << "no failure";
+    }
+    catch (const DCELException& failure)
+    {
+        EXPECT_EQ(failure.getText(), "insertNewDiagonal() - vertices should not be coincident.");
+    }
+}
+
+} // namespace polyop_test
+
+namespace polyop_test {
+
+// An outline with a curved form: its edges are a square, and turning the curve into segments gives a square
+// twice as large. Results made from it count their clean-ups.
+class CurvedOutline : public polyLine
+{
+public:
+    CurvedOutline() = default;
+    CurvedOutline(const CurvedOutline& other, bool copyContained = true, bool copyEdges = true)
+        : polyLine(other, copyContained, copyEdges), curved(other.curved)
+    {
+    }
+    static std::shared_ptr<CurvedOutline> make(double x, double y, double side)
+    {
+        auto result = std::make_shared<CurvedOutline>();
+        result->createFrom({{x, y}, {x, y + side}, {x + side, y + side}, {x + side, y}}, false, true);
+        result->curved = true;
+        return result;
+    }
+
+    polyLine* makeCopy() const override { return new CurvedOutline(*this); }
+    polyLine* makeCopyNoLines() const override
+    {
+        auto* copy = new CurvedOutline(*this, false, false);
+        copy->curved = false;
+        return copy;
+    }
+    bool isSplineShape() const override { return curved; }
+    void convertSplineToPolyline() override
+    {
+        if (!curved)
+            return;
+        const location start = getLines().getAt(0)->getLoc(0);
+        const double side = 2.0 * std::sqrt(std::abs(getArea()));
+        clearLines();
+        createFrom({start, {start.pGetx(), start.pGety() + side}, {start.pGetx() + side, start.pGety() + side},
+                    {start.pGetx() + side, start.pGety()}},
+                   false, true);
+        curved = false;
+    }
+    void doPostBooleanCleanup() override { ++cleanups; }
+
+    bool curved = false;
+    int cleanups = 0;
+};
+
+TEST(PolygonOperationsTest, CurvedInputsTakePartAsSegmentsAndStayCurved)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(const std::shared_ptr<polyLine>&, PolyLineList&)> run;
+        double area;
+    };
+    // The curved square from (0, 0) of side 2 is, as segments, the square of side 4.
+    const Case cases[] = {
+        {"intersection", [](const auto& curved, PolyLineList& out) { PolyOp::Intersection({curved, sharedSquare(1, 1, 2)}, out); }, 4.0},
+        {"difference", [](const auto& curved, PolyLineList& out) { PolyOp::Difference(curved, {sharedSquare(1, 1, 2)}, out); }, 12.0},
+        {"single union", [](const auto& curved, PolyLineList& out) { PolyOp::Union({curved}, out); }, 16.0},
+        {"pointer intersection",
+         [](const auto& curved, PolyLineList& out) {
+             const auto other = square(1.5, 1.5, 2);
+             PolyOp::Intersection(PolyOp::ConstList{curved.get(), other.get()}, out);
+         },
+         4.0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto curved = CurvedOutline::make(0, 0, 2);
+        PolyLineList out;
+        c.run(curved, out);
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_NEAR(totalArea(out), c.area, 1e-9);
+        EXPECT_FALSE(out[0]->isSplineShape());
+        EXPECT_TRUE(curved->curved);
+        EXPECT_NEAR(curved->getArea(), 4.0, 1e-12);
+    }
+}
+
+TEST(PolygonOperationsTest, EveryComputedResultIsCleanedUpOnce)
+{
+    const auto from = CurvedOutline::make(0, 0, 5);
+    from->curved = false;
+    PolyLineList out;
+    const std::shared_ptr<polyLine> band(outline({{-1, 2}, {-1, 3}, {6, 3}, {6, 2}}).release());
+    PolyOp::Difference(from, {band}, out);
+    ASSERT_EQ(out.size(), 2u);
+    for (const auto& result : out)
+    {
+        auto* made = dynamic_cast<CurvedOutline*>(result.get());
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->cleanups, 1);
+    }
+    EXPECT_EQ(from->cleanups, 0);
+}
+
+TEST(PolygonOperationsTest, ValueFormsAppendOrReplaceAsTheirPointerForms)
+{
+    const auto a = square(0, 0, 2);
+    const auto b = square(1, 1, 2);
+    const auto far = square(10, 0, 1);
+    std::vector<polyLine> out;
+    out.push_back(*square(50, 50, 3));
+
+    PolyOp::Intersection(PolyOp::ConstList{a.get(), b.get()}, out);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_NEAR(out[1].getArea(), 1.0, 1e-9);
+
+    PolyOp::Union(PolyOp::ConstList{a.get(), far.get()}, out);
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_NEAR(out[2].getArea(), 4.0, 1e-9);
+    EXPECT_NEAR(out[3].getArea(), 1.0, 1e-9);
+
+    PolyOp::Difference(a.get(), PolyOp::ConstList{b.get()}, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_NEAR(out[0].getArea(), 3.0, 1e-9);
+
+    PolyOp::IntersectionDifference(PolyOp::ConstList{a.get(), b.get()}, PolyOp::ConstList{far.get()}, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_NEAR(out[0].getArea(), 1.0, 1e-9);
+}
+
+} // namespace polyop_test
+
+namespace polyop_test {
+
+// An outline with a tag of its own kind: copies keep the tag, and transferInfo records whose tag it was given.
+class TaggedOutline : public polyLine
+{
+public:
+    TaggedOutline(int ownTag) : tag(ownTag) {}
+    TaggedOutline(const TaggedOutline& other, bool copyContained = true, bool copyEdges = true)
+        : polyLine(other, copyContained, copyEdges), tag(other.tag)
+    {
+    }
+    static std::shared_ptr<TaggedOutline> make(int tag, double x, double y, double side)
+    {
+        auto result = std::make_shared<TaggedOutline>(tag);
+        result->createFrom({{x, y}, {x, y + side}, {x + side, y + side}, {x + side, y}}, false, true);
+        return result;
+    }
+    polyLine* makeCopy() const override { return new TaggedOutline(*this); }
+    polyLine* makeCopyNoLines() const override { return new TaggedOutline(*this, false, false); }
+    void transferInfo(const polyLine* other) override
+    {
+        if (const auto* tagged = dynamic_cast<const TaggedOutline*>(other))
+            infoFrom = tagged->tag;
+    }
+
+    int tag;
+    int infoFrom = 0;
+};
+
+TEST(PolygonOperationsTest, ResultsTakeTheKindAndInformationOfTheirOnlySourceOrOfTheFirstInput)
+{
+    struct Case
+    {
+        const char* name;
+        double otherX, otherSide;
+        int expectedTag;
+    };
+    const Case cases[] = {
+        // The overlap is bounded by both inputs: the first input is the model.
+        {"bounded by both", 1.0, 2.0, 1},
+        // The second input lies inside the first: the result is bounded by it alone.
+        {"bounded by the second only", 0.5, 1.0, 2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PolyLineList out;
+        PolyOp::Intersection({TaggedOutline::make(1, 0, 0, 2), TaggedOutline::make(2, c.otherX, c.otherX, c.otherSide)},
+                             out);
+        ASSERT_EQ(out.size(), 1u);
+        const auto* result = dynamic_cast<const TaggedOutline*>(out[0].get());
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->tag, c.expectedTag);
+        EXPECT_EQ(result->infoFrom, c.expectedTag);
+    }
+}
+
+} // namespace polyop_test

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Domiq needs to build, run and test; only what is missing.
+# scripts/check-packages.sh checks after each build that nothing else was used.
 set -euo pipefail
 
 PACKAGES=(
@@ -20,6 +21,12 @@ PACKAGES=(
   libgtest-dev libgmock-dev
   xvfb xauth
 )
+
+# --list prints the packages, one a line (the package check reads them).
+if [[ "${1:-}" == "--list" ]]; then
+  printf '%s\n' "${PACKAGES[@]}"
+  exit 0
+fi
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do

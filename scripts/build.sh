@@ -22,7 +22,6 @@ if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" \
-    -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 \
     "${launcher[@]}" "${linker[@]}"
 fi
 cmake --build "$build_dir" ${DOMIQ_BUILD_JOBS:+-j "$DOMIQ_BUILD_JOBS"}

@@ -64,8 +64,10 @@ RelativeReference& RelativeReference::operator=(const RelativeReference& source)
     return *this;
 }
 
+// The pair this reference registered goes with it.
 RelativeReference::~RelativeReference()
 {
+    setReferencedID(TrelmUUID::getNoID());
     changeManager(nullptr);
 }
 

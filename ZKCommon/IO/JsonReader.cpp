@@ -99,18 +99,38 @@ public:
 
     void push(std::any value) { mStack.emplace_back(std::make_shared<std::any>(std::move(value))); }
 
-    // A number with a point or an exponent, converted independently of the C locale. A number beyond the
-    // range of double does not parse.
+    // A number with a point or an exponent, converted independently of the C locale. A number too large for
+    // a double does not parse; one too small reads as the nearest double.
     bool pushDouble(const char* begin, const char* end)
     {
         if (begin != end && *begin == '+')
             ++begin;
         double number = 0.0;
-        const auto [stop, error] = std::from_chars(begin, end, number);
+        auto [stop, error] = std::from_chars(begin, end, number);
+        if (error == std::errc::result_out_of_range && stop == end && isUnderflow(begin, end))
+            error = nearestToTiny(begin, end, number);
         if (error != std::errc() || stop != end)
             return false;
         push(number);
         return true;
+    }
+
+    // A number that is too large or too small for a double: too small when its exponent is negative.
+    static bool isUnderflow(const char* begin, const char* end)
+    {
+        const char* exponent = std::find_if(begin, end, [](char c) { return c == 'e' || c == 'E'; });
+        return exponent != end && exponent + 1 != end && exponent[1] == '-';
+    }
+
+    // The double nearest to a number too small for one: a subnormal, or zero with the number's sign.
+    static std::errc nearestToTiny(const char* begin, const char* end, double& number)
+    {
+        long double wide = 0.0L;
+        if (std::from_chars(begin, end, wide).ec == std::errc())
+            number = static_cast<double>(wide);
+        else
+            number = *begin == '-' ? -0.0 : 0.0;
+        return std::errc();
     }
 
     void beginString() { mText.clear(); }

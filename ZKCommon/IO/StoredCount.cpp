@@ -17,4 +17,18 @@ void checkStoredCount(baseIOStream& stream, std::int64_t count, std::size_t byte
         throw baseIOStream::badFormat;
 }
 
+std::int32_t readListRecordCount(baseIOStream& stream)
+{
+    constexpr int firstVersionWithLongCount = 300;
+    if (stream.getVersion() >= firstVersionWithLongCount) {
+        std::int32_t count = 0;
+        stream >> count;
+        return count;
+    }
+    std::int16_t shortCount = 0;
+    stream >> shortCount;
+    stream.skip(2);
+    return shortCount;
+}
+
 } // namespace stored_count

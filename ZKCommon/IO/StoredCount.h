@@ -13,4 +13,8 @@ namespace stored_count {
 // streams may continue in later records, so their counts are only checked for sign.
 void checkStoredCount(baseIOStream& stream, std::int64_t count, std::size_t bytesPerEntry);
 
+// The item count that leads a list record of an old plan file: an int32 from version 300 on, before that an
+// int16 followed by two unused bytes.
+std::int32_t readListRecordCount(baseIOStream& stream);
+
 } // namespace stored_count

@@ -131,6 +131,21 @@ std::string takeFront(std::string& s, const Scan& scan)
     return match;
 }
 
+// Consumes a "/" at the front of s; true when there was one.
+bool extractSlash(std::string& s)
+{
+    if (s.empty() || s.front() != '/')
+        return false;
+    s.erase(0, 1);
+    return true;
+}
+
+// The unit text at the front of s without its surrounding white space; s keeps what follows the unit text.
+std::string extractUnits(std::string& s)
+{
+    return trimmed(takeFront(s, extractUnitText(s)));
+}
+
 double readNumberText(const std::string& text, const std::locale& locale)
 {
     std::istringstream in(text);
@@ -173,7 +188,7 @@ const std::string& defaultEntryUnit()
 // rest loses the unit text. False for an unknown unit name (value unchanged).
 bool applyPartUnits(double& value, std::string& rest)
 {
-    const std::string unit = trimmed(takeFront(rest, extractUnitText(rest)));
+    const std::string unit = extractUnits(rest);
     const std::string& from = unit.empty() ? defaultEntryUnit() : unit;
     return theUnitConverter().convert(from, internalUnit(), value, value);
 }
@@ -229,9 +244,7 @@ double parseFraction(const std::string& text, std::string& rest)
     const Scan numeratorScan = extractNumber(s);
     const std::string numerator = takeFront(s, numeratorScan);
     eatWhiteSpace(s, s);
-    const bool slash = !s.empty() && s.front() == '/';
-    if (slash)
-        s.erase(0, 1);
+    const bool slash = extractSlash(s);
     eatWhiteSpace(s, s);
     const Scan denominatorScan = extractNumber(s);
     const std::string denominator = takeFront(s, denominatorScan);

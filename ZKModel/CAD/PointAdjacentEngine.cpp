@@ -49,6 +49,15 @@ void PointInfo::fixPointInfo(const Face* face)
     length = edge.getLength();
 }
 
+void PointInfo::updatePointInfo(const Face* face, int vertexIndex)
+{
+    ZK_THROW_IF_NULL(face);
+    number = face->getSurfaceId();
+    vertex = static_cast<std::int16_t>(vertexIndex);
+    fixPointInfo(face);
+    owner = face->getOwnerNumber();
+}
+
 PointAdjacentEngine::~PointAdjacentEngine() = default;
 
 bool PointAdjacentEngine::reject(long a, long b)

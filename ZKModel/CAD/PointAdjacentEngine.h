@@ -23,6 +23,9 @@ struct PointInfo
     // Location from the face's vertex at this record's vertex index; direction and length towards the next
     // vertex of the face. A null face or a vertex index outside the face throws.
     void fixPointInfo(const Face* face);
+    // Makes the record describe vertex `vertexIndex` of the face: the face's number, the vertex, then as
+    // fixPointInfo, and the face's owner number as owner.
+    void updatePointInfo(const Face* face, int vertexIndex);
 
     bool isMarked() const { return (flags & kMarked) != 0; }
     void setMarked(bool marked) { flags = static_cast<std::int16_t>(marked ? flags | kMarked : flags & ~kMarked); }

@@ -632,6 +632,11 @@ void cirArc::extendToLocCPositive(short end, const location& point)
     rebuildChord();
 }
 
+bool cirArc::isStraight(short) const
+{
+    return false;
+}
+
 lobject* cirArc::makeStraight(std::unique_ptr<lobject>& holder, short)
 {
     Line* straight = makeStraightCopy();

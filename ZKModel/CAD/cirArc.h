@@ -144,6 +144,8 @@ public:
     void extendToLocC(short end, const location& point, bool allowFlip) override;
     void extendEndC(short end, double distance);
     void extendToLocCPositive(short end, const location& point);
+    // An arc is never straight.
+    bool isStraight(short item) const override;
     lobject* makeStraight(std::unique_ptr<lobject>& holder, short item) override;
     lobject* moveArcEnd(std::unique_ptr<lobject>& holder, EditSurfacePtr editSurface, const Surface& surface,
                         short end, const location& to, ArcEndMode mode) override;

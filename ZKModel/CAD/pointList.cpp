@@ -36,6 +36,9 @@ void PointList::clear()
 
 void PointList::select(point* current)
 {
+    const auto at = std::find(mPoints.begin(), mPoints.end(), current);
+    if (at != mPoints.end())
+        std::rotate(mPoints.begin(), at, at + 1);
     for (point* each : mPoints)
         each->setSelected(each == current);
 }

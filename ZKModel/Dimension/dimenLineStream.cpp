@@ -310,15 +310,7 @@ void dimenLine::readLegacyMarkRecord(pictIO& io)
     short length = 0;
     io.readnext(length, true);
     pictIOStreamIn stream(&io, io.getVersion());
-    std::int32_t numItems = 0;
-    if (io.getVersion() > 299) {
-        stream >> numItems;
-    } else {
-        std::int16_t shortCount = 0;
-        stream >> shortCount;
-        stream.skip(2);
-        numItems = shortCount;
-    }
+    const std::int32_t numItems = stored_count::readListRecordCount(stream);
     if (numItems <= 0) {
         error::assertionFailed(__FILE__, __LINE__, "numItems > 0");
         return;

@@ -1,16 +1,51 @@
 #include "ZKModel/Pattern/filePattern.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "ZKCommon/Error/MessagingSystem.h"
+#include "ZKCommon/IO/StoredCount.h"
 #include "ZKCommon/IO/StreamableFactory.h"
 #include "ZKCommon/IO/baseIOStream.h"
+#include "ZKCommon/IO/pictIO.h"
+#include "ZKCommon/IO/pictIOStream.h"
+#include "ZKModel/Pattern/PlanPatternTable.h"
 
 namespace file_pattern_detail {
 
 std::unique_ptr<pattern> copyDefinition(const pattern* source)
 {
     return source ? std::make_unique<pattern>(*source) : nullptr;
+}
+
+constexpr const char* kSource = "ZKModel/Pattern/FilePattern";
+constexpr const char* kRecordFileSource = "ZKCommon/IO/pictIO";
+constexpr long kNoPlanInformation = 314002999;
+constexpr long kDamagedRecord = 272030113;
+// The fewest bytes one old entry takes: sequence, two unused int16, the definition word and a float32 scale.
+constexpr std::size_t kOldEntrySize = 12;
+
+// The entries of an old list record; none when its count is not positive or the record is damaged.
+std::optional<FilePatternTable> readOldTable(pictIO& io)
+{
+    pictIOStreamIn stream(&io, io.getVersion());
+    try {
+        const std::int32_t count = stored_count::readListRecordCount(stream);
+        if (count < 1) {
+            error::MessagingSystem::control().notifyAssert(kRecordFileSource, 135, -1, "numItems > 0");
+            return std::nullopt;
+        }
+        stored_count::checkStoredCount(stream, count, kOldEntrySize);
+        FilePatternTable table(static_cast<std::size_t>(count));
+        for (filePattern& entry : table)
+            entry.read(stream);
+        return table;
+    } catch (baseIOStream::exception fault) {
+        if (fault == baseIOStream::aborted)
+            throw;
+        error::MessagingSystem::control().notifyAssert(kRecordFileSource, 143, kDamagedRecord);
+        return std::nullopt;
+    }
 }
 
 } // namespace file_pattern_detail
@@ -124,4 +159,30 @@ int filePattern::loadNew(const patternName& name, std::unique_ptr<pattern> defin
     entry.mDefinition = std::move(definition);
     entry.mSequence = static_cast<std::int16_t>(index);
     return static_cast<int>(index);
+}
+
+void filePattern::legacyReadFilePattern(pictIO& io, genPlanInfo* information)
+{
+    using namespace file_pattern_detail;
+    FilePatternTable* const table = findPlanPatternTable(information);
+    if (table == nullptr) {
+        error::MessagingSystem::control().internalErrorDisplay(kSource, 41, kNoPlanInformation);
+        return;
+    }
+    std::optional<FilePatternTable> read = readOldTable(io);
+    if (!read)
+        return;
+    *table = std::move(*read);
+    for (filePattern& entry : *table) {
+        if (!entry.mLegacyDefinition)
+            continue;
+        try {
+            patternName name;
+            entry.mDefinition = pattern::readPattern(io, name);
+            entry.mName = name;
+        } catch (...) {
+            entry.mDefinition.reset();
+            error::MessagingSystem::control().notifyAssert(kSource, 60, kDamagedRecord);
+        }
+    }
 }

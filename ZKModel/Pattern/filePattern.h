@@ -15,6 +15,8 @@
 #include "ZKCommon/Pattern/pattern.h"
 
 class filePattern;
+class genPlanInfo;
+class pictIO;
 
 // The plan's table of file patterns; its count is stored as int16, so it never holds more than 32767 entries.
 using FilePatternTable = std::vector<filePattern>;
@@ -68,6 +70,10 @@ public:
     // Puts a newly loaded definition into the first free slot (growing the table when it is full) and
     // returns the slot's index; -1 when the table cannot grow.
     static int loadNew(const patternName& name, std::unique_ptr<pattern> definition, FilePatternTable& table);
+    // Reads the table of a plan file older than version 939 from the record just read (a list record), then
+    // the definitions that follow in records of their own, into the table of the plan's general information.
+    // An entry whose definition cannot be read is left without one; the rest are still read.
+    static void legacyReadFilePattern(pictIO& io, genPlanInfo* information);
 
 private:
     void readDefinition(baseIOStream& stream);

@@ -9,11 +9,13 @@
 #include "ZKCommon/Geometry/BoundingBox.h"
 #include "ZKCommon/Geometry/transform.h"
 #include "ZKModel/Polyline/DoublyConnectedEdgeList.h"
+#include "ZKModel/Polyline/EarClipping.h"
 #include "ZKModel/Polyline/polyLine.h"
 
 namespace polyop_detail {
 
 constexpr double kBoxGrowth = 5.9604644775390625e-05;
+constexpr const char* kTrianglesMissTheArea = "triangulate() - the triangles do not cover the polygon.";
 
 using Selector = std::function<AttributeManager(const DCEL&, const PolyLineList&)>;
 
@@ -126,6 +128,15 @@ std::optional<std::string> attempt(const std::function<void()>& pass)
 }
 
 // A report must not disturb the caller either.
+// The points in clockwise order.
+std::vector<location> clockwiseRing(const std::vector<location>& points)
+{
+    std::vector<location> ring = points;
+    if (!isClockwise(ring))
+        std::reverse(ring.begin(), ring.end());
+    return ring;
+}
+
 void reportQuietly(const std::function<void()>& report)
 {
     try
@@ -464,27 +475,30 @@ bool PolyOp::IntersectionExists(const polyLine& a, const polyLine& b)
 
 std::vector<Triangle<location>> PolyOp::triangulate(const std::vector<location>& points, unsigned pass)
 {
+    const std::vector<location> ring = polyop_detail::clockwiseRing(points);
     std::vector<Triangle<location>> result;
     const auto failure = polyop_detail::attempt([&] {
-        std::vector<location> ring = points;
-        if (!isClockwise(ring))
-            std::reverse(ring.begin(), ring.end());
+        std::vector<location> turned = ring;
         const auto [forward, inverse] = getTransformForPass(pass);
         if (forward != nullptr)
-            for (location& p : ring)
+            for (location& p : turned)
                 p = *forward * p;
         resetDCELIdentifierCounters();
-        DCEL list(ring);
+        DCEL list(turned);
         list.triangulate(result);
         if (inverse != nullptr)
             for (Triangle<location>& t : result)
                 for (location& corner : t.corners)
                     corner = *inverse * corner;
+        if (!trianglesCoverPolygon(result, ring))
+            throw DCELException(polyop_detail::kTrianglesMissTheArea);
     });
     if (!failure)
         return result;
     if (pass < kLastPass)
         return triangulate(points, pass + 1);
+    if (auto ears = clipEars(ring); ears && trianglesCoverPolygon(*ears, ring))
+        return *ears;
     polyop_detail::reportQuietly([&] {
         std::shared_ptr<polyLine> outline(polyLine::makeIndependentPolyFromPoints(points.data(), static_cast<int>(points.size())));
         reportPolyOpFailure(PolyOpType_TRIANGULATE, {outline}, *failure);

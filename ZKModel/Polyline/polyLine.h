@@ -319,6 +319,17 @@ public:
     location getClosestLocation(const location& p, double& along, Line*& edge, bool extendEnds) const;
     location closestCornerTo(const pvector& line, double& dist, Line** edge) const;
     pvector getSide(long index) const override;
+    // The extents of the outline along axis (from its start) and across it (positive to its right): every edge
+    // start, and the extreme points of the arc edges that lie on their sweep. None: the largest double as
+    // minimums and its negative as maximums.
+    void getPolyLimits(const pvector& axis, double& minAlong, double& maxAlong, double& minSide,
+                       double& maxSide) const;
+    // The edge of the slot (clamped to the slots) is straight; an empty slot is.
+    bool isItemStraight(long index) const override;
+    // isItemStraight of the last slot when last is non-zero, else of the first.
+    bool isStraight(short last) const override;
+    // The chord of the edge of the slot (clamped to the slots); the outline's own axis for an empty slot.
+    pvector getItemArcChord(Edit& edit, long index) const override;
     bool hasShortLines(double minLength) const;
     void getCornerLocs(std::vector<location>& corners) const;
     void getEdgesUnderLoc(const location& p, std::vector<pvector>& edges) const;
@@ -994,6 +1005,8 @@ private:
     void copyAttributesFrom(const polyLine& source);
     void appendEdgesOf(polyLine& source, bool notify);
     long occupiedSlotCount() const;
+    // The index brought into the slots 0 to numEdges() - 1 (0 without slots).
+    long clampedSlot(long index) const;
     Line* lastEdge() const;
     Line* firstEdge() const;
     void readEdges(baseIOStream& stream);

@@ -248,6 +248,57 @@ location polyLine::closestCornerTo(const pvector& line, double& dist, Line** edg
     return best;
 }
 
+void polyLine::getPolyLimits(const pvector& axis, double& minAlong, double& maxAlong, double& minSide,
+                             double& maxSide) const
+{
+    minAlong = minSide = std::numeric_limits<double>::max();
+    maxAlong = maxSide = -std::numeric_limits<double>::max();
+    const auto include = [&](const location& p) {
+        const double along = axis.distAlong(0, p);
+        const double side = axis.distanceToSide(p);
+        minAlong = std::min(minAlong, along);
+        maxAlong = std::max(maxAlong, along);
+        minSide = std::min(minSide, side);
+        maxSide = std::max(maxSide, side);
+    };
+    const vector direction = axis.unitVector();
+    const vector across(direction.vGety(), -direction.vGetx());
+    for (const Line* edge : occupiedEdges()) {
+        include(edge->getLoc(0));
+        const auto* arc = dynamic_cast<const cirArc*>(edge);
+        if (arc == nullptr)
+            continue;
+        const double radius = arc->getArcRadius();
+        for (const vector& toExtreme : {direction * radius, direction * -radius, across * radius, across * -radius}) {
+            const location extreme = arc->getCenter() + toExtreme;
+            if (arc->locInPvect(extreme))
+                include(extreme);
+        }
+    }
+}
+
+long polyLine::clampedSlot(long index) const
+{
+    return std::clamp(index, 0L, std::max(0L, numEdges() - 1));
+}
+
+bool polyLine::isItemStraight(long index) const
+{
+    const Line* edge = getEdgePtr(clampedSlot(index));
+    return edge == nullptr || edge->isItemStraight(0);
+}
+
+bool polyLine::isStraight(short last) const
+{
+    return isItemStraight(last != 0 ? numEdges() - 1 : 0);
+}
+
+pvector polyLine::getItemArcChord(Edit& edit, long index) const
+{
+    const Line* edge = getEdgePtr(clampedSlot(index));
+    return edge != nullptr ? edge->getItemArcChord(edit, 0) : getObjectPVector();
+}
+
 pvector polyLine::getSide(long index) const
 {
     const long count = numEdges();

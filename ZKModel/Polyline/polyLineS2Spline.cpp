@@ -57,6 +57,21 @@ Line* edgeBefore(const std::vector<Line*>& edges, const Line* edge, bool closed)
     return closed && edges.size() > 1 ? edges.back() : nullptr;
 }
 
+// The edges that leave and that reach a vertex; the end vertex of an open outline is only reached.
+struct VertexEdges
+{
+    Line* leaving = nullptr;
+    Line* reaching = nullptr;
+};
+
+VertexEdges edgesAtVertex(const polyLine& outline, long vertex)
+{
+    vertex = outline.wrapVertex(vertex);
+    if (Line* leaving = outline.getEdgePtr(vertex))
+        return {leaving, edgeBefore(outline.occupiedEdges(), leaving, outline.isClosed())};
+    return {nullptr, vertex > 0 && !outline.isClosed() ? outline.getEdgePtr(vertex - 1) : nullptr};
+}
+
 } // namespace polyline_s2_spline_detail
 
 // ---- Ownership
@@ -155,29 +170,29 @@ void polyLineS2::cornerMoved(long vertex, const vector& delta)
     polyLine::cornerMoved(vertex, delta);
     if (!isSpline() || mSplinePtr == nullptr)
         return;
-    Line* edge = getEdgePtr(vertex);
-    if (edge == nullptr)
-        return;
-    mSplinePtr->moveCtrlPoints(edge, delta, kStartHandle);
-    if (Line* before = edgeBefore(occupiedEdges(), edge, isClosed()))
-        mSplinePtr->moveCtrlPoints(before, delta, kEndHandle);
+    const VertexEdges at = edgesAtVertex(*this, vertex);
+    if (at.leaving != nullptr)
+        mSplinePtr->moveCtrlPoints(at.leaving, delta, kStartHandle);
+    if (at.reaching != nullptr)
+        mSplinePtr->moveCtrlPoints(at.reaching, delta, kEndHandle);
 }
 
 void polyLineS2::moveVertex(long vertex, const location& p)
 {
     using namespace polyline_s2_spline_detail;
-    Line* edge = getEdgePtr(vertex);
-    if (edge == nullptr)
+    const VertexEdges at = edgesAtVertex(*this, vertex);
+    if (at.leaving == nullptr && at.reaching == nullptr)
         return;
-    Line* before = edgeBefore(occupiedEdges(), edge, isClosed());
     if (hasActiveSpline()) {
-        mSplinePtr->moveCtrlPoints(edge, p - edge->getLoc(STARTV), kStartHandle);
-        if (before != nullptr)
-            mSplinePtr->moveCtrlPoints(before, p - before->getLoc(ENDV), kEndHandle);
+        if (at.leaving != nullptr)
+            mSplinePtr->moveCtrlPoints(at.leaving, p - at.leaving->getLoc(STARTV), kStartHandle);
+        if (at.reaching != nullptr)
+            mSplinePtr->moveCtrlPoints(at.reaching, p - at.reaching->getLoc(ENDV), kEndHandle);
     }
-    edge->setLoc(STARTV, p);
-    if (before != nullptr)
-        before->setLoc(ENDV, p);
+    if (at.leaving != nullptr)
+        at.leaving->setLoc(STARTV, p);
+    if (at.reaching != nullptr)
+        at.reaching->setLoc(ENDV, p);
     invalidatePolylineCache();
 }
 

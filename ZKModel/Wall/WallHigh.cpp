@@ -29,7 +29,6 @@ constexpr int kFirstVersionWithoutPadByte = 1204;
 constexpr int kFirstVersionWithObject = 1417;
 constexpr int kFirstVersionWithoutPadWord = 300;
 constexpr int kFirstVersionWithFlags = 165;
-constexpr int kFirstVersionWithLongCount = 300;
 // Old stream type code of a straight line that stood for a roof plane.
 constexpr std::int16_t kOldRoofObjectType = 31;
 
@@ -722,15 +721,7 @@ void legacyReadWallHigh(baseIOStream& stream, WallHighList& list)
     const int version = stream.getVersion();
     list.clear();
     try {
-        std::int32_t count = 0;
-        if (version >= detail::kFirstVersionWithLongCount) {
-            stream >> count;
-        } else {
-            std::int16_t shortCount = 0;
-            stream >> shortCount;
-            stream.skip(2);
-            count = shortCount;
-        }
+        const std::int32_t count = stored_count::readListRecordCount(stream);
         if (count < 1) {
             error::MessagingSystem::control().notifyAssert(detail::kPictIOSource, 135, -1, "numItems > 0");
             return;

@@ -331,6 +331,21 @@ TEST_F(RelativeReferenceTest, SetReferenceRecordsTheOwnerInTheDocumentsIndex)
     EXPECT_EQ(ownersOf(other), std::vector<TrelmUUID>{arrow.getID()});
 }
 
+// A reference that goes lets go of its pair: a passing copy leaves no owner behind in the index.
+TEST_F(RelativeReferenceTest, ATemporaryCopyLeavesNoOwnerBehind)
+{
+    Item& shape = newItem({{0, 0}});
+    Item& arrow = newItem();
+    arrow.head.setReference(shape, arrow, location(0, 0), false);
+    {
+        const RelativeReference passing(arrow.head, true);
+        EXPECT_EQ(ownersOf(shape), std::vector<TrelmUUID>{arrow.getID()});
+    }
+    EXPECT_EQ(ownersOf(shape), std::vector<TrelmUUID>{arrow.getID()});
+    arrow.head.clearReference();
+    EXPECT_TRUE(ownersOf(shape).empty());
+}
+
 TEST_F(RelativeReferenceTest, SetReferenceToSomethingThatTakesNoReferencesChangesNothing)
 {
     auto& unreferenceable = *new CountedObject(mDeletions, mDocument);

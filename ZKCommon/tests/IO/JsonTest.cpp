@@ -169,7 +169,11 @@ TEST(JsonReader, NumbersSplitIntoIntAndDouble)
         {"2147483647", typeid(int), 2147483647.0}, {"-2147483648", typeid(int), -2147483648.0},
         {"3000000000.0", typeid(double), 3e9}, {"1e3", typeid(double), 1000},
         {"-2.5E-1", typeid(double), -0.25}, {".5", typeid(double), 0.5},
-        {"5.", typeid(double), 5},         {"0.000000", typeid(double), 0}};
+        {"5.", typeid(double), 5},         {"0.000000", typeid(double), 0},
+        // Too small for a double: the nearest one, a subnormal or zero.
+        {"1e-400", typeid(double), 0},     {"-1e-400", typeid(double), -0.0},
+        {"1e-99999", typeid(double), 0},   {"1e-320", typeid(double), 1e-320},
+        {"4e-324", typeid(double), 4.9406564584124654e-324}};
     for (const Case& c : cases) {
         const json::Object object = objectOf(json::parse("{\"n\": " + c.text + "}"));
         const std::any& number = *object.find("n")->second;

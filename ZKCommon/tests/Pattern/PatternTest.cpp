@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ZKCommon/tests/support/PatternRecordBytes.h"
 #include "ZKCommon/tests/support/PlotLineTestSupport.h"
 #include "ZKCommon/tests/support/StreamTestSupport.h"
 #include "ZKCommon/FileUtils/PathUtils.h"
@@ -12,27 +13,14 @@
 #include "tests/support/ByteBuilder.h"
 
 using plot_line_test::asBytes;
+using pattern_record_bytes::identityTransform3;
+using pattern_record_bytes::oldPatternBody;
+using pattern_record_bytes::record;
 using testsupport::ByteBuilder;
 
 namespace {
 
 constexpr double pi = std::numbers::pi;
-
-// The identity in the transform3 form of a stream version.
-ByteBuilder& identityTransform3(ByteBuilder& bytes, int version = currentStreamVersion)
-{
-    const bool floats = version < 900;
-    for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 4; ++column)
-            floats ? bytes.f32(row == column ? 1.0f : 0.0f) : bytes.f64(row == column ? 1.0 : 0.0);
-    if (version < 300)
-        bytes.raw(std::vector<std::uint8_t>(16, 0));
-    for (int scale = 0; scale < 3; ++scale)
-        floats ? bytes.f32(1.0f) : bytes.f64(1.0);
-    if (version < 1262)
-        bytes.i16(0);
-    return bytes;
-}
 
 // One dashed family: angle pi/4, period 3, dash 2, gap 1, spacing 0.5, origin (1, 2), shift 0.25.
 pattern onePattern()
@@ -233,22 +221,6 @@ protected:
         ASSERT_GE(io.open(fileString(path.string()), 0, 0), 0);
         io.setVersion(version);
     }
-    static std::vector<std::uint8_t> record(std::int16_t type, const std::vector<std::uint8_t>& body)
-    {
-        return ByteBuilder().i16(static_cast<std::int16_t>(body.size() + 4)).i16(type).raw(body).bytes();
-    }
-    // The pattern record of a version-250 file with `count` families.
-    static std::vector<std::uint8_t> oldPatternBody(std::int16_t count)
-    {
-        ByteBuilder bytes;
-        bytes.i32(0).i16(1).i16(0).i16(0).i16(-1).i16(0).i16(count).f32(0).raw(std::vector<std::uint8_t>(40, 0));
-        bytes.i16(1).i16(2).f32(0).f32(0).f32(5).f32(5).i32(0);
-        identityTransform3(bytes, 250);
-        identityTransform3(bytes, 250);
-        bytes.i16(0).raw(std::vector<std::uint8_t>(8, 0)).raw(std::vector<std::uint8_t>(8, 0)).i16(4).i32(0);
-        return bytes.bytes();
-    }
-
     stream_test_support::ReportRecorder reports;
     pictIO io;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -150,6 +151,25 @@ TEST(PointAdjacentEngineTest, FixPointInfoTakesVertexAndEdgeToTheNextVertexWrapp
     EXPECT_DOUBLE_EQ(point.length, 5.0);
     EXPECT_DOUBLE_EQ(point.direction.getDX(), -0.6);
     EXPECT_DOUBLE_EQ(point.direction.getDY(), 0.8);
+}
+
+TEST(PointInfoTest, UpdatingDescribesTheGivenVertexOfTheFace)
+{
+    Face face(0);
+    face.addVert(Location3(0, 0, 0));
+    face.addVert(Location3(0, 2, 0));
+    face.addVert(Location3(5, 2, 1));
+    face.setSurfaceId(41);
+    face.setOwnerNumber(7);
+    PointInfo point(Location3(9, 9, 9), 3, 0, nullptr, 2);
+    point.updatePointInfo(&face, 1);
+    EXPECT_EQ(point.number, 41);
+    EXPECT_EQ(point.vertex, 1);
+    EXPECT_EQ(point.owner, 7);
+    EXPECT_EQ(point.location.getY(), 2.0);
+    EXPECT_EQ(point.magnitude, 2.0);
+    EXPECT_DOUBLE_EQ(point.length, std::sqrt(26.0));
+    EXPECT_THROW(point.updatePointInfo(nullptr, 0), std::exception);
 }
 
 } // namespace point_adjacency_test

@@ -388,9 +388,9 @@ TEST_F(PictureViewsTest, DeletingAllPointsTellsTheViewsOnlyWithAWindowAndMarksTh
             EXPECT_TRUE(document.updates.empty());
             continue;
         }
-        ASSERT_EQ(document.updates.size(), 2u);
-        EXPECT_EQ(document.updates[0].object, first);
-        EXPECT_EQ(document.updates[1].object, second);
+        ASSERT_EQ(document.updates.size(), 2u); // the current point first
+        EXPECT_EQ(document.updates[0].object, second);
+        EXPECT_EQ(document.updates[1].object, first);
         for (const auto& update : document.updates) {
             EXPECT_EQ(update.state, kUpdateFull);
             EXPECT_TRUE(update.invalidate);

@@ -577,11 +577,11 @@ TEST_F(PicturePointsTest, WritesTheCountThenEveryPointAfterTheObjects)
 {
     point* first = drawing.placePoint(nullptr, location(1.5, -2.0));
     point* second = drawing.placePoint(nullptr, location(4.0, 8.25));
-    // One slot, holding the sheet frame; its record; then the points.
+    // One slot, holding the sheet frame; its record; then the points, the current one first.
     ByteBuilder expected;
     expected.i16(1829).i32(1).i32(-1).i32(0).i32(324000).raw(defaultSettingsBody()).i32(1);
     sheetFrameRecord(expected, drawing).i32(2);
-    pointRecord(pointRecord(expected, *first, 1.5, -2.0, false), *second, 4.0, 8.25, true);
+    pointRecord(pointRecord(expected, *second, 4.0, 8.25, true), *first, 1.5, -2.0, false);
     EXPECT_EQ(written([&](baseIOStream& stream) { drawing.write(stream); }), expected.bytes());
 }
 
@@ -615,22 +615,21 @@ TEST_F(PicturePointsTest, ANegativePointCountIsABadStream)
 
 TEST_F(PicturePointsTest, FindsTheNearestPointNearerThanTheSnapDistance)
 {
-    drawing.placePoint(nullptr, location(0.0, 0.0));
+    point* first = drawing.placePoint(nullptr, location(0.0, 0.0));
     point* second = drawing.placePoint(nullptr, location(2.0, 0.0));
     struct Case
     {
         location at;
         point* expected;
     };
-    point* first = drawing.getPointList().getPoints().front();
     for (const Case& c : {Case{location(0.4, 0.4), first}, Case{location(1.0, 0.0), nullptr},
                           Case{location(1.2, 0.0), second}, Case{location(2.5, 0.5), nullptr}}) {
         SCOPED_TRACE(c.at.pGetx());
         EXPECT_EQ(drawing.findPoint(c.at), c.expected);
     }
-    // Equally near: the first wins.
+    // Equally near: the one nearer the front, the current point, wins.
     ApplicationStates::setSnapDistance(5.0);
-    EXPECT_EQ(drawing.findPoint(location(1.0, 0.0)), first);
+    EXPECT_EQ(drawing.findPoint(location(1.0, 0.0)), second);
 }
 
 TEST_F(PicturePointsTest, PlacingOnAPointSelectsItInsteadOfAddingOne)
@@ -655,6 +654,20 @@ TEST_F(PicturePointsTest, DeletingTheCurrentPointForgetsItAsThePendingPoint)
     EXPECT_EQ(drawing.getPendingPoint(), nullptr);
     EXPECT_EQ(drawing.getPointList().getPoints(), std::vector<point*>{first});
     EXPECT_EQ(drawing.getCurrentPoint(), first);
+}
+
+// The points run from the one used last: deleting the current point hands over to the one used before it.
+TEST_F(PicturePointsTest, DeletingTheCurrentPointMakesThePointUsedBeforeItCurrent)
+{
+    point* oldest = drawing.placePoint(nullptr, location(0.0, 0.0));
+    point* middle = drawing.placePoint(nullptr, location(3.0, 0.0));
+    point* newest = drawing.placePoint(nullptr, location(6.0, 0.0));
+    EXPECT_EQ(drawing.getPointList().getPoints(), (std::vector<point*>{newest, middle, oldest}));
+    drawing.deleteCurrentPoint(nullptr);
+    EXPECT_EQ(drawing.getCurrentPoint(), middle);
+    EXPECT_EQ(drawing.placePoint(nullptr, location(0.0, 0.0)), oldest);
+    drawing.deleteCurrentPoint(nullptr);
+    EXPECT_EQ(drawing.getCurrentPoint(), middle);
 }
 
 TEST_F(PicturePointsTest, DefaultsForgetThePendingPointButKeepThePoints)
@@ -697,7 +710,7 @@ TEST_F(PicturePointsTest, TheLineEndPointReplacesThePendingPointAndRestoresTheSn
     point* second = line->lineEndPoint(nullptr, 1);
     EXPECT_NE(second, other);
     EXPECT_EQ(drawing.getPendingPoint(), second);
-    EXPECT_EQ(drawing.getPointList().getPoints(), (std::vector<point*>{other, second}));
+    EXPECT_EQ(drawing.getPointList().getPoints(), (std::vector<point*>{second, other}));
     EXPECT_EQ(second->getPosition(), location(4.0, 0.0));
     EXPECT_EQ(ApplicationStates::getSnapDistance(), 7.0);
 }

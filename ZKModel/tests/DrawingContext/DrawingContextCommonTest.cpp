@@ -125,6 +125,17 @@ TEST(DrawingContextCommonTest, CopyStartsWithEmptyLayerStackAndPopOfEmptyStackIs
     dc.popLayer();
 }
 
+// A report names its source by its place in the source tree, the same on every machine that builds the program.
+TEST(DrawingContextCommonTest, ReportsNameTheirSourceRelativeToTheSourceTree)
+{
+    registerContextPreferences(0, true, RGBColor(255, 255, 255));
+    model_test_support::ShownMessages shown;
+    Context dc(false);
+    EXPECT_EQ(dc.popLayer(), LayerID(0));
+    ASSERT_EQ(shown.all().size(), 1u);
+    EXPECT_EQ(shown.all().front().mFile, "ZKModel/DrawingContext/DrawingContextCommon.cpp");
+}
+
 TEST(DrawingContextCommonTest, BackgroundAndSwappedColoursFollowTheOutput)
 {
     registerContextPreferences(0, true, RGBColor(0, 0, 0));

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "ZKCommon/IO/Dyn_BuffIOStream.h"
+#include "ZKCommon/IO/pictIO.h"
+#include "ZKCommon/tests/support/PatternRecordBytes.h"
 #include "ZKCommon/tests/support/StreamTestSupport.h"
 #include "ZKModel/Pattern/EdgePattern.h"
+#include "ZKModel/Pattern/PlanPatternTable.h"
 #include "ZKModel/Pattern/filePattern.h"
+#include "ZKModel/tests/support/ModelTestSupport.h"
 
 #include "tests/support/ByteBuilder.h"
 
@@ -174,6 +178,89 @@ TEST(FilePatternTest, TableNeverGrowsPastInt16Count)
     EXPECT_EQ(filePattern::loadNew(brickName(), hatch(), table), -1);
     EXPECT_EQ(table.size(), filePattern::maximumTableSize - 5);
     EXPECT_EQ(reports.ids(), std::vector<long>{-1});
+}
+
+// A plan file older than version 939 keeps its pattern table in a list record; each entry that announces a
+// definition finds it, with its name, in the records that follow.
+class LegacyPatternTableTest : public ::testing::Test
+{
+protected:
+    LegacyPatternTableTest()
+    {
+        setPlanPatternTableAccess([this](genPlanInfo& information) -> FilePatternTable* {
+            return &information == planInformation() ? &table : nullptr;
+        });
+    }
+    ~LegacyPatternTableTest() override { setPlanPatternTableAccess({}); }
+
+    genPlanInfo* planInformation() { return reinterpret_cast<genPlanInfo*>(&mInformationTag); }
+
+    // Opens a version-250 file and takes its first record, the table.
+    void openTableRecord(const std::vector<std::uint8_t>& bytes)
+    {
+        const auto path = stream_test_support::scratchPath("legacy-pattern-table.dat");
+        stream_test_support::writeFileBytes(path, bytes);
+        ASSERT_GE(io.open(fileString(path.string()), 0, 0), 0);
+        io.setVersion(250);
+        short length = 0;
+        ASSERT_NE(io.readnext(length, true), nullptr);
+    }
+
+    // An entry of a version-250 table: sequence, two unused fields, the definition word, a float scale.
+    static ByteBuilder& oldEntry(ByteBuilder& bytes, std::int16_t sequence, bool definitionFollows, float scale)
+    {
+        return bytes.i16(sequence).i16(0).i32(0).i32(definitionFollows ? 1 : 0).f32(scale);
+    }
+
+    FilePatternTable table{filePattern()};
+    pictIO io;
+    model_test_support::ShownMessages shown;
+
+private:
+    int mInformationTag = 0;
+};
+
+TEST_F(LegacyPatternTableTest, EntriesTakeTheirDefinitionsFromTheFollowingRecords)
+{
+    using namespace pattern_record_bytes;
+    ByteBuilder tableBody;
+    tableBody.i16(2).i16(0);
+    oldEntry(tableBody, 0, true, 2.0f);
+    oldEntry(tableBody, 1, false, 1.0f);
+    ByteBuilder file;
+    file.raw(record(filePattern::typeCode, tableBody.bytes()));
+    file.raw(record(patternName::typeCode, ByteBuilder().raw({'H', 'A', 'T', 'C', 'H', 0, 'a', '.', 'p', 'a', 't', 0}).bytes()));
+    file.raw(record(pattern::typeCode, oldPatternBody(1)));
+    file.raw(record(100, {1, 2}));
+    openTableRecord(file.bytes());
+
+    filePattern::legacyReadFilePattern(io, planInformation());
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(table[0].getName().getPatternDescription(), "HATCH");
+    ASSERT_NE(table[0].getPattern(), nullptr);
+    EXPECT_EQ(table[0].getPattern()->getPatternData().count, 1);
+    EXPECT_EQ(table[0].getScale(), 2.0);
+    EXPECT_TRUE(table[1].isFree());
+    EXPECT_EQ(table[1].getPattern(), nullptr);
+    EXPECT_EQ(table[1].getFilePatternSequence(), 1);
+    short length = 0;
+    const objectHeader* next = io.readnext(length, false);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->type, 100);
+    EXPECT_TRUE(shown.ids().empty());
+}
+
+TEST_F(LegacyPatternTableTest, WithoutPlanInformationOrEntriesTheTableStays)
+{
+    using namespace pattern_record_bytes;
+    openTableRecord(record(filePattern::typeCode, ByteBuilder().i16(0).i16(0).bytes()));
+    filePattern::legacyReadFilePattern(io, planInformation());
+    filePattern::legacyReadFilePattern(io, nullptr);
+    // The empty list, then the internal error of a plan without general information.
+    EXPECT_EQ(shown.ids(), (std::vector<long>{-1, 272000001}));
+    ASSERT_FALSE(shown.all().empty());
+    EXPECT_EQ(shown.all().front().mMessage, "Assertion failed:  numItems > 0");
+    EXPECT_EQ(table.size(), 1u);
 }
 
 TEST(EdgePatternTest, StoredLayoutAndEquality)

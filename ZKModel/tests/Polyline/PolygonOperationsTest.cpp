@@ -10,6 +10,7 @@
 #include "ZKCommon/Preferences/PreferenceIds.h"
 #include "ZKCommon/Preferences/SinglePref.h"
 #include "ZKModel/Polyline/polyLine.h"
+#include "ZKModel/tests/support/TriangleTestSupport.h"
 #include "ZKModel/tests/support/polyLineTestSupport.h"
 
 namespace polyop_test {
@@ -182,18 +183,7 @@ TEST(PolygonOperationsTest, PassTransformsRotateBy19And41Degrees)
 
 namespace polyop_test {
 
-// Positive for a clockwise triangle.
-double clockwiseArea(const Triangle<location>& t)
-{
-    double sum = 0.0;
-    for (int i = 0; i < 3; ++i)
-    {
-        const location& a = t.corners[i];
-        const location& b = t.corners[(i + 1) % 3];
-        sum += (b.pGetx() - a.pGetx()) * (a.pGety() + b.pGety()) / 2.0;
-    }
-    return sum;
-}
+using triangle_test_support::clockwiseArea;
 
 TEST(PolygonOperationsTest, TriangulationGivesClockwiseTrianglesCoveringThePolygon)
 {
@@ -225,6 +215,47 @@ TEST(PolygonOperationsTest, TriangulationGivesClockwiseTrianglesCoveringThePolyg
         }
         EXPECT_NEAR(area, c.area, 1e-9);
     }
+}
+
+// Simple polygons on which the sweep once went wrong: one came out partly covered without a word, one failed
+// in every pass.
+TEST(PolygonOperationsTest, EverySimplePolygonIsTriangulatedOverItsWholeArea)
+{
+    const std::vector<std::vector<location>> polygons = {
+        {{9.7113345849707393, 9.7783229684602251}, {4.5539679606660135, 7.2146197955219655},
+         {4.4967283306902486, 4.9352010392862393}, {3.7514278972791506, 7.9015838435317303},
+         {3.0369996512167914, 7.2524124649203268}, {3.7822153052615226, 8.6974232930536139},
+         {3.4406828725988916, 8.2700145681525452}, {2.1365626551670642, 6.7348723689443712},
+         {1.6830034822357747, 14.616814350056513}, {5.839425196510609, 12.758750820155425},
+         {9.7292166128672655, 12.145328347679474}, {5.692736561267294, 9.9594050378064498}},
+        {{1.7155856384120081, 3.3565877059657856}, {2.4964453439508296, 4.8412195268945153},
+         {2.0792170549400524, 7.2437989096269959}, {-3.7154634769586714, -0.34653473523164502},
+         {-1.711150853542849, 0.7675924280790194}, {-2.7368340945488443, -1.037011088454646},
+         {0.31101169624969027, 2.0301416588645709}, {3.2665589962909309, -2.0780428685673691},
+         {2.1919419872920805, 2.2286461370757866}},
+    };
+    for (const auto& points : polygons)
+    {
+        ReportCapture capture(true);
+        const auto triangles = PolyOp::triangulate(points);
+        EXPECT_EQ(triangles.size(), points.size() - 2);
+        double area = 0.0;
+        for (const auto& t : triangles)
+        {
+            EXPECT_GT(clockwiseArea(t), 0.0);
+            area += clockwiseArea(t);
+        }
+        EXPECT_NEAR(area, std::fabs(clockwiseArea(points)), 1e-9);
+        EXPECT_EQ(capture.output, "");
+    }
+}
+
+TEST(PolygonOperationsTest, ACrossedOutlineIsReportedWithoutTriangles)
+{
+    ReportCapture capture(true);
+    const std::vector<location> bowTie{{0, 0}, {4, 4}, {4, 0}, {0, 4}};
+    EXPECT_TRUE(PolyOp::triangulate(bowTie).empty());
+    EXPECT_NE(capture.output, "");
 }
 
 TEST(PolygonOperationsTest, FaceWithAHoleTriangulatesIntoTrianglesOnly)

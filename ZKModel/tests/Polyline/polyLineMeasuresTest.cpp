@@ -8,6 +8,7 @@
 
 #include "ZKModel/CAD/cirArc.h"
 #include "ZKModel/tests/support/ContainerTestSupport.h"
+#include "ZKModel/tests/support/EditTestSupport.h"
 #include "ZKModel/tests/support/polyLineTestSupport.h"
 #include "tests/support/ByteBuilder.h"
 
@@ -78,6 +79,71 @@ TEST(polyLineMeasuresTest, aRealArcEdgeSignsItsSegmentByItsSense)
         halfDisc.reverseObject();
         EXPECT_NEAR(halfDisc.calcArea(), kPi / 2.0, 1e-9);
     }
+}
+
+// Over the top from (1, 0) to (-1, 0) on the unit circle, then back along the diameter.
+std::unique_ptr<polyLine> halfDisc()
+{
+    auto p = std::make_unique<polyLine>();
+    p->pAdd(new cirArc(location(0, 0), 1.0, 0.0, kPi, false));
+    p->pAdd(new Line(pvector(location(-1, 0), location(1, 0))));
+    p->closePoly(true);
+    return p;
+}
+
+TEST(polyLineMeasuresTest, anArcEdgeIsNotStraightAndAnswersItsOwnChord)
+{
+    const auto p = halfDisc();
+    struct Case
+    {
+        long index;
+        bool straight;
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}, Case{-3, false}, Case{7, true}}) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(p->isItemStraight(c.index), c.straight);
+    }
+    EXPECT_FALSE(p->isStraight(0));
+    EXPECT_TRUE(p->isStraight(1));
+
+    edit_test_support::FakeEdit edit;
+    const pvector arcChord = p->getItemArcChord(edit, 0);
+    EXPECT_LT(arcChord.getLoc(0).DistToLoc(location(1, 0)), 1e-12);
+    EXPECT_LT(arcChord.getLoc(1).DistToLoc(location(-1, 0)), 1e-12);
+    EXPECT_EQ(p->getItemArcChord(edit, 1), pvector(location(-1, 0), location(1, 0)));
+    const polyLine empty;
+    EXPECT_TRUE(empty.isItemStraight(0));
+    EXPECT_EQ(empty.getItemArcChord(edit, 0), empty.getObjectPVector());
+}
+
+// An arc edge reaches out with the extreme points of its circle that lie on its sweep.
+TEST(polyLineMeasuresTest, theLimitsAlongAndAcrossAnAxisIncludeTheArcsBulge)
+{
+    struct Case
+    {
+        const char* name;
+        pvector axis;
+        double minAlong, maxAlong, minSide, maxSide;
+    };
+    const Case cases[] = {
+        {"along x", pvector(location(0, 0), location(1, 0)), -1.0, 1.0, -1.0, 0.0},
+        {"along y from below", pvector(location(0, -2), location(0, 0)), 2.0, 3.0, -1.0, 1.0},
+    };
+    const auto p = halfDisc();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        double minAlong = 0.0, maxAlong = 0.0, minSide = 0.0, maxSide = 0.0;
+        p->getPolyLimits(c.axis, minAlong, maxAlong, minSide, maxSide);
+        EXPECT_NEAR(minAlong, c.minAlong, 1e-12);
+        EXPECT_NEAR(maxAlong, c.maxAlong, 1e-12);
+        EXPECT_NEAR(minSide, c.minSide, 1e-12);
+        EXPECT_NEAR(maxSide, c.maxSide, 1e-12);
+    }
+    const polyLine empty;
+    double minAlong = 0.0, maxAlong = 0.0, minSide = 0.0, maxSide = 0.0;
+    empty.getPolyLimits(cases[0].axis, minAlong, maxAlong, minSide, maxSide);
+    EXPECT_EQ(minAlong, std::numeric_limits<double>::max());
+    EXPECT_EQ(maxSide, -std::numeric_limits<double>::max());
 }
 
 TEST(polyLineMeasuresTest, totalAreaSubtractsTheHoles)

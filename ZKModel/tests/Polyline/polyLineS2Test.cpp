@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -688,6 +689,39 @@ TEST(polyLineS2Test, aMovedVertexTakesBothHandlesAtItAlong)
     EXPECT_EQ(curve->getCtrlPointsOf(edge)->mEndCtrl, edgeBefore.mEndCtrl);
     EXPECT_EQ(curve->getCtrlPointsOf(before)->mEndCtrl, previousBefore.mEndCtrl + moved);
     EXPECT_EQ(curve->getCtrlPointsOf(before)->mStartCtrl, previousBefore.mStartCtrl);
+}
+
+// The end vertex of an open outline is reached by the last edge only: its end handle moves with it.
+TEST(polyLineS2Test, theEndVertexOfAnOpenSplineTakesTheLastEndHandleAlong)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(polyLineS2&)> move;
+        vector endMoved;
+    };
+    const Case cases[] = {
+        {"side moved", [](polyLineS2& p) { p.moveSide(1, 10.0, 0); }, vector(location(100, 100), location(110, 100))},
+        {"vertex moved", [](polyLineS2& p) { p.moveVertex(p.numEdges(), location(120, 130)); },
+         vector(location(100, 100), location(120, 130))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto p = specialOutline({{0, 0}, {100, 0}, {100, 100}}, 0, false);
+        std::unique_ptr<CADObject> unused;
+        p->makeSpline(unused);
+        spline* curve = p->getSplinePtr();
+        curve->setAdvanced(true);
+        curve->genSplineSegments();
+        Line* last = p->getEdgePtr(1);
+        const CtrlPoints before = *curve->getCtrlPointsOf(last);
+
+        c.move(*p);
+        EXPECT_EQ(last->getLoc(ENDV), location(100, 100) + c.endMoved);
+        EXPECT_EQ(curve->getCtrlPointsOf(last)->mEndCtrl, before.mEndCtrl + c.endMoved);
+        p->updateObject(0);
+        EXPECT_EQ(curve->getCtrlPointsOf(last)->mEndCtrl, before.mEndCtrl + c.endMoved);
+    }
 }
 
 // Snapping asked of the outline goes to the curve once it is one: the curve offers no mid points.

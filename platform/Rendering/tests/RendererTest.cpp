@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "ZKCommon/Colors/LineAttributesSource.h"
+#include "ZKCommon/Layer/LayerOwner.h"
 #include "platform/Rendering/Geometry.h"
 #include "platform/Rendering/tests/support/GLSceneTestSupport.h"
 #include "platform/Rendering/tests/support/RenderingTestSupport.h"
@@ -44,6 +46,25 @@ protected:
     render_engine::OpenGLRenderer renderer;
 };
 
+// Layers the line strategies of these tests never ask for.
+class NoLayers : public LayerOwner
+{
+public:
+    layerGroup const& getLayerGroup() const override { throw std::logic_error("no layers in these tests"); }
+    layerGroup& getLayerGroup() override { throw std::logic_error("no layers in these tests"); }
+};
+
+// How many pixels of the row (from the top) have the colour.
+std::size_t countInRow(unsigned row, RGBColor const& colour)
+{
+    glFinish();
+    const OpenGLCapturedBuffer capture(0, row, windowSize, 1, windowSize, windowSize, OpenGLCapturedBuffer::backBuffer);
+    std::size_t count = 0;
+    for (unsigned column = 0; column < windowSize; ++column)
+        count += near(capture(0, column), colour) ? 1 : 0;
+    return count;
+}
+
 template <std::size_t n>
 std::array<double, n> doubles(GLenum which)
 {
@@ -72,6 +93,30 @@ TEST_F(RendererTest, DrawsAGeometryInItsMaterialColourUntilItIsPruned)
     stats = draw();
     EXPECT_TRUE(near(centre(), clearColour));
     EXPECT_EQ(stats.geometries, 0u);
+}
+
+// A pattern line across the square's diagonal, drawn in the colour its geometry's strategy gives, and in black
+// while the renderer has no layers to hand to the strategy.
+TEST_F(RendererTest, LinesTakeTheColourOfTheLineAttributeStrategy)
+{
+    MeshSmoothingGroup group = square(Location3(0, 0, 0), 1.0);
+    group.lines().emplace_back(0, 2, MeshLine::surfacePatternLine);
+    const std::shared_ptr<render_engine::Node> node = add(group, plain(red));
+    geometryOf(*node)->set_line_attributes_strategy(
+        [](LineAttributesSource const&) { return LineAttributes(green, 1, 0); });
+    const NoLayers layers;
+    const LineAttributesSource source(layers);
+
+    renderer.set_line_attributes_source(&source);
+    EXPECT_EQ(draw().lines, 5u);
+    EXPECT_GE(countInRow(windowSize / 2, green), 1u);
+    EXPECT_GE(countInRow(windowSize / 2, red), 20u);
+
+    renderer.set_line_attributes_source(nullptr);
+    clear();
+    draw();
+    EXPECT_EQ(countInRow(windowSize / 2, green), 0u);
+    EXPECT_GE(countInRow(windowSize / 2, RGBColor(0, 0, 0)), 1u);
 }
 
 TEST_F(RendererTest, TransparentGeometryIsBlendedOverTheOpaqueOnlyWithAnAlphaState)

@@ -49,8 +49,13 @@ void Node::visit_subtree(Visitor const& visitor)
 
 bool Node::add_child(std::shared_ptr<SpatialInterface> child)
 {
-    if (!child || child.get() == this || child->get_parent())
+    if (!child || std::find(childElements.begin(), childElements.end(), child) != childElements.end())
         return false;
+    for (SpatialInterface const* up = this; up != nullptr; up = up->get_parent().get())
+        if (up == child.get())
+            return false;
+    if (const std::shared_ptr<SpatialInterface> previousParent = child->get_parent())
+        previousParent->remove_child(child);
     child->set_parent(weak_from_this());
     childElements.push_back(std::move(child));
     return true;

@@ -49,7 +49,9 @@ public:
     // This node, then each child's subtree in order.
     void visit_subtree(Visitor const& visitor) override;
     void noteBuildStep(std::string const& step, int value) override { buildStep = {step, value}; }
-    // Refuses a null child, the node itself and an element that already has a parent.
+    // Refuses a null child, a child the node already has, the node itself and its ancestors (a cycle). An element
+    // under another node moves: that node lets go of it. A copy of a node, whose parent link names its original's
+    // parent, is adopted as well.
     bool add_child(std::shared_ptr<SpatialInterface> child) override;
     void remove_child(std::shared_ptr<SpatialInterface> child) override;
     bool update_bound() override;

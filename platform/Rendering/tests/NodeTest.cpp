@@ -78,7 +78,7 @@ TEST(Node, BuiltOnlyOnceItsGeometryIsMadeAndUntilItsMeshOrGeometryChanges)
     }
 }
 
-TEST(Node, AdoptsOnlyElementsWithoutParentAndLetsGoOfRemovedOnes)
+TEST(Node, AdoptsElementsOnceWithoutCyclesAndMovesThemBetweenParents)
 {
     auto root = std::make_shared<Node>();
     auto child = std::make_shared<Node>();
@@ -86,13 +86,34 @@ TEST(Node, AdoptsOnlyElementsWithoutParentAndLetsGoOfRemovedOnes)
     EXPECT_FALSE(root->add_child(nullptr));
     EXPECT_FALSE(root->add_child(root));
     EXPECT_TRUE(root->add_child(child));
-    EXPECT_FALSE(other->add_child(child));
+    EXPECT_FALSE(root->add_child(child));
+    EXPECT_FALSE(child->add_child(root));
     EXPECT_EQ(child->get_parent(), root);
 
-    root->remove_child(child);
-    EXPECT_EQ(child->get_parent(), nullptr);
-    EXPECT_TRUE(root->children().empty());
+    ASSERT_TRUE(root->add_child(other));
     EXPECT_TRUE(other->add_child(child));
+    EXPECT_EQ(child->get_parent(), other);
+    EXPECT_EQ(root->children(), (std::vector<std::shared_ptr<SpatialInterface>>{other}));
+
+    other->remove_child(child);
+    EXPECT_EQ(child->get_parent(), nullptr);
+    EXPECT_TRUE(other->children().empty());
+}
+
+// A copy keeps its original's parent link; a group node takes copies of two nodes and the original stays put.
+TEST(Node, AGroupNodeAdoptsCopiesOfNodesThatStillHangElsewhere)
+{
+    auto root = std::make_shared<Node>();
+    const std::shared_ptr<Node> original = objectNode(squareMesh(), nullptr);
+    root->add_child(original);
+    auto copy = std::make_shared<Node>(*original);
+    EXPECT_EQ(copy->get_parent(), root);
+    EXPECT_EQ(copy->children(), original->children());
+
+    auto group = std::make_shared<Node>();
+    EXPECT_TRUE(group->add_child(copy));
+    EXPECT_EQ(copy->get_parent(), group);
+    EXPECT_EQ(root->children(), (std::vector<std::shared_ptr<SpatialInterface>>{original}));
 }
 
 TEST(Node, PruningDropsMarkedElementsThroughTheWholeTree)

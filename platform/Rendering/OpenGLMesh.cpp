@@ -7,12 +7,20 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "ZKCommon/OpenGL/OpenGLCurrentContext.h"
 #include "platform/Rendering/GlewLoader.h"
 
 namespace opengl_mesh_detail {
 
+// A buffer name and the context it was made in.
+struct ReleasedBuffer
+{
+    const void* context;
+    GLuint name;
+};
+
 std::mutex releasedLock;
-std::vector<GLuint> releasedBuffers;
+std::vector<ReleasedBuffer> releasedBuffers;
 
 void requireLength(std::size_t length, std::size_t unit, char const* what)
 {
@@ -69,6 +77,7 @@ namespace render_engine {
 // The buffer objects of a mesh, made on its first draw when the context offers them.
 struct OpenGLMesh::Buffers
 {
+    const void* context = nullptr;
     GLuint positions = 0;
     GLuint normals = 0;
     GLuint triangles = 0;
@@ -96,16 +105,23 @@ OpenGLMesh::~OpenGLMesh()
     for (GLuint name : {buffers->positions, buffers->normals, buffers->triangles, buffers->edgeLines,
                         buffers->patternLines})
         if (name != 0)
-            opengl_mesh_detail::releasedBuffers.push_back(name);
+            opengl_mesh_detail::releasedBuffers.push_back({buffers->context, name});
 }
 
 void delete_released_buffers()
 {
     using namespace opengl_mesh_detail;
+    const void* context = currentOpenGLContextId();
     const std::lock_guard<std::mutex> lock(releasedLock);
-    if (!releasedBuffers.empty() && opengl15_available())
-        glDeleteBuffers(static_cast<GLsizei>(releasedBuffers.size()), releasedBuffers.data());
-    releasedBuffers.clear();
+    std::vector<GLuint> names;
+    std::erase_if(releasedBuffers, [&](ReleasedBuffer const& released) {
+        if (released.context != context)
+            return false;
+        names.push_back(released.name);
+        return true;
+    });
+    if (!names.empty() && opengl15_available())
+        glDeleteBuffers(static_cast<GLsizei>(names.size()), names.data());
 }
 
 void OpenGLMesh::finish()
@@ -174,11 +190,12 @@ MeshLine OpenGLMesh::getPatternLine(std::size_t index) const
                     MeshLine::surfacePatternLine);
 }
 
-void OpenGLMesh::bindVertices(bool withNormals) const
+OpenGLMesh::Buffers const* OpenGLMesh::bindVertices(bool withNormals) const
 {
     using opengl_mesh_detail::uploaded;
     if (!buffers && opengl15_available()) {
         auto made = std::make_unique<Buffers>();
+        made->context = currentOpenGLContextId();
         made->positions = uploaded(GL_ARRAY_BUFFER, positions);
         made->normals = uploaded(GL_ARRAY_BUFFER, normals);
         made->triangles = uploaded(GL_ELEMENT_ARRAY_BUFFER, triangleIndices);
@@ -186,28 +203,30 @@ void OpenGLMesh::bindVertices(bool withNormals) const
         made->patternLines = uploaded(GL_ELEMENT_ARRAY_BUFFER, patternLineIndices);
         buffers = std::move(made);
     }
+    // Buffers of another context are not used here: the arrays are drawn from memory instead.
+    Buffers const* active = buffers && buffers->context == currentOpenGLContextId() ? buffers.get() : nullptr;
     glEnableClientState(GL_VERTEX_ARRAY);
-    if (buffers)
-        glBindBuffer(GL_ARRAY_BUFFER, buffers->positions);
-    glVertexPointer(3, GL_FLOAT, 0, buffers ? nullptr : positions.data());
+    if (active)
+        glBindBuffer(GL_ARRAY_BUFFER, active->positions);
+    glVertexPointer(3, GL_FLOAT, 0, active ? nullptr : positions.data());
     if (withNormals && !normals.empty()) {
         glEnableClientState(GL_NORMAL_ARRAY);
-        if (buffers)
-            glBindBuffer(GL_ARRAY_BUFFER, buffers->normals);
-        glNormalPointer(GL_FLOAT, 0, buffers ? nullptr : normals.data());
+        if (active)
+            glBindBuffer(GL_ARRAY_BUFFER, active->normals);
+        glNormalPointer(GL_FLOAT, 0, active ? nullptr : normals.data());
     } else {
         glDisableClientState(GL_NORMAL_ARRAY);
     }
+    return active;
 }
 
-void OpenGLMesh::drawIndexed(unsigned mode, std::vector<std::uint32_t> const& indices, unsigned buffer) const
+void OpenGLMesh::drawIndexed(unsigned mode, std::vector<std::uint32_t> const& indices, Buffers const* active,
+                             unsigned buffer) const
 {
-    if (indices.empty())
-        return;
-    if (buffers)
+    if (active)
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
-    glDrawElements(mode, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, buffers ? nullptr : indices.data());
-    if (buffers) {
+    glDrawElements(mode, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, active ? nullptr : indices.data());
+    if (active) {
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     }
@@ -217,24 +236,24 @@ void OpenGLMesh::drawTriangles() const
 {
     if (triangleIndices.empty())
         return;
-    bindVertices(true);
-    drawIndexed(GL_TRIANGLES, triangleIndices, buffers ? buffers->triangles : 0);
+    Buffers const* active = bindVertices(true);
+    drawIndexed(GL_TRIANGLES, triangleIndices, active, active ? active->triangles : 0);
 }
 
 void OpenGLMesh::drawEdgeLines() const
 {
     if (edgeLineIndices.empty())
         return;
-    bindVertices(false);
-    drawIndexed(GL_LINES, edgeLineIndices, buffers ? buffers->edgeLines : 0);
+    Buffers const* active = bindVertices(false);
+    drawIndexed(GL_LINES, edgeLineIndices, active, active ? active->edgeLines : 0);
 }
 
 void OpenGLMesh::drawPatternLines() const
 {
     if (patternLineIndices.empty())
         return;
-    bindVertices(false);
-    drawIndexed(GL_LINES, patternLineIndices, buffers ? buffers->patternLines : 0);
+    Buffers const* active = bindVertices(false);
+    drawIndexed(GL_LINES, patternLineIndices, active, active ? active->patternLines : 0);
 }
 
 } // namespace render_engine

@@ -10,8 +10,8 @@
 //
 // Drawing uses vertex buffer objects once GLEW reports them (OpenGL 1.5) and client-side vertex arrays
 // otherwise. GL objects are made and deleted only with a view's context current: the buffers are made by the
-// first draw, and a released mesh, wherever it is released, queues their names for the next draw to delete.
-// Views that draw the same meshes must share their contexts' objects.
+// first draw, in that draw's context, and only draws in that context use them (others draw from memory); a
+// released mesh, wherever it is released, queues their names for the next draw in that context to delete.
 
 #include <cstddef>
 #include <cstdint>
@@ -102,16 +102,18 @@ private:
     OpenGLMesh();
     ~OpenGLMesh() override;
 
-    // Binds the vertex data (buffer objects when available) for one draw call.
-    void bindVertices(bool withNormals) const;
-    void drawIndexed(unsigned mode, std::vector<std::uint32_t> const& indices, unsigned buffer) const;
+    // Binds the vertex data for one draw call: the buffer objects (made on the first call when the context offers
+    // them), which it answers, while they belong to the current context; else the arrays in memory (null).
+    Buffers const* bindVertices(bool withNormals) const;
+    void drawIndexed(unsigned mode, std::vector<std::uint32_t> const& indices, Buffers const* active,
+                     unsigned buffer) const;
 
     BoundingBox box{BoundingBox::modelOnly, false, false};
     // Made by the first draw: a cache of the buffers above.
     mutable std::unique_ptr<Buffers> buffers;
 };
 
-// Deletes the buffer names that meshes released since the last call queued; call with a context current.
+// Deletes the buffer names of the current context that released meshes queued; call with a context current.
 void delete_released_buffers();
 
 } // namespace render_engine

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Rendering/Renderer.h"
+#include "platform/Rendering/tests/support/GLSceneTestSupport.h"
 #include "platform/Rendering/tests/support/RenderingTestSupport.h"
 
 using render_engine::OpenGLMesh;
@@ -61,4 +63,52 @@ TEST(OpenGLMesh, FinishRefusesBuffersThatDoNotFit)
         fault(*mesh);
         EXPECT_THROW(mesh->finish(), std::invalid_argument);
     }
+}
+
+namespace opengl_mesh_test {
+
+class OpenGLMeshContextTest : public gl_scene_test_support::GLSceneTest
+{
+protected:
+    static std::shared_ptr<render_engine::Node> squareIn(RGBColor const& colour)
+    {
+        auto root = std::make_shared<render_engine::Node>();
+        root->add_child(rendering_test_support::objectNode(rendering_test_support::square(Location3(), 1.0),
+                                                           std::make_shared<rendering_test_support::PlainMaterial>(colour)));
+        root->update_geometric_state();
+        return root;
+    }
+
+    static RGBColor drawnCentre(render_engine::Node const& root)
+    {
+        clear();
+        render_engine::RenderStats stats;
+        render_engine::OpenGLRenderer().draw_scene(everythingBelow(root), stats, nullptr);
+        return centre();
+    }
+};
+
+} // namespace opengl_mesh_test
+
+using opengl_mesh_test::OpenGLMeshContextTest;
+
+// Buffer names are per context: a mesh drawn first in one view is drawn from memory in another, and its names,
+// released, are deleted in its own context only, never taken from the other view's meshes.
+TEST_F(OpenGLMeshContextTest, BuffersStayWithTheContextThatMadeThem)
+{
+    const RGBColor red(255, 0, 0);
+    const RGBColor green(0, 255, 0);
+    std::shared_ptr<render_engine::Node> first = squareIn(red);
+    EXPECT_TRUE(gl_scene_test_support::near(drawnCentre(*first), red));
+
+    opengl_test_support::GLWindow other(true, gl_scene_test_support::windowSize, gl_scene_test_support::windowSize);
+    ASSERT_TRUE(other.ok());
+    setUpView();
+    const std::shared_ptr<render_engine::Node> second = squareIn(green);
+    EXPECT_TRUE(gl_scene_test_support::near(drawnCentre(*second), green));
+    EXPECT_TRUE(gl_scene_test_support::near(drawnCentre(*first), red));
+
+    first.reset();
+    EXPECT_TRUE(gl_scene_test_support::near(drawnCentre(*second), green));
+    EXPECT_TRUE(gl_scene_test_support::near(drawnCentre(*second), green));
 }

@@ -40,6 +40,12 @@ protected:
             GTEST_SKIP() << "no X display";
         window = std::make_unique<opengl_test_support::GLWindow>(true, windowSize, windowSize);
         ASSERT_TRUE(window->ok());
+        setUpView();
+    }
+
+    // The view and the clear colour, in the current context.
+    static void setUpView()
+    {
         glViewport(0, 0, windowSize, windowSize);
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();

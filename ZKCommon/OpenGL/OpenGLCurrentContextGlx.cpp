@@ -7,6 +7,11 @@ bool hasCurrentOpenGLContext()
     return glXGetCurrentContext() != nullptr;
 }
 
+const void* currentOpenGLContextId()
+{
+    return glXGetCurrentContext();
+}
+
 bool isCurrentContextDoubleBuffered()
 {
     if (!hasCurrentOpenGLContext())

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ZKCommon/Geometry/Ray.h"
@@ -42,8 +43,8 @@ public:
     virtual void visit_subtree(Visitor const& visitor) = 0;
     virtual Geometry const* getValidGeometry() const { return nullptr; }
     virtual void prune_tree() { prune_tree_impl(); }
-    // Lets the rendering layer note a step of building the node's drawable data.
-    virtual void noteBuildStep() = 0;
+    // Lets the rendering layer note a step of building the node's drawable data (as "Geometry Build", 0).
+    virtual void noteBuildStep(std::string const& step, int value) = 0;
     // False: the base keeps no children.
     virtual bool add_child(std::shared_ptr<SpatialInterface> child);
     virtual void remove_child(std::shared_ptr<SpatialInterface> child);
@@ -68,9 +69,11 @@ public:
     std::shared_ptr<SpatialInterface> get_parent() { return parent.lock(); }
     std::shared_ptr<SpatialInterface const> get_parent() const { return parent.lock(); }
     std::shared_ptr<InstanceAttributes> const& getInstanceAttributes() const { return instanceAttributes; }
+    // Stores the attributes, then hands them to the node's drawable data.
     void setInstanceAttributes(std::shared_ptr<InstanceAttributes> attributes)
     {
         instanceAttributes = std::move(attributes);
+        applyInstanceAttributes();
     }
 
     // The world transform becomes parent world x local (the identity for a root), is passed on to the
@@ -88,6 +91,9 @@ protected:
     virtual void applyInstanceAttributes() = 0;
 
 private:
+    // A node links the elements it adopts or lets go of to itself.
+    friend class Node;
+
     std::weak_ptr<SpatialInterface> parent;
     std::shared_ptr<InstanceAttributes> instanceAttributes;
 };

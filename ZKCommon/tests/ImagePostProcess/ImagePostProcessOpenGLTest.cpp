@@ -1,5 +1,5 @@
 #include "ZKCommon/ImagePostProcess/Image.h"
-#include "ZKCommon/tests/support/OpenGLTestSupport.h"
+#include "tests/support/OpenGLTestSupport.h"
 #include "tests/support/WxTestApp.h"
 
 #include <gtest/gtest.h>

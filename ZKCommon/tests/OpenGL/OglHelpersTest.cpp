@@ -5,7 +5,7 @@
 
 #include "ZKCommon/GeneralUtils/DebugStream.h"
 #include "ZKCommon/Geometry/transform3.h"
-#include "ZKCommon/tests/support/OpenGLTestSupport.h"
+#include "tests/support/OpenGLTestSupport.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "ZKCommon/OpenGL/OpenGLCapturedBuffer.h"
 
 #include "ZKCommon/Error/ArtException.h"
-#include "ZKCommon/tests/support/OpenGLTestSupport.h"
+#include "tests/support/OpenGLTestSupport.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>

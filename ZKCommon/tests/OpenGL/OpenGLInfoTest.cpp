@@ -1,7 +1,7 @@
 #include "ZKCommon/OpenGL/OpenGLInfo.h"
 #include "ZKCommon/OpenGL/OpenGLVersion.h"
 
-#include "ZKCommon/tests/support/OpenGLTestSupport.h"
+#include "tests/support/OpenGLTestSupport.h"
 #include "tests/support/WxTestApp.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "ZKCommon/Colors/rgbColorF.h"
 #include "ZKCommon/Numeric/unitconv.h"
-#include "ZKCommon/tests/support/OpenGLTestSupport.h"
+#include "tests/support/OpenGLTestSupport.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>

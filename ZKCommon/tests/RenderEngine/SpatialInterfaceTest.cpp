@@ -52,7 +52,7 @@ public:
         for (auto const& child : children)
             child->visit_subtree(visitor);
     }
-    void noteBuildStep() override {}
+    void noteBuildStep(std::string const&, int) override {}
     void remove_child(std::shared_ptr<SpatialInterface> child) override
     {
         events.push_back(name + " removes " + std::static_pointer_cast<TestNode>(child)->name);

@@ -14,7 +14,7 @@ class LeafNode : public render_engine::SpatialInterface
 public:
     bool isBuilt() const override { return true; }
     void visit_subtree(Visitor const& visitor) override { visitor(*this); }
-    void noteBuildStep() override {}
+    void noteBuildStep(std::string const&, int) override {}
     bool update_bound() override { return false; }
     void update_world_data(transform3 const&) override {}
     void get_visible_set_impl(render_engine::CullerInterface const&, render_engine::VisibleCollection&) const override

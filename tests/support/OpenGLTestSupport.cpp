@@ -1,4 +1,4 @@
-#include "ZKCommon/tests/support/OpenGLTestSupport.h"
+#include "tests/support/OpenGLTestSupport.h"
 
 #include "tests/support/WxTestApp.h"
 

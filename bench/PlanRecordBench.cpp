@@ -96,24 +96,18 @@ struct NaiveLine
     double coordinates[4];
 };
 
+// Where a line's segment lies in its record: the start's x and y, then the unit direction's x and y and the
+// length, five doubles one after another.
 struct RecordLayout
 {
     std::size_t recordSize = 0;
-    std::size_t coordinateOffsets[4] = {};
+    std::size_t segmentOffset = 0;
 };
-
-std::size_t offsetOf(const Bytes& record, double value)
-{
-    for (std::size_t at = 0; at + sizeof value <= record.size(); ++at)
-        if (std::memcmp(record.data() + at, &value, sizeof value) == 0)
-            return at;
-    return record.size();
-}
 
 RecordLayout layoutOfOneLine()
 {
     Drawing drawing;
-    Line line(pvector(location(1234.5, 2345.5), location(3456.5, 4567.5)));
+    Line line(pvector(location(1234.5, 2345.5), location(3456.25, 4567.75)));
     drawing.plan.lines.addA(&line, -1, true);
     Bytes record;
     {
@@ -121,12 +115,11 @@ RecordLayout layoutOfOneLine()
         line.writeObject(stream, true);
     }
     drawing.plan.lines.removeA(&line, true);
-    RecordLayout layout;
-    layout.recordSize = record.size();
-    const double values[4] = {1234.5, 2345.5, 3456.5, 4567.5};
-    for (int i = 0; i < 4; ++i)
-        layout.coordinateOffsets[i] = offsetOf(record, values[i]);
-    return layout;
+    const double startX = 1234.5;
+    std::size_t at = 0;
+    while (at + sizeof startX <= record.size() && std::memcmp(record.data() + at, &startX, sizeof startX) != 0)
+        ++at;
+    return {record.size(), at};
 }
 
 double naiveRead(const Bytes& records, const RecordLayout& layout, std::vector<std::unique_ptr<NaiveLine>>& out)
@@ -134,9 +127,10 @@ double naiveRead(const Bytes& records, const RecordLayout& layout, std::vector<s
     double sum = 0.0;
     for (std::size_t at = 0; at + layout.recordSize <= records.size(); at += layout.recordSize)
     {
-        auto line = std::make_unique<NaiveLine>();
-        for (int i = 0; i < 4; ++i)
-            std::memcpy(&line->coordinates[i], records.data() + at + layout.coordinateOffsets[i], sizeof(double));
+        double segment[5];
+        std::memcpy(segment, records.data() + at + layout.segmentOffset, sizeof segment);
+        auto line = std::make_unique<NaiveLine>(NaiveLine{{segment[0], segment[1], segment[0] + segment[2] * segment[4],
+                                                           segment[1] + segment[3] * segment[4]}});
         sum += line->coordinates[0] + line->coordinates[1] + line->coordinates[2] + line->coordinates[3];
         out.push_back(std::move(line));
     }
@@ -178,8 +172,9 @@ void measureReading(int count)
             naiveSum = naiveRead(records, layout, lines);
         });
     bench::report("read a picture of " + std::to_string(count) + " CAD lines from memory", timing,
-                  bench::nearlySame(projectSum, naiveSum, 1e-12),
-                  std::to_string(layout.recordSize) + " bytes a line, naive reader one object a line");
+                  bench::nearlySame(projectSum, naiveSum, 1e-9),
+                  std::to_string(layout.recordSize) + " bytes a line, sums of the line ends " +
+                      std::to_string(projectSum) + " / " + std::to_string(naiveSum));
 }
 
 // A memory stream whose records carry their lengths, as a file's do.

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Configures and builds Domiq into the given folder (default: build).
 # One configuration for developers and CI, so that a fresh clone hits the ccache an earlier build filled.
+# Options after the folder are added to the first configuration of that folder (later ones override earlier
+# ones); DOMIQ_BUILD_TARGET names the targets to build instead of everything.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${1:-build}
+shift $(( $# > 0 ? 1 : 0 ))
 [[ "$build_dir" = /* ]] || build_dir="$root/$build_dir"
 
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
@@ -22,6 +25,6 @@ if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" \
-    "${launcher[@]}" "${linker[@]}"
+    "${launcher[@]}" "${linker[@]}" "$@"
 fi
-cmake --build "$build_dir" ${DOMIQ_BUILD_JOBS:+-j "$DOMIQ_BUILD_JOBS"}
+cmake --build "$build_dir" ${DOMIQ_BUILD_JOBS:+-j "$DOMIQ_BUILD_JOBS"} ${DOMIQ_BUILD_TARGET:+--target $DOMIQ_BUILD_TARGET}

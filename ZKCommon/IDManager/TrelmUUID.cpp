@@ -7,6 +7,7 @@
 #include <uuid/uuid.h>
 
 #include <algorithm>
+#include <random>
 #include <tuple>
 
 namespace trelm_uuid_detail {
@@ -50,13 +51,38 @@ void putBigEndian(uuid_t bytes, int at, Field value)
         bytes[at + i] = static_cast<unsigned char>(value >> (8 * (sizeof(Field) - 1 - i)));
 }
 
+// Identifiers come from a generator of each thread, seeded once from the system's entropy source: an identifier
+// costs no system call. The bits of version 4 and of the RFC 4122 variant are set as libuuid sets them.
+std::mt19937_64& identifierGenerator()
+{
+    thread_local std::mt19937_64 generator = [] {
+        std::random_device entropy;
+        std::seed_seq seed{entropy(), entropy(), entropy(), entropy(), entropy(), entropy(), entropy(), entropy()};
+        return std::mt19937_64(seed);
+    }();
+    return generator;
+}
+
+void randomVersion4(uuid_t bytes)
+{
+    std::mt19937_64& generator = identifierGenerator();
+    for (int half = 0; half < 2; ++half)
+    {
+        std::uint64_t bits = generator();
+        for (int i = 0; i < 8; ++i, bits >>= 8)
+            bytes[half * 8 + i] = static_cast<unsigned char>(bits);
+    }
+    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
+}
+
 } // namespace trelm_uuid_detail
 
 TrelmUUID::TrelmUUID()
 {
     using namespace trelm_uuid_detail;
     uuid_t generated;
-    uuid_generate_random(generated);
+    randomVersion4(generated);
     mData1 = bigEndian32(generated, 0);
     mData2 = bigEndian16(generated, 4);
     mData3 = bigEndian16(generated, 6);

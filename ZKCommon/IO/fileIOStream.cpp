@@ -4,6 +4,7 @@
 #include "ZKCommon/FileUtils/fileLock.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdio_ext.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,8 @@
 namespace file_stream_detail {
 
 constexpr std::size_t bufferSize = 32768;
+// A window that reaches this size with its cursor at its end goes to the file.
+constexpr std::size_t windowSize = 1 << 20;
 // Reads of this many bytes or fewer (single values) do not report progress.
 constexpr unsigned largestSilentRead = 4;
 
@@ -56,6 +59,11 @@ void fileIOStream::close()
 {
     if (mFile == nullptr)
         return;
+    // A failure can no longer be reported here, as with the bytes the standard buffer holds at closing.
+    try {
+        flushWindow();
+    } catch (exception) {
+    }
     if (mCommit && std::fflush(mFile) == 0)
         ::fsync(::fileno(mFile));
     std::fclose(mFile);
@@ -81,6 +89,7 @@ bool fileIOStream::isOpen() const
 
 unsigned fileIOStream::skip(unsigned count)
 {
+    flushWindow();
     if (::fseeko(file(), static_cast<off_t>(count), SEEK_CUR) != 0)
         throw endOfData;
     return count;
@@ -91,6 +100,7 @@ unsigned fileIOStream::skip(unsigned count)
 // buffer, so the bytes waiting there always end at the current position).
 unsigned fileIOStream::size()
 {
+    flushWindow();
     std::FILE* const open = file();
     struct stat status {};
     if (::fstat(::fileno(open), &status) != 0)
@@ -99,14 +109,27 @@ unsigned fileIOStream::size()
     return static_cast<unsigned>(length);
 }
 
+bool fileIOStream::isInWindow(unsigned position) const
+{
+    return !mWindow.empty() && static_cast<off_t>(position) >= mWindowStart &&
+           static_cast<off_t>(position) <= mWindowStart + static_cast<off_t>(mWindow.size());
+}
+
 void fileIOStream::setPosition(unsigned position)
 {
+    if (isInWindow(position)) {
+        mWindowCursor = static_cast<std::size_t>(static_cast<off_t>(position) - mWindowStart);
+        return;
+    }
+    flushWindow();
     if (::fseeko(file(), static_cast<off_t>(position), SEEK_SET) != 0)
         throw endOfData;
 }
 
 unsigned fileIOStream::getPosition()
 {
+    if (!mWindow.empty())
+        return static_cast<unsigned>(mWindowStart + static_cast<off_t>(mWindowCursor));
     off_t const position = ::ftello(file());
     if (position < 0)
         throw endOfData;
@@ -115,6 +138,7 @@ unsigned fileIOStream::getPosition()
 
 unsigned fileIOStream::readBytes(void* destination, unsigned count)
 {
+    flushWindow();
     if (::fread_unlocked(destination, 1, count, file()) != count)
         throw endOfData;
     if (count > file_stream_detail::largestSilentRead)
@@ -124,7 +148,34 @@ unsigned fileIOStream::readBytes(void* destination, unsigned count)
 
 unsigned fileIOStream::writeBytes(const void* source, unsigned count)
 {
-    if (::fwrite_unlocked(source, 1, count, file()) != count)
-        throw writeFailed;
+    if (mWindow.empty()) {
+        mWindowStart = ::ftello(file());
+        mWindowCursor = 0;
+        if (mWindowStart < 0)
+            throw writeFailed;
+    }
+    std::size_t const end = mWindowCursor + count;
+    if (end > mWindow.size())
+        mWindow.resize(end);
+    std::memcpy(mWindow.data() + mWindowCursor, source, count);
+    mWindowCursor = end;
+    if (mWindowCursor == mWindow.size() && mWindow.size() >= file_stream_detail::windowSize)
+        flushWindow();
     return count;
+}
+
+void fileIOStream::flushWindow()
+{
+    if (mWindow.empty())
+        return;
+    std::size_t const length = mWindow.size();
+    off_t const cursor = mWindowStart + static_cast<off_t>(mWindowCursor);
+    bool const written = ::fwrite_unlocked(mWindow.data(), 1, length, file()) == length;
+    bool const atEnd = mWindowCursor == length;
+    mWindow.clear();
+    mWindowCursor = 0;
+    if (!written)
+        throw writeFailed;
+    if (!atEnd && ::fseeko(file(), cursor, SEEK_SET) != 0)
+        throw endOfData;
 }

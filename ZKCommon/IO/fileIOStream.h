@@ -6,13 +6,17 @@
 // Writing truncates the file; reading and writing together needs an existing file. A stream made with
 // commit flushes the file to the disk (fflush and fsync) before it closes it.
 // The stream reads and writes through its own 32768-byte buffer with the unlocked standard transfers, so it
-// must not be shared between threads.
+// must not be shared between threads. Written bytes first gather in a window in memory (up to about a
+// megabyte) that reaches the file in one write: a record's length, written after its data, is set in the
+// window, without a seek on the file.
 
 #include "ZKCommon/FileUtils/fileString.h"
 #include "ZKCommon/IO/baseIOStream.h"
 
 #include <cstdio>
 #include <vector>
+
+#include <sys/types.h>
 
 class fileIOStream : public baseIOStream
 {
@@ -37,8 +41,16 @@ private:
     std::FILE* file() const;
     void close();
 
+    // Writes the window to the file, which then stands at the window's cursor.
+    void flushWindow();
+    bool isInWindow(unsigned position) const;
+
     fileString mPath;
     std::FILE* mFile = nullptr;
     std::vector<char> mBuffer;
     bool mCommit;
+    // The written bytes not yet in the file: they belong at mWindowStart, where the file stands meanwhile.
+    std::vector<char> mWindow;
+    off_t mWindowStart = 0;
+    std::size_t mWindowCursor = 0;
 };

@@ -612,7 +612,9 @@ void picture::readRelatedObjects(pictIO& io)
 // False when the body failed: the object is then detached and destroyed. An aborted read passes on.
 bool picture::readObjectBodyOrDrop(baseIOStream& stream, StreamableFactory& factory, CADObject* object)
 {
-    object->setPicture(this, true);
+    // A record that stores the object's identity joins the document under it while it is read: the object is
+    // attached without joining before, so that no identity is made for it only to be replaced.
+    object->setPicture(this, stream.getVersion() < ModelObject::kFirstVersionWithIdentifier);
     try {
         factory.readObjectBody(stream, object, true);
         return true;

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "ZKCommon/Geometry/location.h"
@@ -86,18 +87,21 @@ private:
     FaceAttribute _attribute;
 };
 
-// An ordered list of attributes; in a full list entry i has faceID i.
+// An ordered list of attributes; in a full list entry i has faceID i. Copies share the geometries and faceIDs of
+// their entries and keep only their own flags, so that every half-edge can carry the whole list of a union of
+// many outlines at one bit an input.
 class AttributeManager
 {
 public:
-    const FaceAttribute& getAttribute(std::uint32_t faceID) const;
-    std::size_t count() const { return _entries.size(); }
-    bool empty() const { return _entries.empty(); }
-    const std::vector<FaceAttribute>& entries() const { return _entries; }
-    void append(const FaceAttribute& attribute) { _entries.push_back(attribute); }
-    void clear() { _entries.clear(); }
+    FaceAttribute getAttribute(std::uint32_t faceID) const;
+    std::size_t count() const { return _flags.size(); }
+    bool empty() const { return _flags.empty(); }
+    FaceAttribute at(std::size_t index) const;
+    std::vector<FaceAttribute> entries() const;
+    void append(const FaceAttribute& attribute);
+    void clear();
     // Sets the flag of the entry at a position (used by the selections of the boolean operations).
-    void setComplementAt(std::size_t index, bool isComplement) { _entries.at(index).isComplement = isComplement; }
+    void setComplementAt(std::size_t index, bool isComplement) { _flags.at(index) = isComplement; }
 
     // Copies every flag of an equally long list with the same faceIDs.
     void updateFrom(const AttributeManager& other);
@@ -114,7 +118,28 @@ public:
     void print() const;
 
 private:
-    std::vector<FaceAttribute> _entries;
+    struct Key
+    {
+        const void* geometry = nullptr;
+        std::uint32_t faceID = 0;
+    };
+    // The shared part of the entries; numberedByPosition holds while entry i has faceID i.
+    struct Keys
+    {
+        std::vector<Key> keys;
+        bool numberedByPosition = true;
+    };
+
+    // The keys of this list alone, copied first when they are shared.
+    Keys& ownKeys();
+    bool sharesNumberedKeysWith(const AttributeManager& other) const
+    {
+        return _keys == other._keys && (_keys == nullptr || _keys->numberedByPosition);
+    }
+    void erase(std::size_t index);
+
+    std::shared_ptr<Keys> _keys;
+    std::vector<bool> _flags;
 };
 
 struct DCELEdgePairIdOrder
@@ -370,8 +395,9 @@ private:
     void mergeEdgePair(DCELEdgePair& current, DCELEdgePair& merged);
     void foldChain(const std::vector<DCELEdgePair*>& chain, DCELVertex* chainStart, DCELVertex* chainEnd);
     void assignFacePointers();
-    void placeHole(DCELHalfEdge* hole, DCELVertex* rightmost, const std::vector<DCELFace*>& madeFaces,
-                   bool orientation);
+    void placeHole(DCELHalfEdge* hole, DCELVertex* rightmost,
+                   const std::unordered_map<const DCELHalfEdge*, DCELFace*>& outerFaceOf, bool orientation);
+    std::vector<DCELEdgePair*> edgesRightOfAndJustBelow(DCELVertex* vertex);
 
     std::vector<DCELVertex*> _vertexOrder;
     std::multimap<double, DCELVertex*> _verticesByX;

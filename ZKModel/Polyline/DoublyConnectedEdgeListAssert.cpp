@@ -15,11 +15,9 @@ std::string composeDCELAssertMessage(const std::string& text)
     return message;
 }
 
-void DCELAssertImp(bool condition, const std::string& text)
+void failDCELAssert(std::string_view text)
 {
-    if (condition)
-        return;
     if (gbDCELThrowOnAssert)
-        throw DCELException(text);
-    error::MessagingSystem::control().notifyAssert(__FILE__, __LINE__, 0, composeDCELAssertMessage(text));
+        throw DCELException(std::string(text));
+    error::MessagingSystem::control().notifyAssert(__FILE__, __LINE__, 0, composeDCELAssertMessage(std::string(text)));
 }

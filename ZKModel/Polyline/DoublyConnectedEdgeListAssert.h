@@ -5,6 +5,7 @@
 // messaging system and the caller carries on with the fallback value of the operation.
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 // Thrown by a failed edge-list check. Deliberately not a std::exception: the polygon operations catch it
@@ -22,8 +23,16 @@ private:
 // Whether a failed check throws (true) or is reported and ignored (false).
 extern bool gbDCELThrowOnAssert;
 
-// Does nothing when condition holds; otherwise throws DCELException(text) or reports it (see above).
-void DCELAssertImp(bool condition, const std::string& text);
+// Throws DCELException(text) or reports it (see above).
+void failDCELAssert(std::string_view text);
+
+// Does nothing when condition holds; otherwise throws DCELException(text) or reports it (see above). The text
+// is only turned into a string when the check fails: checks run inside the innermost loops of the passes.
+inline void DCELAssertImp(bool condition, std::string_view text)
+{
+    if (!condition)
+        failDCELAssert(text);
+}
 
 // The text shown for a failed check when it is reported instead of thrown.
 std::string composeDCELAssertMessage(const std::string& text);

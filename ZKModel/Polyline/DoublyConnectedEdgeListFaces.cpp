@@ -1,9 +1,13 @@
 // Faces of the edge list: boundary cycles, selection by attributes, holes, and result polylines.
 #include "ZKModel/Polyline/DoublyConnectedEdgeList.h"
+#include "ZKModel/Polyline/DoublyConnectedEdgeListOverlay.h"
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <unordered_map>
 
+#include "ZKCommon/Geometry/isNearlyEqual.h"
 #include "ZKCommon/Geometry/vector.h"
 #include "ZKModel/CAD/Line.h"
 #include "ZKModel/Polyline/polyLine.h"
@@ -69,6 +73,28 @@ bool playsSameRole(const polyLine& source, double loopArea)
     return source.isNotContained() ? loopArea >= 0.0 : loopArea < 0.0;
 }
 
+// The half-edge arriving at the vertex whose cycle has, on its right, the sector around the vertex that holds
+// the directions just below the positive x axis; null when the vertex joins fewer than three edges (only a
+// hole's own two) or its links do not bound that sector.
+DCELHalfEdge* boundaryBelowRayAt(DCELVertex* vertex)
+{
+    if (vertex->getIncidentEdgePairs().size() < 3)
+        return nullptr;
+    std::set<DCELEdgePair*, IncidentEdgePairSorter> sorted{IncidentEdgePairSorter(vertex)};
+    sorted.insert(vertex->getIncidentEdgePairs().begin(), vertex->getIncidentEdgePairs().end());
+    const std::vector<DCELEdgePair*> around(sorted.begin(), sorted.end());
+    const auto angleOf = [vertex](DCELEdgePair* pair) {
+        return pair->getOutgoingEdge(vertex)->getSegmentGeometry().getAngleRadAtStart(false);
+    };
+    std::size_t after = 0;
+    while (after < around.size() && angleOf(around[after]) < 0.0)
+        ++after;
+    DCELEdgePair* following = around[after % around.size()];
+    DCELEdgePair* preceding = around[(after + around.size() - 1) % around.size()];
+    DCELHalfEdge* arriving = preceding->getIncomingEdge(vertex);
+    return arriving->getNext() == following->getOutgoingEdge(vertex) ? arriving : nullptr;
+}
+
 } // namespace dcel_faces_detail
 
 void DCEL::findBoundaryCycles(std::vector<DCELHalfEdge*>& cycles)
@@ -120,33 +146,84 @@ void DCEL::recomputeFaces(const AttributeManager& selection, bool orientation, b
         _faces.push_back(std::make_unique<DCELFace>(r, selection, orientation));
         made.push_back(_faces.back().get());
     }
+    std::unordered_map<const DCELHalfEdge*, DCELFace*> outerFaceOf;
+    for (DCELFace* face : made)
+    {
+        DCELHalfEdge* h = face->getOuter();
+        do
+        {
+            outerFaceOf.emplace(h, face);
+            h = h->getNext();
+        } while (h != nullptr && h != face->getOuter());
+    }
     for (auto& [hole, rightmost] : holes)
-        placeHole(hole, rightmost, made, orientation);
+        placeHole(hole, rightmost, outerFaceOf, orientation);
     assignFacePointers();
 }
 
-void DCEL::placeHole(DCELHalfEdge* hole, DCELVertex* rightmost, const std::vector<DCELFace*>& madeFaces,
-                     bool orientation)
+// A hole belongs to the face whose outer boundary a ray from its rightmost corner meets first. When that corner
+// lies on the outer boundary of a face (the hole touches it there), the ray meets it at once: the face whose
+// boundary bounds, at the corner, the sector just below the ray's direction. Otherwise the ray meets the first
+// edge to the right of the corner that lies on the outer boundary of a face.
+void DCEL::placeHole(DCELHalfEdge* hole, DCELVertex* rightmost,
+                     const std::unordered_map<const DCELHalfEdge*, DCELFace*>& outerFaceOf, bool orientation)
 {
     if (rightmost == nullptr)
         return;
-    for (DCELEdgePair* pair : rightmost->edgesToTheRight())
-    {
-        DCELHalfEdge* candidate = orientation ? &pair->getDownward() : &pair->getUpward();
-        for (DCELFace* face : madeFaces)
+    if (DCELHalfEdge* bounding = dcel_faces_detail::boundaryBelowRayAt(rightmost))
+        if (auto touched = outerFaceOf.find(bounding); touched != outerFaceOf.end())
         {
-            DCELHalfEdge* h = face->getOuter();
-            do
-            {
-                if (h == candidate)
-                {
-                    face->inner().push_back(hole);
-                    return;
-                }
-                h = h->getNext();
-            } while (h != nullptr && h != face->getOuter());
+            touched->second->inner().push_back(hole);
+            return;
         }
+    const auto placedAlong = [&](const std::vector<DCELEdgePair*>& toTheRight) {
+        for (DCELEdgePair* pair : toTheRight)
+        {
+            DCELHalfEdge* candidate = orientation ? &pair->getDownward() : &pair->getUpward();
+            if (auto found = outerFaceOf.find(candidate); found != outerFaceOf.end())
+            {
+                found->second->inner().push_back(hole);
+                return true;
+            }
+        }
+        return false;
+    };
+    // The sweep kept the edges to the right of the corner when it reached it; edges that start further right at
+    // the same height came later. Only when those kept find no face are all edges below the corner's height
+    // searched.
+    if (!placedAlong(rightmost->edgesToTheRight()))
+        placedAlong(edgesRightOfAndJustBelow(rightmost));
+}
+
+// The edges that a horizontal ray from the vertex meets just below its height, nearest first: those that pass
+// right of it and go on below it, including those that start at its height further right.
+std::vector<DCELEdgePair*> DCEL::edgesRightOfAndJustBelow(DCELVertex* vertex)
+{
+    const location& at = vertex->getLocation();
+    const auto isLevel = [&](double y) { return isNearlyEqual(y, at.pGety(), dcel_tolerance::kRelativeCount); };
+    std::vector<std::pair<double, DCELEdgePair*>> met;
+    for (auto& pair : _edgePairs)
+    {
+        const location& upper = pair->getUpperVtx()->getLocation();
+        const location& lower = pair->getLowerVtx()->getLocation();
+        if (pair->hasEnd(vertex) || isLevel(lower.pGety()) || lower.pGety() > at.pGety() ||
+            (upper.pGety() < at.pGety() && !isLevel(upper.pGety())))
+            continue;
+        const double distance = isLevel(upper.pGety()) ? at.pGetx() - upper.pGetx() : pair->horizDistToVtx(vertex);
+        if (distance < 0.0)
+            met.emplace_back(distance, pair.get());
     }
+    // Nearest first; edges leaving one point to the right in the order the sweep gives them there.
+    std::stable_sort(met.begin(), met.end(), [](const auto& a, const auto& b) {
+        if (std::fabs(a.first - b.first) > dcel_tolerance::kVertex)
+            return a.first > b.first;
+        DCELVertex* shared = a.second->getUpperVtx();
+        return shared == b.second->getUpperVtx() && EdgeAboutVertexSorter(&shared)(a.second, b.second);
+    });
+    std::vector<DCELEdgePair*> edges;
+    for (const auto& [distance, pair] : met)
+        edges.push_back(pair);
+    return edges;
 }
 
 void DCEL::assignFacePointers()

@@ -4,10 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace dcel_passes_detail {
 
-constexpr int kMaxSplitsPerPass = 999;
+// The crossing pass stops a runaway (splits feeding further splits) but never a valid outline for its size: it
+// allows this many splits, or as many for each edge the pass started with when that is more.
+constexpr std::size_t kLeastSplitBudget = 999;
+constexpr std::size_t kSplitsPerEdge = 8;
+// Boxes that come closer than this can still meet (the widest quick-rejection gap of two segments, with room).
+constexpr double kBoxReach = 2.5e-4;
 
 // Strictly higher in the sweep: greater y beyond the vertex tolerance, or level and further left.
 bool isHigher(const location& a, const location& b)
@@ -70,6 +76,86 @@ void chainEndSanityCheck(DCELHalfEdge& h)
                       "didn't refer to the remaining edge's coedge as its 'prev'.");
 }
 
+// A grid over the boxes of the edge pairs, so that the crossing pass compares each edge only with the edges
+// whose boxes come near it. An edge stays entered under the box it had when it was entered: a piece cut off
+// later lies inside it, so the cells hold a superset of the edges near any box.
+class EdgeBoxGrid
+{
+public:
+    EdgeBoxGrid(std::vector<std::unique_ptr<DCELEdgePair>>& pairs) : _pairs(pairs)
+    {
+        tRect<double> all = boxOf(0);
+        for (std::size_t i = 1; i < pairs.size(); ++i)
+            all = unite(all, boxOf(i));
+        _left = all.left;
+        _bottom = all.bottom;
+        _columns = _rows = std::clamp<std::size_t>(static_cast<std::size_t>(std::sqrt(double(pairs.size()))), 1, 2048);
+        _cellWidth = std::max((all.right - all.left) / double(_columns), kBoxReach);
+        _cellHeight = std::max((all.top - all.bottom) / double(_rows), kBoxReach);
+        _cells.resize(_columns * _rows);
+        for (std::size_t i = 0; i < pairs.size(); ++i)
+            enter(i);
+    }
+
+    // Enters the pair at an index under its present box.
+    void enter(std::size_t index)
+    {
+        forEachCell(boxOf(index), [&](std::vector<std::uint32_t>& cell) { cell.push_back(std::uint32_t(index)); });
+    }
+
+    // The indices above `after` whose cells meet the present box of the pair at `index`, in ascending order.
+    void nearby(std::size_t index, std::size_t after, std::vector<std::uint32_t>& out)
+    {
+        out.clear();
+        forEachCell(boxOf(index), [&](std::vector<std::uint32_t>& cell) {
+            for (std::uint32_t j : cell)
+                if (j > after)
+                    out.push_back(j);
+        });
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+    }
+
+private:
+    tRect<double> boxOf(std::size_t index)
+    {
+        return _pairs[index]->getUpward().getSegmentGeometry().getBoundingBox();
+    }
+
+    static tRect<double> unite(const tRect<double>& a, const tRect<double>& b)
+    {
+        return {std::min(a.left, b.left), std::max(a.top, b.top), std::max(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
+    }
+
+    std::size_t cellOf(double at, double origin, double size, std::size_t count) const
+    {
+        const double cell = std::floor((at - origin) / size);
+        return cell <= 0.0 ? 0 : std::min(count - 1, static_cast<std::size_t>(cell));
+    }
+
+    template <class Visit>
+    void forEachCell(const tRect<double>& box, Visit visit)
+    {
+        const std::size_t firstColumn = cellOf(box.left - kBoxReach, _left, _cellWidth, _columns);
+        const std::size_t lastColumn = cellOf(box.right + kBoxReach, _left, _cellWidth, _columns);
+        const std::size_t firstRow = cellOf(box.bottom - kBoxReach, _bottom, _cellHeight, _rows);
+        const std::size_t lastRow = cellOf(box.top + kBoxReach, _bottom, _cellHeight, _rows);
+        for (std::size_t row = firstRow; row <= lastRow; ++row)
+            for (std::size_t column = firstColumn; column <= lastColumn; ++column)
+                visit(_cells[row * _columns + column]);
+    }
+
+    std::vector<std::unique_ptr<DCELEdgePair>>& _pairs;
+    double _left = 0.0;
+    double _bottom = 0.0;
+    double _cellWidth = 1.0;
+    double _cellHeight = 1.0;
+    std::size_t _columns = 1;
+    std::size_t _rows = 1;
+    std::vector<std::vector<std::uint32_t>> _cells;
+};
+
 } // namespace dcel_passes_detail
 
 void DCEL::subdivideArcsAtExtremes()
@@ -82,34 +168,54 @@ void DCEL::subdivideArcsAtExtremes()
         pair->subdivideAtExtremes(*this);
 }
 
+// Every pair of edge pairs is compared once, by index i and then j > i, pieces cut off during the pass included
+// (they are appended, so they come last). Pairs whose boxes lie apart cannot cross; the grid leaves them out
+// without changing the order of the comparisons that remain.
 void DCEL::subdivideIntersectingEdges()
 {
-    int splits = 0;
+    for (auto& pair : _edgePairs)
+        DCELAssertImp(pair != nullptr, "DCEL::subdivideIntersectingEdges() - comparing bad edges.");
+    if (_edgePairs.size() < 2)
+        return;
+    const std::size_t budget =
+        std::max(dcel_passes_detail::kLeastSplitBudget, dcel_passes_detail::kSplitsPerEdge * _edgePairs.size());
+    dcel_passes_detail::EdgeBoxGrid grid(_edgePairs);
+    std::size_t splits = 0;
     auto splitIfInside = [&](DCELEdgePair* pair, DCELVertex* w) {
         if (pair->hasEnd(w) || !pair->getUpward().getSegmentGeometry().containsPoint(w->getLocation()))
             return;
         pair->split(*this, w);
+        grid.enter(_edgePairs.size() - 1);
         ++splits;
     };
+    std::vector<std::uint32_t> candidates;
     for (std::size_t i = 0; i < _edgePairs.size(); ++i)
-        for (std::size_t j = i + 1; j < _edgePairs.size(); ++j)
+    {
+        // Pieces cut off while the candidates of i are compared come after them; the next round finds them.
+        for (std::size_t last = i;;)
         {
-            DCELEdgePair* d = _edgePairs[i].get();
-            DCELEdgePair* e = _edgePairs[j].get();
-            DCELAssertImp(d != nullptr && e != nullptr, "DCEL::subdivideIntersectingEdges() - comparing bad edges.");
-            location points[2];
-            int count = 0;
-            d->getUpward().getSegmentGeometry().intersect(e->getUpward().getSegmentGeometry(), points, count);
-            for (int k = 0; k < count; ++k)
+            grid.nearby(i, last, candidates);
+            if (candidates.empty())
+                break;
+            for (std::uint32_t j : candidates)
             {
-                DCELVertex* w = getVertex(points[k]);
-                DCELAssertImp(w != nullptr, "DCEL::subdivideIntersectingEdges() - bad vertex");
-                splitIfInside(d, w);
-                splitIfInside(e, w);
-                DCELAssertImp(splits <= dcel_passes_detail::kMaxSplitsPerPass,
-                              "DCEL::subdivideIntersectingEdges() - split too many edges");
+                DCELEdgePair* d = _edgePairs[i].get();
+                DCELEdgePair* e = _edgePairs[j].get();
+                location points[2];
+                int count = 0;
+                d->getUpward().getSegmentGeometry().intersect(e->getUpward().getSegmentGeometry(), points, count);
+                for (int k = 0; k < count; ++k)
+                {
+                    DCELVertex* w = getVertex(points[k]);
+                    DCELAssertImp(w != nullptr, "DCEL::subdivideIntersectingEdges() - bad vertex");
+                    splitIfInside(d, w);
+                    splitIfInside(e, w);
+                    DCELAssertImp(splits <= budget, "DCEL::subdivideIntersectingEdges() - split too many edges");
+                }
+                last = j;
             }
         }
+    }
 }
 
 void DCEL::mergeEdgePair(DCELEdgePair& current, DCELEdgePair& merged)
@@ -162,11 +268,13 @@ void DCEL::consolidateCoincidentEdges()
         }
     }
     // Keep the consolidated order.
+    std::unordered_map<DCELEdgePair*, std::unique_ptr<DCELEdgePair>*> heldBy;
+    for (auto& held : _edgePairs)
+        heldBy.emplace(held.get(), &held);
     std::vector<std::unique_ptr<DCELEdgePair>> reordered;
     for (DCELEdgePair* pair : kept)
-        for (auto& held : _edgePairs)
-            if (held.get() == pair)
-                reordered.push_back(std::move(held));
+        if (auto found = heldBy.find(pair); found != heldBy.end() && *found->second)
+            reordered.push_back(std::move(*found->second));
     _edgePairs.swap(reordered);
     if (deferred)
         throw DCELException(*deferred);

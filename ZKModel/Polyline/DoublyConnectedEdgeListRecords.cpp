@@ -77,11 +77,57 @@ void resetDCELIdentifierCounters()
 
 // ---- AttributeManager
 
-const FaceAttribute& AttributeManager::getAttribute(std::uint32_t faceID) const
+FaceAttribute AttributeManager::getAttribute(std::uint32_t faceID) const
 {
-    DCELAssertImp(faceID < _entries.size(), "AttributeManager::getAttribute() - invalid FaceID");
-    static const FaceAttribute none;
-    return faceID < _entries.size() ? _entries[faceID] : none;
+    DCELAssertImp(faceID < count(), "AttributeManager::getAttribute() - invalid FaceID");
+    return faceID < count() ? at(faceID) : FaceAttribute();
+}
+
+FaceAttribute AttributeManager::at(std::size_t index) const
+{
+    const Key& key = _keys->keys[index];
+    return {key.geometry, _flags[index], key.faceID};
+}
+
+std::vector<FaceAttribute> AttributeManager::entries() const
+{
+    std::vector<FaceAttribute> all;
+    for (std::size_t i = 0; i < count(); ++i)
+        all.push_back(at(i));
+    return all;
+}
+
+AttributeManager::Keys& AttributeManager::ownKeys()
+{
+    if (_keys == nullptr)
+        _keys = std::make_shared<Keys>();
+    else if (_keys.use_count() > 1)
+        _keys = std::make_shared<Keys>(*_keys);
+    return *_keys;
+}
+
+void AttributeManager::append(const FaceAttribute& attribute)
+{
+    Keys& own = ownKeys();
+    own.numberedByPosition = own.numberedByPosition && attribute.faceID == own.keys.size();
+    own.keys.push_back({attribute.geometry, attribute.faceID});
+    _flags.push_back(attribute.isComplement);
+}
+
+void AttributeManager::erase(std::size_t index)
+{
+    Keys& own = ownKeys();
+    own.keys.erase(own.keys.begin() + static_cast<std::ptrdiff_t>(index));
+    _flags.erase(_flags.begin() + static_cast<std::ptrdiff_t>(index));
+    own.numberedByPosition = true;
+    for (std::size_t i = 0; i < own.keys.size(); ++i)
+        own.numberedByPosition = own.numberedByPosition && own.keys[i].faceID == i;
+}
+
+void AttributeManager::clear()
+{
+    _keys.reset();
+    _flags.clear();
 }
 
 void AttributeManager::updateFrom(const AttributeManager& other)
@@ -89,35 +135,54 @@ void AttributeManager::updateFrom(const AttributeManager& other)
     DCELAssertImp(other.count() == count(), "AttributeManager::updateFrom() - number of attributes inconsistent.");
     if (other.count() != count())
         return;
-    for (std::size_t i = 0; i < _entries.size(); ++i)
+    if (_keys == other._keys)
     {
-        DCELAssertImp(_entries[i].faceID == other._entries[i].faceID,
+        _flags = other._flags;
+        return;
+    }
+    for (std::size_t i = 0; i < count(); ++i)
+    {
+        DCELAssertImp(_keys->keys[i].faceID == other._keys->keys[i].faceID,
                       "AttributeManager::updateFrom() - expected attributes to match.");
-        _entries[i].isComplement = other._entries[i].isComplement;
+        _flags[i] = other._flags[i];
     }
 }
 
 void AttributeManager::applyEdgeAttributes(const AttributeManager& list)
 {
-    for (const FaceAttribute& edge : list._entries)
-        for (FaceAttribute& entry : _entries)
-            if (entry.faceID == edge.faceID)
-                entry.isComplement = edge.isComplement;
+    if (empty())
+        return;
+    for (std::size_t e = 0; e < list.count(); ++e)
+    {
+        const std::uint32_t faceID = list._keys->keys[e].faceID;
+        if (_keys->numberedByPosition)
+        {
+            if (faceID < count())
+                _flags[faceID] = list._flags[e];
+            continue;
+        }
+        for (std::size_t i = 0; i < count(); ++i)
+            if (_keys->keys[i].faceID == faceID)
+                _flags[i] = list._flags[e];
+    }
 }
 
 bool AttributeManager::contains(const FaceAttribute& attribute) const
 {
     const AttributeComparator equal(attribute);
-    for (const FaceAttribute& entry : _entries)
-        if (equal(entry))
+    for (std::size_t i = 0; i < count(); ++i)
+        if (equal(at(i)))
             return true;
     return false;
 }
 
 bool AttributeManager::containsAll(const AttributeManager& list) const
 {
-    for (const FaceAttribute& entry : list._entries)
-        if (!contains(entry))
+    // Equal numbered keys name every input once at its own position: only the flags can differ.
+    if (sharesNumberedKeysWith(list))
+        return _flags == list._flags;
+    for (std::size_t i = 0; i < list.count(); ++i)
+        if (!contains(list.at(i)))
             return false;
     return true;
 }
@@ -125,21 +190,23 @@ bool AttributeManager::containsAll(const AttributeManager& list) const
 AttributeManager AttributeManager::makeComplement(const AttributeManager& list)
 {
     AttributeManager result = list;
-    for (FaceAttribute& entry : result._entries)
-        entry.isComplement = !entry.isComplement;
+    result._flags.flip();
     return result;
 }
 
 void AttributeManager::mergeToggling(const AttributeManager& source)
 {
-    for (const FaceAttribute& added : source._entries)
+    for (std::size_t s = 0; s < source.count(); ++s)
     {
+        const FaceAttribute added = source.at(s);
         const GeomPtrComparator sameGeometry(added);
-        auto found = std::find_if(_entries.begin(), _entries.end(), std::cref(sameGeometry));
-        if (found == _entries.end())
-            _entries.push_back(added);
-        else if (found->isComplement != added.isComplement)
-            _entries.erase(found);
+        std::size_t found = 0;
+        while (found < count() && !sameGeometry(at(found)))
+            ++found;
+        if (found == count())
+            append(added);
+        else if (_flags[found] != added.isComplement)
+            erase(found);
     }
 }
 
@@ -147,7 +214,7 @@ void AttributeManager::print() const
 {
     std::ostringstream text;
     text << "Attributes: ";
-    for (const FaceAttribute& entry : _entries)
+    for (const FaceAttribute& entry : entries())
         text << entry.faceID << "-" << entry.geometry << (entry.isComplement ? "-Comp" : "") << "     ";
     text << "\n";
     writeDebugOutput(text.str());
@@ -488,7 +555,7 @@ void DCELFace::setContainedAttr(const FaceAttribute& attribute)
     DCELAssertImp(inRange, "DCELFace::setContainedAttr() - attribute id not consistent with contained attributes.");
     if (!inRange)
         return;
-    const bool matches = _attributes.entries()[attribute.faceID].faceID == attribute.faceID;
+    const bool matches = _attributes.at(attribute.faceID).faceID == attribute.faceID;
     DCELAssertImp(matches, "DCELFace::setContainedAttr() - mismatched attributes.");
     if (matches)
         _attributes.setComplementAt(attribute.faceID, attribute.isComplement);

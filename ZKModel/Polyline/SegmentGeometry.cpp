@@ -317,28 +317,36 @@ int SegmentGeometry::recordEndPoints(SegmentGeometry& other, location points[2])
 {
     using segment_geometry_detail::recordIntersection;
     int count = 0;
-    std::vector<location> mine{_start, _end};
-    std::vector<location> theirs{other._start, other._end};
-    for (auto a = mine.begin(); a != mine.end();)
+    // Ends still unpaired, each list kept in order (no allocation: this runs for every pair of nearby edges).
+    location mine[2] = {_start, _end};
+    location theirs[2] = {other._start, other._end};
+    int mineLeft = 2;
+    int theirsLeft = 2;
+    const auto removeAt = [](location list[2], int& size, int index) {
+        for (int i = index; i + 1 < size; ++i)
+            list[i] = list[i + 1];
+        --size;
+    };
+    for (int a = 0; a < mineLeft;)
     {
-        const auto b = std::find_if(theirs.begin(), theirs.end(), [&](const location& candidate) {
-            return arePointsNear(*a, candidate, segment_tolerance::kPoint);
-        });
-        if (b == theirs.end())
+        int b = 0;
+        while (b < theirsLeft && !arePointsNear(mine[a], theirs[b], segment_tolerance::kPoint))
+            ++b;
+        if (b == theirsLeft)
         {
             ++a;
             continue;
         }
-        recordIntersection(*a, points, count);
-        theirs.erase(b);
-        a = mine.erase(a);
+        recordIntersection(mine[a], points, count);
+        removeAt(theirs, theirsLeft, b);
+        removeAt(mine, mineLeft, a);
     }
-    for (const location& a : mine)
-        if (other.containsPoint(a))
-            recordIntersection(a, points, count);
-    for (const location& b : theirs)
-        if (containsPoint(b))
-            recordIntersection(b, points, count);
+    for (int a = 0; a < mineLeft; ++a)
+        if (other.containsPoint(mine[a]))
+            recordIntersection(mine[a], points, count);
+    for (int b = 0; b < theirsLeft; ++b)
+        if (containsPoint(theirs[b]))
+            recordIntersection(theirs[b], points, count);
     return count;
 }
 

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
+#include <thread>
 #include <tuple>
+#include <vector>
 
 namespace trelm_uuid_test {
 
@@ -125,6 +128,25 @@ TEST(TrelmUUIDTest, StringFormIsLowerCaseGroupsWithTheFieldsAsNumbers)
         const std::string text = TrelmUUID().toString();
         EXPECT_TRUE(std::regex_match(text, randomVersion4)) << text;
     }
+}
+
+TEST(TrelmUUIDTest, NewIdentifiersNeverRepeatWithinNorAcrossThreads)
+{
+    // Each thread draws from a generator of its own, seeded once: the threads must not draw the same sequence.
+    constexpr int perThread = 5000;
+    std::vector<std::vector<TrelmUUID>> drawn(4);
+    std::vector<std::thread> threads;
+    for (auto& list : drawn)
+        threads.emplace_back([&list] {
+            for (int i = 0; i < perThread; ++i)
+                list.push_back(TrelmUUID());
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    std::set<TrelmUUID> all;
+    for (const auto& list : drawn)
+        all.insert(list.begin(), list.end());
+    EXPECT_EQ(all.size(), drawn.size() * perThread);
 }
 
 TEST(TrelmUUIDTest, HashIsTheHashCombineChainOverTheStoredBytes)

@@ -174,6 +174,55 @@ TEST(FileStreams, FileWrittenAndReadBack)
     EXPECT_EQ(thrownBy([&] { in.readBytes(&more, 1); }), baseIOStream::endOfData);
 }
 
+// Written bytes gather in memory before they reach the file: whatever the moves of the position (within the
+// bytes still in memory, before them, across a megabyte), the file ends as a memory stream does.
+TEST(FileStreams, FileHoldsWhatWasWrittenWhereverThePositionMoved)
+{
+    struct Step
+    {
+        std::size_t moveTo; // where to write; npos: at the end of what was written so far
+        std::size_t count;
+    };
+    constexpr std::size_t end = std::string::npos;
+    constexpr std::size_t megabyte = 1 << 20;
+    struct Case
+    {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"a length set after its data", {{end, 10}, {2, 4}, {end, 3}}},
+        {"a length set before a megabyte of data", {{end, 4}, {end, 3 * megabyte}, {0, 4}, {end, 5}}},
+        {"bytes written across a megabyte boundary", {{end, megabyte + megabyte / 2}, {megabyte - 2, 8}, {end, 3}}},
+        {"bytes written past the end of what was written", {{end, 6}, {3, 10}, {end, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto const path = scratchPath("moves.plan");
+        std::vector<unsigned char> expected;
+        {
+            fileIOStream file(path.string(), currentStreamVersion, baseIOStream::out, false);
+            Dyn_BuffIOStream memory(expected, currentStreamVersion, baseIOStream::out);
+            std::size_t written = 0;
+            unsigned char next = 0;
+            for (const Step& step : c.steps) {
+                std::size_t const at = step.moveTo == end ? written : step.moveTo;
+                file.setPosition(static_cast<unsigned>(at));
+                memory.setPosition(static_cast<unsigned>(at));
+                std::vector<unsigned char> bytes(step.count);
+                for (unsigned char& byte : bytes)
+                    byte = ++next;
+                file.writeBytes(bytes.data(), static_cast<unsigned>(bytes.size()));
+                memory.writeBytes(bytes.data(), static_cast<unsigned>(bytes.size()));
+                written = std::max(written, at + step.count);
+                EXPECT_EQ(file.getPosition(), at + step.count);
+            }
+            EXPECT_EQ(file.size(), written);
+        }
+        EXPECT_TRUE(readFileBytes(path) == std::vector<std::uint8_t>(expected.begin(), expected.end()));
+    }
+}
+
 TEST(FileStreams, ReadAndWriteStreamKeepsTheFile)
 {
     auto const path = scratchPath("update.plan");

@@ -476,4 +476,159 @@ TEST(PolygonOperationsTest, ResultsTakeTheKindAndInformationOfTheirOnlySourceOrO
     }
 }
 
+
+std::shared_ptr<polyLine> sharedOutline(const std::vector<location>& points)
+{
+    return std::shared_ptr<polyLine>(outline(points).release());
+}
+
+// An outline with one hole chained to it.
+std::shared_ptr<polyLine> withHole(const std::vector<location>& container, const std::vector<location>& hole)
+{
+    auto result = outline(container);
+    result->connectPoly(outline(hole).release(), 1);
+    return std::shared_ptr<polyLine>(result.release());
+}
+
+std::size_t holeCount(const polyLine& container)
+{
+    return polyline_test_support::holes(container).size();
+}
+
+
+TEST(PolygonOperationsTest, UnionKeepsHolesWhoseCornerTouchesTheOutline)
+{
+    struct Case
+    {
+        const char* name;
+        std::shared_ptr<polyLine> first;
+        std::shared_ptr<polyLine> second;
+        double area;
+        std::size_t holes;
+    };
+    const std::vector<location> square{{0, 0}, {0, 4}, {4, 4}, {4, 0}};
+    const Case cases[] = {
+        {"hole touching the right side", withHole(square, {{4, 2}, {3, 3}, {3, 1}}),
+         sharedOutline({{-1, 1}, {-1, 3}, {0.5, 3}, {0.5, 1}}), 17.0, 1},
+        {"hole touching the left side", withHole(square, {{0, 2}, {1, 1}, {1, 3}}),
+         sharedOutline({{3.5, 1}, {3.5, 3}, {5, 3}, {5, 1}}), 17.0, 1},
+        // The two outlines touch at two corners and close a pocket between them.
+        {"pocket between two outlines",
+         sharedOutline({{9, 1}, {8, -3}, {7, -2}, {4, -2}, {1, -4}, {3, -1}, {1, -1}, {1, 0}, {2, 1}, {0, 4}, {5, 1}}),
+         sharedOutline({{8, 4}, {8, 1}, {4, 2}, {0, 4}, {2, 5}, {3, 7}, {3, 9}, {5, 7}, {5, 10}, {6, 6}}), 58.5, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PolyLineList out;
+        PolyOp::Union({c.first, c.second}, out);
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_NEAR(totalArea(out), c.area, 1e-9);
+        EXPECT_EQ(holeCount(*out[0]), c.holes);
+    }
+}
+
+double shoelaceArea(const std::vector<location>& ring)
+{
+    double twice = 0.0;
+    for (std::size_t i = 0; i < ring.size(); ++i)
+    {
+        const location& a = ring[i];
+        const location& b = ring[(i + 1) % ring.size()];
+        twice += a.pGetx() * b.pGety() - b.pGetx() * a.pGety();
+    }
+    return std::fabs(twice) / 2.0;
+}
+
+// The part of a convex polygon inside another convex polygon (both clockwise), clipped edge by edge.
+std::vector<location> clipConvex(std::vector<location> subject, const std::vector<location>& clip)
+{
+    for (std::size_t i = 0; i < clip.size() && !subject.empty(); ++i)
+    {
+        const location& a = clip[i];
+        const location& b = clip[(i + 1) % clip.size()];
+        // Clockwise: the inside lies on the right of a -> b.
+        const auto side = [&](const location& p) {
+            return (b.pGetx() - a.pGetx()) * (p.pGety() - a.pGety()) - (b.pGety() - a.pGety()) * (p.pGetx() - a.pGetx());
+        };
+        std::vector<location> kept;
+        for (std::size_t k = 0; k < subject.size(); ++k)
+        {
+            const location& p = subject[k];
+            const location& q = subject[(k + 1) % subject.size()];
+            const double sp = side(p);
+            const double sq = side(q);
+            if (sp <= 0.0)
+                kept.push_back(p);
+            if ((sp < 0.0 && sq > 0.0) || (sp > 0.0 && sq < 0.0))
+            {
+                const double t = sp / (sp - sq);
+                kept.emplace_back(p.pGetx() + t * (q.pGetx() - p.pGetx()), p.pGety() + t * (q.pGety() - p.pGety()));
+            }
+        }
+        subject.swap(kept);
+    }
+    return subject;
+}
+
+// A room of twenty corners, clockwise.
+std::vector<location> room(double cx, double cy)
+{
+    std::vector<location> corners;
+    for (int i = 0; i < 20; ++i)
+    {
+        const double angle = 0.1 - 2.0 * M_PI * i / 20.0;
+        corners.emplace_back(cx + 0.6 * std::cos(angle), cy + 0.6 * std::sin(angle));
+    }
+    return corners;
+}
+
+
+TEST(PolygonOperationsTest, UnionOfAFloorOf1024OverlappingRoomsInOneCall)
+{
+    // 32 x 32 rooms one unit apart: each overlaps its four neighbours and no three overlap, so the union's area is
+    // every room's area less one overlap for each pair of neighbours.
+    constexpr int side = 32;
+    PolyLineList rooms;
+    for (int row = 0; row < side; ++row)
+        for (int column = 0; column < side; ++column)
+            rooms.push_back(sharedOutline(room(column, row)));
+    const double roomArea = shoelaceArea(room(0, 0));
+    const double sideways = shoelaceArea(clipConvex(room(0, 0), room(1, 0)));
+    const double upwards = shoelaceArea(clipConvex(room(0, 0), room(0, 1)));
+    const double expected = side * side * roomArea - side * (side - 1) * (sideways + upwards);
+
+    PolyLineList out;
+    PolyOp::Union(rooms, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_NEAR(totalArea(out), expected, 1e-9 * expected);
+    // The gaps between each four rooms stay holes.
+    EXPECT_EQ(holeCount(*out[0]), std::size_t((side - 1) * (side - 1)));
+}
+
+TEST(PolygonOperationsTest, OutlinesCrossingThousandsOfTimesGetAnAnswer)
+{
+    // Two wavy rings of 4000 corners that cross 1000 times: far more splits than a fixed budget of 999 allows.
+    const auto wavy = [](double shift, double wavePhase) {
+        std::vector<location> corners;
+        for (int i = 0; i < 4000; ++i)
+        {
+            const double angle = shift - 2.0 * M_PI * i / 4000.0;
+            const double r = 10.0 + 0.3 * std::sin(500.0 * angle + wavePhase);
+            corners.emplace_back(r * std::cos(angle), r * std::sin(angle));
+        }
+        return corners;
+    };
+    const auto a = wavy(0.0, 0.0);
+    const auto b = wavy(M_PI / 4000.0, M_PI / 2.0);
+    PolyLineList united;
+    PolyOp::Union({sharedOutline(a), sharedOutline(b)}, united);
+    PolyLineList common;
+    PolyOp::Intersection({sharedOutline(a), sharedOutline(b)}, common);
+    ASSERT_EQ(united.size(), 1u);
+    ASSERT_EQ(common.size(), 1u);
+    EXPECT_NEAR(totalArea(united) + totalArea(common), shoelaceArea(a) + shoelaceArea(b), 1e-9 * shoelaceArea(a));
+    EXPECT_GT(totalArea(united), totalArea(common) + 1.0);
+}
+
 } // namespace polyop_test

@@ -259,7 +259,7 @@ public:
     // With object snapping and snapping to end points on: the four corners on the edit surface.
     void getExtraSnappingPoints(SnapInfo& info) const override;
     // The centre, then each edge's start corner (its middle when autoPosition is set) and its middle.
-    void getAttachPoints(std::vector<location>& points, bool autoPosition) const;
+    void getAttachPoints(std::vector<location>& points, bool autoPosition) const override;
     // The one of the four edges near the location.
     std::optional<pvector> getLogicalAxisNearLoc(const location& loc, const TrelmView& view,
                                                  bool ignoreView) const override;

@@ -236,7 +236,7 @@ public:
     {
         genCrossSupport(&partner, out, coincident);
     }
-    void dimensionArcConnect2CAD(sPtr& mark);
+    void dimensionArcConnect2CAD(sPtr& mark) override;
     pvector dimensionArcPVector(sPtr& mark, bool& failed) override;
     void convertLegacyCADBlockInfo(int version, const std::array<long, 4>& indices, sPtr& mark);
 

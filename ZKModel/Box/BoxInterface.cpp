@@ -3,38 +3,111 @@
 #include <cmath>
 #include <vector>
 
-#include "ZKCommon/DrawingContext/drawingContext.h"
 #include "ZKCommon/Geometry/BoundingBox.h"
+#include "ZKCommon/Geometry/Location3.h"
 #include "ZKCommon/Geometry/transform.h"
-#include "ZKCommon/IO/baseIOStream.h"
+#include "ZKCommon/GeneralUtils/Raisers.h"
 #include "ZKCommon/Interfaces/ApplicationStates.h"
-#include "ZKCommon/Numeric/Units.h"
+#include "ZKCommon/Interfaces/Visitor.h"
+#include "ZKModel/CAD/ByLayerColor.h"
+#include "ZKModel/Interfaces/GenPlanInfoDLLInterface.h"
+#include "ZKModel/Material/PlanInformation.h"
 
 namespace box_interface_detail {
-
-constexpr int kAxisInBodyVersion = 1413;
-constexpr int kAllFlagsVersion = 1363;
-constexpr std::uint8_t kLowFlags = 0x0F;
-// Older box records: the radius as a float, the flag byte in its old layout, the fill in separate fields.
-constexpr int kDoubleRadiusVersion = 900;
-constexpr int kFirstFlagByteVersion = 926;
-constexpr int kFirstFillObjectVersion = 929;
-constexpr int kFirstOwnOldCadBitVersion = 945;
-constexpr int kFirstColorInfoVersion = 332;
 
 long normalisedEdgeIndex(long index)
 {
     return ((index % 4) + 4) % 4;
 }
 
+short axisEnd(short end)
+{
+    return end == ENDV ? ENDV : STARTV;
+}
+
 } // namespace box_interface_detail
 
-std::array<location, 4> BoxInterface::getCornerLocs() const
+BoxInterface::BoxInterface()
+{
+    setCornerRadius(0.0);
+}
+
+BoxInterface::BoxInterface(const BoxInterface& source)
+    : Streamable(source), CADObject(source), FillInterface(source), SnapObject(source), DimensionableInterface(source),
+      mAxis(source.mAxis), mWidth(source.mWidth), cornerRadius(source.cornerRadius),
+      boxFlags(source.boxFlags), mFill(source.mFill)
+{
+}
+
+BoxInterface& BoxInterface::operator=(const BoxInterface& source)
+{
+    CADObject::operator=(source);
+    mAxis = source.mAxis;
+    mWidth = source.mWidth;
+    cornerRadius = source.cornerRadius;
+    boxFlags = source.boxFlags;
+    mFill = source.mFill;
+    cachedBounds.reset();
+    return *this;
+}
+
+BoxInterface::~BoxInterface() = default;
+
+// ---- Geometry
+
+void BoxInterface::setAxis(const pvector& axis)
+{
+    mAxis = axis;
+    cachedBounds.reset();
+}
+
+void BoxInterface::setAxis(const location& start, const location& end)
+{
+    mAxis.moveTo(start, end);
+    cachedBounds.reset();
+}
+
+void BoxInterface::setWidth(double width)
+{
+    mWidth = width;
+    cachedBounds.reset();
+}
+
+double BoxInterface::getAspectRatio() const
+{
+    const double length = getLength();
+    return length == 0.0 ? 0.0 : mWidth / length;
+}
+
+std::array<location, 4> BoxInterface::squareCorners() const
 {
     const vector halfAcross = mAxis.vec.unitVectLeft() * (mWidth / 2.0);
     const location start = mAxis.start;
     const location end = mAxis.getLoc(1);
     return {start + halfAcross, end + halfAcross, end - halfAcross, start - halfAcross};
+}
+
+std::array<location, 4> BoxInterface::getCornerLocs() const
+{
+    std::array<location, 4> corners = squareCorners();
+    if (!hasBoxFlag(slantedBox))
+        return corners;
+    const vector slant = mAxis.vec.unitVector() * cornerRadius;
+    corners[0] = corners[0] - slant;
+    corners[1] = corners[1] - slant;
+    corners[2] = corners[2] + slant;
+    corners[3] = corners[3] + slant;
+    return corners;
+}
+
+void BoxInterface::setCornerLocs(const std::vector<location>& cornerLocs)
+{
+    ZK_THROW_UNLESS(cornerLocs.size() == 4);
+    const location start = pvector(cornerLocs[3], cornerLocs[0]).getMidPt();
+    const location end = pvector(cornerLocs[2], cornerLocs[1]).getMidPt();
+    setAxis(start, end);
+    setWidth(vector(cornerLocs[0], cornerLocs[3]).getVectorLength());
+    invalidateObject();
 }
 
 pvector BoxInterface::getEdge(long index) const
@@ -50,21 +123,115 @@ void BoxInterface::move2D(const vector& offset)
     invalidateObject();
 }
 
-void BoxInterface::setBoxFlag(std::uint8_t flag, bool on)
+void BoxInterface::move3(const Vector3& offset)
 {
-    mBoxFlags = on ? static_cast<std::uint8_t>(mBoxFlags | flag) : static_cast<std::uint8_t>(mBoxFlags & ~flag);
+    move2D(vector(offset.getDX(), offset.getDY()));
 }
 
-void BoxInterface::setFillColorIndex(std::uint8_t index)
+// ---- The axis
+
+void BoxInterface::moveAxisEnd(short end, const location& to)
 {
-    ColorInfo colour = mFill.getStoredColor();
+    mAxis.moveLineEnd(box_interface_detail::axisEnd(end), to);
+    invalidateObject();
+}
+
+vector BoxInterface::axisUnitVector(short end) const
+{
+    return mAxis.unitVector(box_interface_detail::axisEnd(end));
+}
+
+vector BoxInterface::axisUnitLeft() const
+{
+    return mAxis.vec.unitVectLeft();
+}
+
+vector BoxInterface::axisUnitRight() const
+{
+    return mAxis.vec.unitVectRight();
+}
+
+bool BoxInterface::reverseAxis()
+{
+    mAxis.reverse();
+    invalidateObject();
+    return true;
+}
+
+double BoxInterface::distAlongAxis(short end, const location& at) const
+{
+    return mAxis.distAlong(box_interface_detail::axisEnd(end), at);
+}
+
+void BoxInterface::extendAxisToLoc(short end, const location& to)
+{
+    mAxis.extendToLoc(box_interface_detail::axisEnd(end), to);
+    invalidateObject();
+}
+
+void BoxInterface::moveEnd(const Surface&, short end, const location& to)
+{
+    moveAxisEnd(end, to);
+}
+
+location BoxInterface::getMoveEnd(const Surface&, short end) const
+{
+    return mAxis.getMoveEnd(box_interface_detail::axisEnd(end));
+}
+
+vector BoxInterface::unitVect(short end, const location&) const
+{
+    return axisUnitVector(end);
+}
+
+// ---- Flags and fill
+
+void BoxInterface::setBoxFlag(std::uint8_t flag, bool on)
+{
+    boxFlags = on ? static_cast<std::uint8_t>(boxFlags | flag) : static_cast<std::uint8_t>(boxFlags & ~flag);
+}
+
+void BoxInterface::setTransparentPattern(bool transparent)
+{
+    const std::uint8_t flags = mFill.getFlags();
+    mFill.setFlags(static_cast<std::uint8_t>(transparent ? (flags | FillObject::kPatternOption)
+                                                         : (flags & ~FillObject::kPatternOption)));
+}
+
+void BoxInterface::setFillColorIndex(ColorIndexChar index)
+{
+    ColorInfo colour = mFill.getFillColor();
     colour.setColorByIndex(index, true);
     mFill.setColor(colour);
 }
 
+void BoxInterface::setFillColor(const RGBColor& colour)
+{
+    ColorInfo stored = mFill.getFillColor();
+    stored.setColor(colour, false);
+    mFill.setColor(stored);
+}
+
+RGBColor BoxInterface::getFillColorRgb() const
+{
+    return byLayerColor(*this, getFillColor());
+}
+
 FillInterface* BoxInterface::getFillInterface()
 {
-    return hasBoxFlag(kInsulationBox) ? nullptr : this;
+    return hasBoxFlag(insulationBox) ? nullptr : this;
+}
+
+// ---- Model object
+
+bool BoxInterface::accept(BaseVisitor& guest)
+{
+    return visitAs(*this, guest) || (guest.catchAll() && CADObject::accept(guest));
+}
+
+bool BoxInterface::accept(BaseVisitor& guest) const
+{
+    return visitAs(*this, guest) || (guest.catchAll() && CADObject::accept(guest));
 }
 
 bool BoxInterface::canEdit() const
@@ -78,60 +245,20 @@ short BoxInterface::updateObject(short how)
     return CADObject::updateObject(how);
 }
 
-void BoxInterface::drawBoxShape(drawingContext& dc) const
+void BoxInterface::invalidateObject()
 {
-    const std::array<location, 4> corners = getCornerLocs();
-    const std::vector<location> outline(corners.begin(), corners.end());
-    if (mFill.getStyle() != 0)
-        dc.paintPattern(outline, static_cast<short>(mFill.getStyle()), mFill.getSpacing() * sm_frac,
-                        mFill.getAngle(), mFill.getFillColor().getColorRGB(), 0.0, 0.0, mFill.getPatternOption());
-    if (hasBoxFlag(kOutlineShown))
-        dc.drawPolygon(outline);
+    CADObject::invalidateObject();
+    cachedBounds.reset();
 }
 
-void BoxInterface::draw(drawingContext& dc)
+void BoxInterface::placeInPlanImpl(basePlan& target, const AssociatedData& data, basePlan* source)
 {
-    drawBoxShape(dc);
-}
-
-baseIOStream& BoxInterface::write(baseIOStream& stream)
-{
-    CADObject::write(stream);
-    mAxis.write(stream);
-    stream << mWidth << mCornerRadius << static_cast<std::uint8_t>(mBoxFlags & kStoredFlags);
-    mFill.write(stream);
-    return stream;
-}
-
-baseIOStream& BoxInterface::read(baseIOStream& stream)
-{
-    namespace detail = box_interface_detail;
-    const int version = stream.getVersion();
-    CADObject::read(stream);
-    if (version >= detail::kAxisInBodyVersion)
-        mAxis.read(stream);
-    stream >> mWidth;
-    readCornerRadius(stream, version);
-    if (version >= detail::kFirstFlagByteVersion)
-        readBoxFlags(stream, version);
-    readLegacyBoxFields(stream, version);
-    if (version >= detail::kFirstFillObjectVersion)
-        mFill.read(stream);
-    invalidateObject();
-    return stream;
-}
-
-void BoxInterface::readBoxFlags(baseIOStream& stream, int version)
-{
-    namespace detail = box_interface_detail;
-    std::uint8_t stored = 0;
-    stream >> stored;
-    if (version < kFirstReadableVersion) {
-        readOldLayoutFlagByte(stored);
-        return;
-    }
-    const std::uint8_t mask = version >= detail::kAllFlagsVersion ? kStoredFlags : detail::kLowFlags;
-    mBoxFlags = static_cast<std::uint8_t>((mBoxFlags & ~mask) | (stored & mask));
+    GenPlanInfoDLLInterface* const into = GenPlanInfoDLLInterface::of(getPlanInformation(target));
+    const GenPlanInfoDLLInterface* const from =
+        GenPlanInfoDLLInterface::of(source != nullptr ? getPlanInformation(*source) : getGenPlanInfo());
+    if (into != nullptr && from != nullptr)
+        into->moveFillPattern(mFill, *from);
+    CADObject::placeInPlanImpl(target, data, source);
 }
 
 // ---- Transforms of the box
@@ -146,8 +273,8 @@ void BoxInterface::vresize(const location& fixedPoint, double xFactor, double yF
 {
     CADObject::vresize(fixedPoint, xFactor, yFactor);
     mAxis.vresize(fixedPoint, xFactor, yFactor);
-    if (mCornerRadius > 0.0)
-        setCornerRadius(mCornerRadius * xFactor);
+    if (cornerRadius > 0.0)
+        setCornerRadius(cornerRadius * xFactor);
     mWidth *= xFactor;
     invalidateObject();
 }
@@ -159,10 +286,29 @@ void BoxInterface::vreflect(const pvector& axis)
     invalidateObject();
 }
 
+// ---- Bounds
+
+const BoundingBox& BoxInterface::getCachedBounds() const
+{
+    if (cachedBounds == nullptr) {
+        auto bounds = std::make_unique<BoundingBox>();
+        for (const location& corner : squareCorners())
+            bounds->include(Location3(corner.pGetx(), corner.pGety(), 0.0));
+        cachedBounds = std::move(bounds);
+    }
+    return *cachedBounds;
+}
+
 void BoxInterface::getBoundingBox(const TrelmView*, BoundingBox& box) const
 {
-    for (const location& corner : getCornerLocs())
-        box.include(Location3(corner.pGetx(), corner.pGety(), 0.0));
+    box.include(getCachedBounds());
+}
+
+bool BoxInterface::isInBoundingBox(const location& point, double tolerance) const
+{
+    const BoundingBox& bounds = getCachedBounds();
+    return point.pGetx() >= bounds.getXmin() - tolerance && point.pGetx() <= bounds.getXmax() + tolerance &&
+           point.pGety() >= bounds.getYmin() - tolerance && point.pGety() <= bounds.getYmax() + tolerance;
 }
 
 bool BoxInterface::isInBoxC(const location& point, double tolerance) const
@@ -170,92 +316,4 @@ bool BoxInterface::isInBoxC(const location& point, double tolerance) const
     const double along = mAxis.distanceAlong(point);
     return std::fabs(mAxis.distanceToSide(point)) < mWidth / 2.0 + tolerance && along > -tolerance &&
            along < getLength() + tolerance;
-}
-
-// ---- Older box records
-
-thread_local std::int16_t BoxInterface::oldpbits = 0;
-
-void BoxInterface::readCornerRadius(baseIOStream& stream, int version)
-{
-    if (version >= box_interface_detail::kDoubleRadiusVersion) {
-        stream >> mCornerRadius;
-        return;
-    }
-    float radius = 0.0F;
-    stream >> radius;
-    mCornerRadius = radius;
-}
-
-void BoxInterface::readOldLayoutFlagByte(std::uint8_t stored)
-{
-    setBoxFlag(kInsulationBox, (stored & 0x01) != 0);
-    setBoxFlag(kDrawDiagonals, (stored & 0x02) != 0);
-    setBoxFlag(kSlantedBox, (stored & 0x04) != 0);
-    setBoxFlag(kOldCadBit, (stored & 0x20) != 0);
-    setFlagB(kModelFlag1, (stored & 0x08) != 0);
-    setFlagB(kModelFlag2, (stored & 0x10) != 0);
-}
-
-void BoxInterface::readLegacyBoxFields(baseIOStream& stream, int version)
-{
-    namespace detail = box_interface_detail;
-    if (version < detail::kFirstOwnOldCadBitVersion)
-        setBoxFlag(kOldCadBit, (oldcadBits & 0x10) != 0);
-    if (version >= detail::kFirstFillObjectVersion)
-        return;
-    std::int16_t angle = 0;
-    std::int16_t spacing = 0;
-    stream >> angle >> spacing;
-    mFill.setAngle(angle);
-    mFill.setSpacing(spacing);
-    if (version < detail::kFirstFlagByteVersion)
-        readLegacyFlagWord(stream);
-    readLegacyFill(stream, version);
-}
-
-void BoxInterface::readLegacyFlagWord(baseIOStream& stream)
-{
-    stream >> oldpbits;
-    setBoxFlag(kInsulationBox, (oldpbits & 0x0002) != 0);
-    setBoxFlag(kDrawDiagonals, (oldpbits & 0x0004) != 0);
-    setBoxFlag(kSlantedBox, (oldpbits & 0x0010) != 0);
-    setTransparentPattern((oldpbits & 0x0020) != 0);
-    setFlagB(kModelFlag1, (oldpbits & 0x0700) != 0);
-    setFlagB(kModelFlag2, (oldpbits & 0x0800) != 0);
-}
-
-void BoxInterface::readLegacyFill(baseIOStream& stream, int version)
-{
-    namespace detail = box_interface_detail;
-    if (version < detail::kDoubleRadiusVersion) {
-        std::uint8_t style = 0;
-        stream >> style;
-        mFill.setStyle(style);
-    } else {
-        std::int16_t style = 0;
-        stream >> style;
-        mFill.setStyle(static_cast<std::uint16_t>(style));
-    }
-    ColorInfo colour;
-    if (version < detail::kFirstColorInfoVersion) {
-        std::uint8_t index = 0;
-        stream >> index;
-        colour.setColorByIndex(index, false);
-    } else {
-        colour.read(stream);
-    }
-    mFill.setColor(colour);
-    if (version >= detail::kFirstFlagByteVersion) {
-        std::uint8_t transparent = 0;
-        stream >> transparent;
-        setTransparentPattern((transparent & 0x01) != 0);
-    }
-}
-
-void BoxInterface::setTransparentPattern(bool transparent)
-{
-    const std::uint8_t flags = mFill.getFlags();
-    mFill.setFlags(static_cast<std::uint8_t>(transparent ? (flags | FillObject::kPatternOption)
-                                                         : (flags & ~FillObject::kPatternOption)));
 }

@@ -1,13 +1,17 @@
 // The marks a box offers to dimension lines: its axis, the line across it, its sides and their start points,
 // and its centre.
 
+#include <cmath>
+
 #include "ZKCommon/GeneralUtils/Raisers.h"
+#include "ZKCommon/Interfaces/ApplicationStates.h"
 #include "ZKModel/Box/BoxInterface.h"
 #include "ZKModel/Dimension/DimenMarkType.h"
 #include "ZKModel/Dimension/DimensioningHelper.h"
 #include "ZKModel/Dimension/dimenLine.h"
 #include "ZKModel/Dimension/dimenLineDefaults.h"
 #include "ZKModel/Dimension/dimenMark.h"
+#include "ZKModel/Dimension/sPtr.h"
 #include "ZKModel/Interfaces/TrelmViewDLLInterface.h"
 
 namespace box_interface_dimensions_detail {
@@ -130,5 +134,35 @@ void BoxInterface::loadSideDimenMarks(dimenLine& line, const TrelmView& view, bo
         const pvector current = getSide(side);
         loadDimenMark(view, line, side, current, previous, ends ? 1 : 0);
         previous = current;
+    }
+}
+
+void BoxInterface::createTempDimension(std::list<dimenLine*>& out, Edit& edit)
+{
+    DimensioningHelper::createTempCADDimension(out, *this, edit, "ZKModel/Box/BoxInterface", __LINE__);
+}
+
+void BoxInterface::dimensionArcConnect(sPtr& mark, const location& at, Line*)
+{
+    mark.setInfo(this, at);
+}
+
+pvector BoxInterface::dimensionArcPVector(sPtr& mark, bool&)
+{
+    return getSide(mark.getEdgeIndex());
+}
+
+void BoxInterface::dimensionArcConnect2CAD(sPtr& mark)
+{
+    const location at = mark.getLocation();
+    double nearest = std::fabs(ApplicationStates::getSnapDistance());
+    for (long side = 0; side < 4; ++side) {
+        const pvector segment = getSide(side);
+        const double along = segment.distAlong(STARTV, at);
+        const double across = std::fabs(segment.distanceToSide(at));
+        if (along < 0.0 || along > segment.vec.getVectorLength() || across > nearest)
+            continue;
+        nearest = across;
+        mark.setEdgeIndex(static_cast<std::int32_t>(side));
     }
 }

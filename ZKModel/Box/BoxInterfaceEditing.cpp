@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "ZKCommon/Error/MessagingSystem.h"
+#include "ZKCommon/Geometry/Vector3.h"
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKModel/Box/BoxInterface.h"
 #include "ZKModel/Material/ManufacturerObjectInfo.h"
@@ -97,7 +99,7 @@ void BoxInterface::moveEdge(Edit& edit, long edge, double distance)
     const short side = detail::kSideOfEdge[detail::wrappedIndex(edge)];
     const bool across = side == detail::kLeftSide || side == detail::kRightSide;
     const double current = across ? mWidth : getLength();
-    reshape(edit, side, std::max(current + distance, 2.0 * mCornerRadius));
+    reshape(edit, side, std::max(current + distance, 2.0 * cornerRadius));
 }
 
 void BoxInterface::moveCorner(Edit& edit, long corner, const location& to, bool)
@@ -105,14 +107,21 @@ void BoxInterface::moveCorner(Edit& edit, long corner, const location& to, bool)
     namespace detail = box_interface_editing_detail;
     if (!detail::isCornerIndex(corner))
         return;
-    const std::array<location, 4> corners = getCornerLocs();
-    if (scalesOnCornerMove()) {
-        const location& opposite = corners[static_cast<std::size_t>(corner < 2 ? corner + 2 : corner - 2)];
-        const double span = vector(opposite, corners[static_cast<std::size_t>(corner)]).getVectorLength();
-        if (span != 0.0)
-            vresize(opposite, vector(opposite, to).getVectorLength() / span, 0.0);
+    if (!scalesOnCornerMove()) {
+        reshapeToProjection(edit, corner, to);
         return;
     }
+    const std::array<location, 4> corners = getCornerLocs();
+    const location& opposite = corners[static_cast<std::size_t>(corner < 2 ? corner + 2 : corner - 2)];
+    const double span = vector(opposite, corners[static_cast<std::size_t>(corner)]).getVectorLength();
+    if (span != 0.0)
+        vresize(opposite, vector(opposite, to).getVectorLength() / span, 0.0);
+}
+
+void BoxInterface::reshapeToProjection(Edit& edit, long corner, const location& to)
+{
+    namespace detail = box_interface_editing_detail;
+    const std::array<location, 4> corners = getCornerLocs();
     // Both distances are taken before either side moves: moving one pair of sides slides the other pair
     // along itself without changing the distance across it.
     const pvector alongLeft(corners[0], corners[1]);
@@ -149,14 +158,15 @@ bool BoxInterface::reshapeBox(const location& a, const location& b)
     const double bottom = std::min(a.pGety(), b.pGety());
     const location middle(left + dx / 2.0, bottom + dy / 2.0);
     if (dx <= 0.0 || dy <= 0.0) {
-        move2D(vector(getCenter(), middle));
+        move3(Vector3(vector(getCenter(), middle), 0.0));
         return false;
     }
-    const bool alongX = hasBoxFlag(kInsulationBox) && dy < dx;
+    const bool alongX = hasBoxFlag(insulationBox) && dy < dx;
     const location start = alongX ? location(left, middle.pGety()) : location(middle.pGetx(), bottom + dy);
     const location end = alongX ? location(left + dx, middle.pGety()) : location(middle.pGetx(), bottom);
+    setAxis(start, mAxis.getLoc(ENDV));
     setAxis(start, end);
-    mWidth = alongX ? dy : dx;
+    setWidth(alongX ? dy : dx);
     invalidateObject();
     return true;
 }
@@ -169,14 +179,19 @@ void BoxInterface::concentric(double distance)
     const location start = mAxis.start + direction * (-distance);
     // A length that turns negative reverses the axis, which then runs back from the same start.
     setAxis(start, start + direction * (getLength() + 2.0 * distance));
-    if (mCornerRadius > 0.0 && !hasBoxFlag(kSlantedBox))
-        setCornerRadius(mCornerRadius + distance);
+    if (cornerRadius > 0.0 && !hasBoxFlag(slantedBox))
+        setCornerRadius(cornerRadius + distance);
     mWidth += 2.0 * distance;
     invalidateObject();
 }
 
 void BoxInterface::setLoc(short which, const location& to)
 {
+    if (which != STARTV && which != ENDV) {
+        error::MessagingSystem::control().notifyAssert("ZKModel/Box/BoxInterface", __LINE__, -1,
+                                                       "which == STARTV || which == ENDV");
+        return;
+    }
     pvector axis = mAxis;
     axis.setLoc(which, to);
     setAxis(axis);

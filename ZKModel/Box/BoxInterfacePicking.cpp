@@ -68,17 +68,6 @@ bool isPickCenterMode(std::int32_t mode)
 
 } // namespace box_picking_detail
 
-bool BoxInterface::isInBoundingBox(const location& point, double tolerance) const
-{
-    const std::array<location, 4> corners = getCornerLocs();
-    const auto [left, right] = std::minmax_element(corners.begin(), corners.end(),
-                                                   [](const location& a, const location& b) { return a.pGetx() < b.pGetx(); });
-    const auto [bottom, top] = std::minmax_element(corners.begin(), corners.end(),
-                                                   [](const location& a, const location& b) { return a.pGety() < b.pGety(); });
-    return point.pGetx() >= left->pGetx() - tolerance && point.pGetx() <= right->pGetx() + tolerance &&
-           point.pGety() >= bottom->pGety() - tolerance && point.pGety() <= top->pGety() + tolerance;
-}
-
 bool BoxInterface::findObjectTrivialReject(const FindInfoParameters& search, FindInfoResult& result) const
 {
     if (!search.mTrivialReject)
@@ -116,7 +105,7 @@ void BoxInterface::checkPickCenter(const FindInfoParameters& search, FindInfoRes
 
 bool BoxInterface::canPickCenter() const
 {
-    return getFillType() != 0 || hasBoxFlag(kInsulationBox) || hasBoxFlag(kDrawDiagonals);
+    return getFillType() != 0 || hasBoxFlag(insulationBox) || hasBoxFlag(drawDiagonals);
 }
 
 // ---- Selecting by a rectangle

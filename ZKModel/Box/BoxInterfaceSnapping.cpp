@@ -5,9 +5,15 @@
 #include <cmath>
 #include <memory>
 
+#include "ZKCommon/Geometry/Location3.h"
 #include "ZKModel/Box/BoxInterface.h"
 #include "ZKModel/CAD/Line.h"
+#include "ZKModel/Shape/Surface.h"
+#include "ZKModel/Snapping/GenericSnapAlgorithm.h"
+#include "ZKModel/Snapping/SnapInfo.h"
 #include "ZKModel/Snapping/SnappingExtensionLine.h"
+#include "ZKModel/Snapping/SnappingHelper.h"
+#include "ZKModel/Snapping/SnappingPoint.h"
 
 namespace box_snapping_detail {
 
@@ -129,4 +135,40 @@ SnapObject::ExtensionList BoxInterface::getSnapExtensions2D(SnapFilter kind, con
         break;
     }
     return result;
+}
+
+void BoxInterface::getExtraSnappingPoints(SnapInfo& info) const
+{
+    if (!SnappingHelper::isEndPointObjectSnapOn())
+        return;
+    const Surface surface = makeSnapEditSurface();
+    SnapAlgorithmList endPointsOnly;
+    endPointsOnly.push_back(new GenericSnapAlgorithm(kEndPointSnap));
+    for (const location& corner : getCornerLocs()) {
+        Location3 at = surface.fromParametric(corner);
+        at += info.moveOffset;
+        SnappingPoint snapping;
+        snapping.setup3DSnappingPoint(this, at);
+        snapping.setSnapAlgorithms(endPointsOnly);
+        info.snappingPoints.push_back(snapping);
+    }
+}
+
+void BoxInterface::getAttachPoints(std::vector<location>& points, bool autoPosition) const
+{
+    points.push_back(getCenter());
+    for (long edge = 0; edge < numEdges(); ++edge) {
+        const pvector side = getEdge(edge);
+        points.push_back(autoPosition ? side.getMidPt() : side.start);
+        points.push_back(side.getMidPt());
+    }
+}
+
+std::optional<pvector> BoxInterface::getLogicalAxisNearLoc(const location& loc, const TrelmView& view,
+                                                           bool ignoreView) const
+{
+    std::vector<pvector> edges;
+    for (long edge = 0; edge < numEdges(); ++edge)
+        edges.push_back(getEdge(edge));
+    return getLogicalAxisNearPVectorArray(edges, loc, view, true, false, ignoreView);
 }

@@ -61,6 +61,14 @@ void drawXORHighlightFill(drawingContext& context, const std::vector<Line*>& lin
     drawXORHighlightFill(context, edit_highlight_detail::chainOutline(lines), pen, fill);
 }
 
+RGBColor selectionHighlightColor()
+{
+    PrefSet& prefs = PreferenceEngine::getThePrefs().getAllPreferencesDeprecated();
+    if (!prefs.contains(prefSelectionHighlightColor))
+        return RGBColor(224, 224, 224);
+    return prefs.getValue<RGBColor>(prefSelectionHighlightColor);
+}
+
 RGBColor computeTransparentColor()
 {
     RGBColor colour =

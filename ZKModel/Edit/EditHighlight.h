@@ -16,5 +16,7 @@ void drawXORHighlightFill(drawingContext& context, const std::vector<location>& 
 // The same for the outline of a chain of edges, arcs drawn as runs of points.
 void drawXORHighlightFill(drawingContext& context, const std::vector<Line*>& lines, const RGBColor& pen,
                           const RGBColor& fill);
+// The preference "Selection Highlight Color" (224, 224, 224 while it is not registered).
+RGBColor selectionHighlightColor();
 // The background colour preference one step off in red (254 for a red of 255).
 RGBColor computeTransparentColor();

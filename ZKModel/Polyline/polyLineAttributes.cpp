@@ -8,10 +8,8 @@
 #include <stdexcept>
 
 #include "ZKCommon/IDManager/RelativeReference.h"
-#include "ZKCommon/Layer/layerGroup.h"
-#include "ZKCommon/Layer/layerSet.h"
 #include "ZKCommon/Layer/layerSpec.h"
-#include "ZKModel/CAD/picture.h"
+#include "ZKModel/CAD/ByLayerColor.h"
 
 namespace polyline_attributes_detail {
 
@@ -84,12 +82,7 @@ void polyLine::setFillColor(const RGBColor& rgb)
 
 RGBColor polyLine::getFillColorRgb() const
 {
-    const ColorInfo colour = getFillColor();
-    if (!colour.isDefaultColor())
-        return colour.getColorRGB();
-    if (getPicture() == nullptr)
-        return RGBColor(0, 0, 0);
-    return getPicture()->getLayerGroup().getLayerSet().getLayer(getRawLayerIndex()).getColor();
+    return byLayerColor(*this, getFillColor());
 }
 
 NVPublisher::NVPairMap& polyLine::getNVPairMapImpl() const

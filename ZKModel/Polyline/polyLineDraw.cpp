@@ -10,8 +10,6 @@
 #include "ZKCommon/DrawingContext/drawingContext.h"
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/GeneralUtils/Raisers.h"
-#include "ZKCommon/Preferences/PreferenceEngine.h"
-#include "ZKCommon/Preferences/PreferenceIds.h"
 #include "ZKModel/CAD/Line.h"
 #include "ZKModel/Edit/EditHighlight.h"
 #include "ZKModel/Polyline/polyLine.h"
@@ -19,17 +17,6 @@
 #include "ZKModel/Polyline/spline.h"
 
 namespace poly_line_draw_detail {
-
-// The default of the selection highlight colour, used while the preference is not registered.
-const RGBColor kDefaultSelectionColour(224, 224, 224);
-
-RGBColor selectionHighlightColour()
-{
-    PrefSet& prefs = PreferenceEngine::getThePrefs().getAllPreferencesDeprecated();
-    if (!prefs.contains(prefSelectionHighlightColor))
-        return kDefaultSelectionColour;
-    return prefs.getValue<RGBColor>(prefSelectionHighlightColor);
-}
 
 // What holds for the whole outline while it is drawn.
 struct OutlineFlags
@@ -258,7 +245,7 @@ void polyLine::drawSelectionFill(drawingContext& dc, bool asHole) const
         return;
     }
     const RGBColor colour = asHole && isContained() ? computeTransparentColor()
-                                                    : poly_line_draw_detail::selectionHighlightColour();
+                                                    : selectionHighlightColor();
     std::vector<Line*> edges;
     for (long index = 0; index < numEdges(); ++index)
         if (Line* edge = getEdgePtr(index))

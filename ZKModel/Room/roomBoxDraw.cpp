@@ -155,7 +155,7 @@ void roomBox::drawRoundedShape(drawingContext& dc) const
     if (fill.getStyle() != 0)
         dc.paintPattern(outline, static_cast<short>(fill.getStyle()), fill.getSpacing() * sm_frac, fill.getAngle(),
                         fill.getFillColor().getColorRGB(), 0.0, 0.0, fill.getPatternOption());
-    if (hasBoxFlag(kOutlineShown))
+    if (hasBoxFlag(outlineShown))
         dc.drawPolygon(outline);
 }
 

@@ -9,12 +9,19 @@
 #include <gtest/gtest.h>
 
 #include "ZKCommon/Error/ArtException.h"
+#include "ZKCommon/Interfaces/ApplicationStates.h"
+#include "ZKModel/Box/CadRect.h"
+#include "ZKModel/Dimension/DimensioningHelper.h"
+#include "ZKModel/Dimension/TemporaryDimensionDefaults.h"
 #include "ZKModel/Dimension/dimenMark.h"
+#include "ZKModel/Dimension/sPtr.h"
 #include "ZKModel/Printing/pictframe.h"
 #include "ZKModel/Room/roomBox.h"
 #include "ZKModel/tests/support/DimensionDefaultsTestSupport.h"
 #include "ZKModel/tests/support/DimensionPointsTestSupport.h"
+#include "ZKModel/tests/support/EditTestSupport.h"
 #include "ZKModel/tests/support/RoomTestSupport.h"
+#include "ZKModel/tests/support/WindContextTestSupport.h"
 
 namespace box_interface_dimensions_test {
 
@@ -220,6 +227,71 @@ TEST_F(BoxInterfaceDimensionsTest, APrintFrameOffersItsSidesOnlyWhileTheSheetIsS
         EXPECT_EQ(kindsOf(line), (shown ? std::vector<std::int32_t>{5, 4} : std::vector<std::int32_t>{}))
             << (shown ? "sheet shown" : "sheet hidden");
     }
+}
+
+TEST(BoxInterfaceAngularDimensionTest, TheReferenceTakesTheNearestSideWithinTheSnapDistance)
+{
+    struct Case
+    {
+        std::string name;
+        location at;
+        std::int32_t side;
+    };
+    const std::vector<Case> cases = {
+        {"on the left side", {8, 5.5}, 0},
+        {"on the right side", {8, -4.2}, 1},
+        {"on the start edge", {-0.5, 1}, 2},
+        {"nearer the end edge than the left side", {19.6, 4}, 3},
+        {"too far from every side", {8, 7}, sPtr::kNoEdge},
+        {"beyond the ends of the sides", {25, 5}, sPtr::kNoEdge},
+    };
+    const double savedSnap = ApplicationStates::getSnapDistance();
+    ApplicationStates::setSnapDistance(-1.5); // a magnitude
+    for (const Case& c : cases) {
+        roomBox box = standardBox();
+        sPtr mark;
+        mark.setLocation(c.at);
+        box.dimensionArcConnect2CAD(mark);
+        EXPECT_EQ(mark.getEdgeIndex(), c.side) << c.name;
+        bool valid = true;
+        if (c.side != sPtr::kNoEdge) {
+            const pvector side = box.dimensionArcPVector(mark, valid);
+            EXPECT_EQ(side.start, box.getSide(c.side).start) << c.name;
+        }
+    }
+    ApplicationStates::setSnapDistance(savedSnap);
+}
+
+genPlanInfo* planInformation()
+{
+    static int tag = 0;
+    return reinterpret_cast<genPlanInfo*>(&tag);
+}
+
+TEST(BoxInterfaceTempDimensionTest, TheHelperMeasuresTheBoxAndNeedsPlanInformation)
+{
+    TemporaryDimensionDefaults defaults;
+    defaults.setMarkCADInside(true);
+    TemporaryDimensionDefaults::installLookup(
+        [&defaults](const genPlanInfo& info) { return &info == planInformation() ? &defaults : nullptr; });
+    std::vector<std::pair<CADObject*, bool>> requests;
+    DimensioningHelper::installTempCADDimensionMaker(
+        [&requests](std::list<dimenLine*>&, CADObject& object, TrelmView&, const location&, Line*, long,
+                    bool markInside) { requests.emplace_back(&object, markInside); });
+    wind_context_test_support::TestView view;
+    edit_test_support::FakeEdit edit;
+    edit.view = &view;
+    CadRect box;
+    std::list<dimenLine*> out;
+    EXPECT_THROW(box.createTempDimension(out, edit), ArtException) << "no plan information";
+    EXPECT_TRUE(requests.empty());
+    edit.genInfo = planInformation();
+    box.createTempDimension(out, edit);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].first, &box);
+    EXPECT_TRUE(requests[0].second);
+    TemporaryDimensionDefaults::installLookup({});
+    DimensioningHelper::installTempCADDimensionMaker({});
 }
 
 } // namespace box_interface_dimensions_test

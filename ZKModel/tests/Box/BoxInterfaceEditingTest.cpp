@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "ZKCommon/Numeric/Units.h"
+#include "ZKCommon/tests/support/MessagingTestSupport.h"
+#include "ZKModel/Box/CadRect.h"
 #include "ZKModel/Room/roomBox.h"
 #include "ZKModel/tests/support/EditTestSupport.h"
 
@@ -219,7 +221,7 @@ TEST(BoxInterfaceEditingTest, ADraggedRectangleSetsTheBoxOrOnlyMovesItWhenFlat)
     };
     for (const Case& c : cases) {
         roomBox box = standardBox();
-        box.setBoxFlag(BoxInterface::kInsulationBox, c.insulation);
+        box.setBoxFlag(BoxInterface::insulationBox, c.insulation);
         EXPECT_EQ(box.reshapeBox(c.a, c.b), c.reshaped) << c.name;
         expectShape(box, c.expected, c.name);
     }
@@ -240,7 +242,7 @@ TEST(BoxInterfaceEditingTest, AnOffsetGrowsEverySide)
     const std::vector<Case> cases = {
         {"out by 2 with the rounding", 2, 9, 0, false, {{-2, 0}, {22, 0}, 14}, 11},
         {"in by 6 leaves a negative width", -6, 0, 0, false, {{6, 0}, {14, 0}, -2}, 0},
-        {"a slanted box keeps its radius", 2, 9, BoxInterface::kSlantedBox, false, {{-2, 0}, {22, 0}, 14}, 9},
+        {"a slanted box keeps its radius", 2, 9, BoxInterface::slantedBox, false, {{-2, 0}, {22, 0}, 14}, 9},
         {"a length past zero turns the axis round", -12, 0, 0, false, {{12, 0}, {8, 0}, -14}, 0},
         {"an object that keeps its place", 2, 9, 0, true, {{0, 0}, {20, 0}, 10}, 9},
     };
@@ -262,6 +264,24 @@ TEST(BoxInterfaceEditingTest, EitherEndOfTheAxisMovesAlone)
     expectShape(box, {{0, 4}, {20, 0}, 10}, "start");
     box.setLoc(ENDV, location(30, 4));
     expectShape(box, {{0, 4}, {30, 4}, 10}, "end");
+
+    messaging_test_support::RecordingScene reports;
+    box.setLoc(2, location(50, 50));
+    expectShape(box, {{0, 4}, {30, 4}, 10}, "no third end");
+    const std::vector<error::MessageInformation> shown = reports.shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].mMessage.find("which == STARTV || which == ENDV"), std::string::npos) << shown[0].mMessage;
+}
+
+TEST(BoxInterfaceEditingTest, AWidthOffsetBelowZeroIsMadePositiveByTheNextUpdate)
+{
+    CadRect box;
+    box.setAxis(location(0, 0), location(20, 0));
+    box.setWidth(10.0);
+    box.concentric(-6.0);
+    EXPECT_DOUBLE_EQ(box.getWidth(), -2.0);
+    box.updateObject(0);
+    EXPECT_DOUBLE_EQ(box.getWidth(), 2.0);
 }
 
 } // namespace box_interface_editing_test

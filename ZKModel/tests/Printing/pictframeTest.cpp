@@ -43,15 +43,15 @@ public:
     std::vector<WallDLLInterface*> findWallsAt(const location&) const override { return {}; }
 };
 
-// Records the outlines drawn, through the view it is given.
+// Records the outline lines drawn, through the view it is given.
 class FrameContext : public drawing_context_test::TestContext
 {
 public:
-    void drawPolygon(const std::vector<location>& points) override { outlines.push_back(points); }
+    void drawLine(const location& from, const location& to) override { lines.emplace_back(from, to); }
     TrelmViewBase* getViewPtr() const override { return view; }
 
     TrelmViewBase* view = nullptr;
-    std::vector<std::vector<location>> outlines;
+    std::vector<std::pair<location, location>> lines;
 };
 
 Bytes bytesOf(const std::function<void(baseIOStream&)>& writeTo)
@@ -212,22 +212,21 @@ TEST_F(PictframeTest, DrawsItsBoxInBlackUnlessHiddenOrTheExportLayerIsOverridden
     frame->setColorInfo(ColorInfo(RGBColor(10, 200, 30), true));
     FrameContext context;
     frame->draw(context);
-    EXPECT_TRUE(context.outlines.empty()) << "a context without a view draws nothing";
+    EXPECT_TRUE(context.lines.empty()) << "a context without a view draws nothing";
 
     context.view = &view;
     context.exportOverride = true;
     frame->draw(context);
-    EXPECT_TRUE(context.outlines.empty());
+    EXPECT_TRUE(context.lines.empty());
 
     context.exportOverride = false;
     plan.getSheetSetupInfo().setShowSheet(false);
     frame->draw(context);
-    EXPECT_TRUE(context.outlines.empty());
+    EXPECT_TRUE(context.lines.empty());
 
     plan.getSheetSetupInfo().setShowSheet(true);
     frame->draw(context);
-    ASSERT_EQ(context.outlines.size(), 1u);
-    EXPECT_EQ(context.outlines[0].size(), 4u);
+    EXPECT_EQ(context.lines.size(), 4u) << "the four sides of the frame";
     EXPECT_EQ(frame->getColorInfo(), ColorInfo(RGBColor(0, 0, 0), false));
 }
 

@@ -221,7 +221,7 @@ TEST(RoomBoxTest, TheFillIsEditedThroughTheBoxUnlessItIsInsulation)
     fill->setFillObject(hatch);
     EXPECT_EQ(4, box.getFillType());
 
-    box.setBoxFlag(BoxInterface::kInsulationBox, true);
+    box.setBoxFlag(BoxInterface::insulationBox, true);
     EXPECT_EQ(nullptr, asObject.getFillInterface()) << "even with a fill type";
 }
 

@@ -7,6 +7,7 @@
 #include "ZKModel/Plan/cadPlan.h"
 #include "ZKModel/Plan/legacyPlanIOInfo.h"
 #include "source/Document.h"
+#include "source/FreePlanObject.h"
 #include "source/GenPlanInfo.h"
 #include "source/Room/Room.h"
 #include "source/Wall/Wall.h"
@@ -83,6 +84,9 @@ void plan::clearContents()
 
 void plan::deleteObjects()
 {
+    while (!freeObjects.empty())
+        freeObjects.pop_back();
+    releasedFreeObjects.clear();
     clearDimList();
     invalidatePlan3D();
     deleteList(cadPlans);
@@ -241,6 +245,44 @@ void plan::addOwnedObject(lobject* object)
         return;
     object->setBasePlanPtr(this);
     ownedObjects.push_back(object);
+}
+
+// ---- Free objects
+
+std::vector<std::unique_ptr<FreePlanObject>>::iterator plan::findFreeObject(const lobject* object)
+{
+    return std::find_if(freeObjects.begin(), freeObjects.end(),
+                        [object](const std::unique_ptr<FreePlanObject>& entry) { return entry->getObject() == object; });
+}
+
+void plan::addFreeObject(lobject* object, std::int32_t arg)
+{
+    if (object == nullptr || !object->canHaveParent() || findFreeObject(object) != freeObjects.end())
+        return;
+    freeObjects.push_back(std::make_unique<FreePlanObject>(*this, *object, arg, true));
+}
+
+void plan::moveFreeObjectTo(plan& other, FreePlanObject* entry)
+{
+    auto const found = std::find_if(freeObjects.begin(), freeObjects.end(),
+                                    [entry](const std::unique_ptr<FreePlanObject>& held) { return held.get() == entry; });
+    if (found == freeObjects.end())
+        return;
+    std::unique_ptr<FreePlanObject> moving = std::move(*found);
+    freeObjects.erase(found);
+    if (lobject* const object = moving->getObject())
+        object->associateWithDocument(other.getDocument(), &getDocument());
+    moving->setPlan(other);
+    other.freeObjects.push_back(std::move(moving));
+}
+
+void plan::removeFreeObject(lobject* object)
+{
+    auto const found = findFreeObject(object);
+    if (found == freeObjects.end())
+        return;
+    releasedFreeObjects.push_back(std::shared_ptr<FreePlanObject>(std::move(*found)));
+    freeObjects.erase(found);
 }
 
 // ---- Default objects of older files

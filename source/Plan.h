@@ -29,6 +29,7 @@
 #include <vector>
 
 class Document;
+class FreePlanObject;
 class Platform;
 class Room;
 class Wall;
@@ -96,6 +97,15 @@ public:
     void addDistinctObject(lobject* object, bool final);
     // The default kind of a model object; 0 for none.
     static int getDefaultKindOf(const lobject& object);
+    // Holds an object that can have a parent but stands free on the floor (once; other objects are left
+    // alone).
+    void addFreeObject(lobject* object, std::int32_t arg);
+    // Moves the hold to the other floor; the object follows to the other floor's document.
+    void moveFreeObjectTo(plan& other, FreePlanObject* entry);
+    // Lets go of the object's hold, which stays alive among the released holds while something refers to it.
+    void removeFreeObject(lobject* object);
+    const std::vector<std::unique_ptr<FreePlanObject>>& getFreeObjects() const { return freeObjects; }
+    const std::vector<std::shared_ptr<FreePlanObject>>& getReleasedFreeObjects() const { return releasedFreeObjects; }
     // Puts an object that an older file held where it is not kept any more aside.
     void setAside(BaseObject* object) { setAsideObjects.add(object); }
 
@@ -160,6 +170,7 @@ public:
 private:
     // Everything clearContents deletes, the cameras of the floor aside.
     void deleteObjects();
+    std::vector<std::unique_ptr<FreePlanObject>>::iterator findFreeObject(const lobject* object);
     void deleteCabinets();
     void deleteRooms();
     void deleteListedObjects();
@@ -200,6 +211,8 @@ private:
     bool roomUpdateBusy = false;
     std::list<opening*> workListBelow;
     std::list<opening*> workListAbove;
+    std::vector<std::unique_ptr<FreePlanObject>> freeObjects;
+    std::vector<std::shared_ptr<FreePlanObject>> releasedFreeObjects;
     std::unique_ptr<legacyPlanIOInfo> legacyIOInfo;
     std::list<lobject*> legacyDefaults;
     std::set<int> legacyDefaultKinds;

@@ -1,6 +1,7 @@
 #include "source/Plan.h"
 
 #include "ZKCommon/Error/ArtException.h"
+#include "source/FreePlanObject.h"
 #include "source/Wall/Wall.h"
 #include "source/cabinet.h"
 #include "source/cadDetail.h"
@@ -13,6 +14,13 @@
 #include <vector>
 
 namespace {
+
+// A wall that could have a parent.
+class FreeWall : public Wall
+{
+public:
+    bool canHaveParent() const override { return true; }
+};
 
 class PlanStorageTest : public document_test_support::DocumentTest
 {
@@ -177,6 +185,41 @@ TEST_F(PlanStorageTest, MarkedWallsAreDeletedAndOwnedObjectsJoinTheFloor)
     floor->addOwnedObject(nullptr);
     EXPECT_EQ(floor->getOwnedObjects(), std::vector<lobject*>{owned});
     EXPECT_EQ(owned->getBasePlanPtr(), floor.get());
+}
+
+TEST_F(PlanStorageTest, FreeObjectsAreHeldOnceReleasedAndMoved)
+{
+    Wall bound;
+    FreeWall loose;
+    FreeWall other2;
+    floor->addFreeObject(&bound, 7);
+    floor->addFreeObject(&loose, 7);
+    floor->addFreeObject(&loose, 8);
+    floor->addFreeObject(&other2, 9);
+    ASSERT_EQ(floor->getFreeObjects().size(), 2U);
+    FreePlanObject* const hold = floor->getFreeObjects().front().get();
+    EXPECT_EQ(hold->getObject(), &loose);
+    EXPECT_EQ(hold->getPlan(), floor.get());
+    EXPECT_EQ(hold->getValue(), 7);
+    EXPECT_TRUE(hold->getFlag());
+
+    floor->moveFreeObjectTo(other, hold);
+    EXPECT_EQ(floor->getFreeObjects().size(), 1U);
+    ASSERT_EQ(other.getFreeObjects().size(), 1U);
+    EXPECT_EQ(other.getFreeObjects().front().get(), hold);
+    EXPECT_EQ(hold->getPlan(), &other);
+
+    floor->removeFreeObject(&loose); // held by the other floor now
+    EXPECT_TRUE(floor->getReleasedFreeObjects().empty());
+    floor->removeFreeObject(&other2);
+    EXPECT_TRUE(floor->getFreeObjects().empty());
+    ASSERT_EQ(floor->getReleasedFreeObjects().size(), 1U);
+    EXPECT_EQ(floor->getReleasedFreeObjects().front()->getObject(), &other2);
+
+    floor->clearContents();
+    EXPECT_TRUE(floor->getReleasedFreeObjects().empty());
+    other.clearContents();
+    EXPECT_TRUE(other.getFreeObjects().empty());
 }
 
 } // namespace

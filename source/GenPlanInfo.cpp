@@ -28,6 +28,8 @@ namespace gen_plan_info_detail {
 
 constexpr const char* kSourcePath = "source/GenPlanInfo";
 constexpr int kDefaultScheduleLine = 2541;
+constexpr int kMissingPatternTableLine = 2177;
+constexpr long kBadPatternIndexError = 314007943;
 
 std::string applicationTitleText()
 {
@@ -67,6 +69,7 @@ genPlanInfo::genPlanInfo(Document& document)
 
 genPlanInfo::~genPlanInfo()
 {
+    filePatterns.reset();
     legacyFontTable.reset();
     mWallFrameSpec.reset();
     blocks.deleteAll();
@@ -142,6 +145,30 @@ bool genPlanInfo::matchFillPattern(FillObject&, const GenPlanInfoDLLInterface&) 
 bool genPlanInfo::addLegacyMaterial(std::shared_ptr<matDesc>& desc, pictIO&, bool)
 {
     return insertMaterial(desc, false);
+}
+
+// ---- Fill patterns read from pattern files
+
+filePattern* genPlanInfo::getFilePattern(int index) const
+{
+    namespace d = gen_plan_info_detail;
+    if (!filePatterns) {
+        error::MessagingSystem::control().notifyAssert(d::kSourcePath, d::kMissingPatternTableLine, -1,
+                                                       std::string("filePat != NULL"));
+        return nullptr;
+    }
+    if (index < 0 || static_cast<std::size_t>(index) >= filePatterns->size()) {
+        error::MessagingSystem::control().internalErrorDisplay(d::kSourcePath, __LINE__, d::kBadPatternIndexError);
+        return nullptr;
+    }
+    return &(*filePatterns)[static_cast<std::size_t>(index)];
+}
+
+FilePatternTable& genPlanInfo::getFilePatterns()
+{
+    if (!filePatterns)
+        filePatterns = std::make_unique<FilePatternTable>();
+    return *filePatterns;
 }
 
 // ---- Wall types

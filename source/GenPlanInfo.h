@@ -19,6 +19,7 @@
 #include "ZKModel/Containers/SparsePtrArray.h"
 #include "ZKModel/Interfaces/GenPlanInfoDLLInterface.h"
 #include "ZKModel/Material/MaterialLayers.h"
+#include "ZKModel/Pattern/filePattern.h"
 #include "ZKModel/Plan/subDocInfo.h"
 #include "source/MaterialTable.h"
 #include "source/activitySession.h"
@@ -125,6 +126,13 @@ public:
     // Makes a default wall framing specification when there is none; true when it made one.
     bool ensureWallFrameSpec();
     wallFrameSpec* getWallFrameSpec() const { return mWallFrameSpec.get(); }
+
+    // ---- Fill patterns read from pattern files
+    // The pattern at the index; null with an internal error for an index outside the table, and null with an
+    // assertion while the plan keeps no table.
+    filePattern* getFilePattern(int index) const;
+    // The table, made on first use.
+    FilePatternTable& getFilePatterns();
 
     // ---- Material table
     std::size_t getNumMaterials() const { return materials.size(); }
@@ -266,6 +274,7 @@ private:
     SparsePtrArray<cadBlock*> blocks;
     std::uint8_t transientFlag = 0;
     std::uint8_t pruneUnusedBlocks = 1;
+    std::unique_ptr<FilePatternTable> filePatterns;
     std::unique_ptr<editGrid> coarseGrid;
     std::unique_ptr<editGrid> fineGrid;
     std::unique_ptr<MainLayerGroup> layerGroup;

@@ -146,6 +146,19 @@ TEST_F(GenPlanInfoTest, CommandsOfTheDefaultsDialogs)
     EXPECT_EQ(genPlanInfo::annotationDefaultsListName(3), "Callout");
 }
 
+TEST_F(GenPlanInfoTest, FilePatternsOutsideTheTableAreReported)
+{
+    std::shared_ptr<Document> document = documentWithInfo();
+    genPlanInfo& info = *document->getGenInfo();
+    EXPECT_EQ(info.getFilePattern(0), nullptr);
+    EXPECT_EQ(shown.ids(), std::vector<long>{-1}); // "filePat != NULL"
+    info.getFilePatterns().resize(2);
+    EXPECT_EQ(info.getFilePattern(1), &info.getFilePatterns()[1]);
+    EXPECT_EQ(info.getFilePattern(2), nullptr);
+    EXPECT_EQ(info.getFilePattern(-1), nullptr);
+    EXPECT_EQ(document_test_support::internalErrors(shown), (std::vector<long>{314007943, 314007943}));
+}
+
 TEST_F(GenPlanInfoTest, ADefaultThatIsNoScheduleIsReported)
 {
     std::shared_ptr<Document> document = documentWithInfo();

@@ -28,6 +28,7 @@
 #include <bitset>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -179,6 +180,9 @@ public:
     const SparsePtrArray<matCategory*>* getMaterialCategories() const { return materialCategories.get(); }
     // What a new plan starts with: default materials, framing specification, categories, roles.
     void setupNewPlanMaterials();
+    // Adds the materials the document uses: those of the roles, the layer sets, the default objects and the
+    // objects of every floor.
+    void collectUsedMaterials(Document& document, std::set<std::int16_t>& used);
     // After reading a file older than 1368: kinds above 18 become 5, equal materials get unique names.
     void repairMaterialKinds();
     void makeMaterialNamesUnique();

@@ -7,12 +7,15 @@
 #include "ZKCommon/GeneralUtils/StringUtils.h"
 #include "ZKCommon/Numeric/Rounding.h"
 #include "ZKCommon/Numeric/Units.h"
+#include "ZKModel/Defaults/lobject.h"
 #include "ZKModel/Material/ColorToMaterial.h"
 #include "ZKModel/Material/matCategory.h"
 #include "ZKModel/Material/matDesc.h"
 #include "ZKModel/MaterialsList/matIO.h"
 #include "ZKModel/Plan/legacyPlanIOInfo.h"
+#include "source/Document.h"
 #include "source/Plan.h"
+#include "source/PlanDefaultsOwner.h"
 
 #include <algorithm>
 #include <cctype>
@@ -397,6 +400,22 @@ void genPlanInfo::repairRoleMaterials(int v)
     }
     if (v < 1339)
         r[42] = r[8];
+}
+
+// ---- Materials in use
+
+void genPlanInfo::collectUsedMaterials(Document& document, std::set<std::int16_t>& used)
+{
+    used.insert(roleMaterials.begin(), roleMaterials.end());
+    for (const MaterialLayers& layers : materialLayers)
+        for (unsigned i = 0; i < layers.getNumMaterialLayers(); ++i)
+            used.insert(layers.getMaterialLayer(i).material);
+    for (std::int32_t kind = 1; kind < static_cast<std::int32_t>(DefaultNumDefaults); ++kind)
+        if (const DefaultObject* held = defaults->getDefaultObject(static_cast<DefaultObjectType>(kind)))
+            held->getAllMaterials(this, used);
+    for (const std::shared_ptr<plan>& floor : document.getFloors())
+        if (floor)
+            floor->forEachPlanObject([this, &used](lobject* object) { object->getAllMaterials(this, used); });
 }
 
 // ---- Repairs after loading older files

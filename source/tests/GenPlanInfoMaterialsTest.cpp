@@ -2,6 +2,8 @@
 
 #include "ZKModel/Material/matCategory.h"
 #include "ZKModel/Material/matDesc.h"
+#include "source/Plan.h"
+#include "source/Wall/Wall.h"
 #include "source/tests/support/DocumentTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +210,30 @@ TEST_F(GenPlanInfoMaterialsTest, CopiedMaterialsAreNotShared)
     ASSERT_EQ(copy->getGenInfo()->getNumMaterials(), 1U);
     EXPECT_NE(copy->getGenInfo()->getMaterial(0), info.getMaterial(0));
     EXPECT_EQ(copy->getGenInfo()->getMaterial(0)->getMaterialName(), "a");
+}
+
+// An object on a floor that uses one material.
+class PaintedWall : public Wall
+{
+public:
+    void getAllMaterials(genPlanInfo*, std::set<std::int16_t>& materials) const override { materials.insert(77); }
+};
+
+TEST_F(GenPlanInfoMaterialsTest, MaterialsInUseComeFromRolesLayerSetsAndFloors)
+{
+    for (unsigned role = 0; role < genPlanInfo::kNumRoles; ++role)
+        info.setRoleMaterialIndex(role, static_cast<std::int16_t>(role % 3));
+    MaterialLayers layers;
+    info.addMaterialLayers(layers);
+    auto floor = std::make_shared<plan>(*document);
+    floor->getWalls().add(new PaintedWall());
+    document->setFloor(1, floor);
+    std::set<std::int16_t> used;
+    info.collectUsedMaterials(*document, used);
+    std::set<std::int16_t> expected{0, 1, 2, 77};
+    for (unsigned i = 0; i < layers.getNumMaterialLayers(); ++i)
+        expected.insert(layers.getMaterialLayer(i).material);
+    EXPECT_EQ(used, expected);
 }
 
 } // namespace

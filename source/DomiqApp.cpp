@@ -1,4 +1,5 @@
 #include "source/DomiqApp.h"
+#include "source/DocumentLookups.h"
 
 #include "ZKCommon/Cursor/WaitCursorEventFilter.h"
 #include "ZKCommon/GeneralUtils/KeyPressRecorder.h"
@@ -22,6 +23,7 @@ bool DomiqApp::OnInit()
     if (!wxApp::OnInit())
         return false;
     installStandardLayerLookup();
+    installDocumentLookups();
     // Every event of the user-interface thread keeps the wait cursor informed, and key presses are recorded
     // so that long computations can notice Escape.
     mWaitCursorFilter = std::make_unique<WaitCursorEventFilter>();

@@ -14,6 +14,11 @@ bool ApplicationManagerDLLInterface::readLegacyCADObject(pictIO&, picture&, CADO
     return false;
 }
 
+std::string ApplicationManagerDLLInterface::getTitleText() const
+{
+    return std::string();
+}
+
 std::string ApplicationManagerDLLInterface::convertLegacyTextMacros(const std::string& text, basePlan*)
 {
     return text;

@@ -20,6 +20,8 @@ public:
 
     // The view of the active document window, or null when no view is open.
     virtual TrelmViewBase* getFrontView() const = 0;
+    // The program's title with its version, as plans record who wrote them; empty by default.
+    virtual std::string getTitleText() const;
 
     // ---- Reading plans of old versions
     // Converts the CAD objects of a plan just read from a stream of the given version (old outline kinds

@@ -52,6 +52,7 @@ enum prefs : std::uint32_t {
     prefMetricTemplateFile = 121,              // fileString
     prefMetricLayoutTemplate = 122,            // fileString
     prefUndoPath = 123,                        // fileString
+    prefUndoLevels = 73,                       // long: undo files kept for each document
     prefUserSettingsFolder = 143,              // fileString
     prefSpellCheckLexiconPath = 154,           // fileString
     prefLegacyPurgeUnusedLayers = 157,         // bool

@@ -22,7 +22,7 @@ public:
     {
         if (!mObjects)
             mObjects = std::make_unique<SparsePtrArray<BaseObject*>>();
-        return mObjects->setAt(mObjects->getFirstFree(), object);
+        return mObjects->add(object);
     }
     // Deletes every object and forgets the array.
     void clear()

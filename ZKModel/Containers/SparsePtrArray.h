@@ -7,6 +7,9 @@
 // BaseObjectList::add goes there. The index never exceeds the count; after changes it may name an occupied
 // slot until the next setAt advances it.
 //
+// Slot numbers come from files and from objects, so setAt refuses a slot above kMaxIndex (a corrupt number
+// would otherwise ask for gigabytes): it reports an internal error and answers -1, changing nothing.
+//
 // The array does not own its elements: destroying it frees the slots only. deleteAll deletes the elements of
 // an array of plain pointers (for shared pointers it releases them).
 //
@@ -67,6 +70,9 @@ public:
     using iterator = typename std::vector<T>::iterator;
     using const_iterator = typename std::vector<T>::const_iterator;
 
+    // The highest slot setAt accepts.
+    static constexpr long kMaxIndex = (1L << 22) - 1;
+
     SparsePtrArray() = default;
     SparsePtrArray(const SparsePtrArray&) = default;
     SparsePtrArray& operator=(const SparsePtrArray&) = default;
@@ -89,8 +95,17 @@ public:
     const_iterator end() const { return mSlots.end(); }
 
     // Stores the element (possibly empty) at the slot, growing the array to reach it; clearing the last
-    // slot drops the empty slots at the end. Returns the index; std::out_of_range for a negative index.
+    // slot drops the empty slots at the end. Returns the index; std::out_of_range for a negative index; -1
+    // (reported as an internal error) for an index above kMaxIndex.
     long setAt(long index, T element);
+    // Stores the element at the first free slot and returns that slot.
+    long add(T element) { return setAt(mFirstFree, std::move(element)); }
+    bool contains(const Object* object) const { return indexOf(object) != -1; }
+    // The first slot that holds the object; -1 when none does (or for null).
+    long indexOf(const Object* object) const;
+    // Empties the first slot that holds the object (the object is not deleted). The slot, or -1 when none
+    // held it.
+    long remove(const Object* object);
     // Inserts at the slot, moving the later slots up, then renumbers the whole array (empty slots vanish).
     // Returns the index, or -1 for a negative index.
     long insertAt(T element, long index);
@@ -123,11 +138,22 @@ private:
     long mFirstFree = 0;
 };
 
+namespace sparse_array_detail {
+
+// Reports a refused slot number as an internal error.
+void reportIndexAboveBound(long index);
+
+} // namespace sparse_array_detail
+
 template <class T>
 long SparsePtrArray<T>::setAt(long index, T element)
 {
     if (index < 0)
         throw std::out_of_range("SparsePtrArray::setAt: negative index");
+    if (index > kMaxIndex) {
+        sparse_array_detail::reportIndexAboveBound(index);
+        return -1;
+    }
     if (getCount() < index + 1) {
         if (mSlots.capacity() < static_cast<std::size_t>(index + 1))
             mSlots.reserve(static_cast<std::size_t>(2 * index + 2));
@@ -144,6 +170,26 @@ long SparsePtrArray<T>::setAt(long index, T element)
         if (index + 1 == last)
             dropEmptyTail(last);
     }
+    return index;
+}
+
+template <class T>
+long SparsePtrArray<T>::indexOf(const Object* object) const
+{
+    if (object == nullptr)
+        return -1;
+    for (long i = 0; i < getCount(); ++i)
+        if (Traits::get(mSlots[static_cast<std::size_t>(i)]) == object)
+            return i;
+    return -1;
+}
+
+template <class T>
+long SparsePtrArray<T>::remove(const Object* object)
+{
+    long const index = indexOf(object);
+    if (index != -1)
+        setAt(index, T{});
     return index;
 }
 

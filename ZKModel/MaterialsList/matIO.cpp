@@ -19,6 +19,20 @@ std::string matIO::getItem(const char* code, int item)
     return currentFields[nextField++];
 }
 
+std::vector<std::string> matIO::readListStatic(const char* name, int count)
+{
+    std::vector<std::string> list;
+    for (int item = 0; item < count; ++item)
+        list.push_back(getMatIO().getItem(name, item));
+    return list;
+}
+
+void matIO::stringReset()
+{
+    getMatIO().currentFields.clear();
+    getMatIO().nextField = 0;
+}
+
 matIO::ItemSource matIO::setItemSource(ItemSource source)
 {
     currentFields.clear();

@@ -22,6 +22,12 @@ public:
 
     std::string getItem(const char* code, int item);
 
+    // A named list of the table (such as "WALLLAYERS"): the first field of its items 0 to count - 1, empty
+    // for a missing item.
+    static std::vector<std::string> readListStatic(const char* name, int count);
+    // Forgets the item last found.
+    static void stringReset();
+
     // An empty source uninstalls. Answers the source that was installed before.
     ItemSource setItemSource(ItemSource source);
 

@@ -1,5 +1,6 @@
 #include "ZKModel/Plan/CadPlanOwner.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "ZKCommon/GeneralUtils/Raisers.h"
@@ -33,6 +34,42 @@ cadPlan& CadPlanOwner::addCadPlan(std::unique_ptr<cadPlan> plan, bool flag)
         StdRaiser<std::runtime_error>::Throw("cp->getOwner() == NULL", d::kSource, d::kOwnedPlanLine);
     plan->mOwner = this;
     return insertCadPlan(std::move(plan), flag);
+}
+
+std::optional<cadPlan*> CadPlanOwner::findInList(const std::vector<cadPlan*>& plans, std::int32_t id)
+{
+    for (cadPlan* item : plans)
+        if (item->getCadPlanID() == id)
+            return item;
+    return std::nullopt;
+}
+
+cadPlan& CadPlanOwner::appendToList(std::vector<cadPlan*>& plans, std::unique_ptr<cadPlan> item, bool assignID,
+                                    const char* source)
+{
+    if (!item)
+        NullPointerRaiser::Throw("addItem.get()", source, __LINE__);
+    if (assignID)
+        item->setCadPlanID(mAvailableCadPlanID++);
+    plans.push_back(item.get());
+    return *item.release();
+}
+
+std::unique_ptr<cadPlan> CadPlanOwner::takeFromList(std::vector<cadPlan*>& plans, cadPlan& item)
+{
+    auto const found = std::find(plans.begin(), plans.end(), &item);
+    if (found == plans.end())
+        return nullptr;
+    plans.erase(found);
+    return std::unique_ptr<cadPlan>(&item);
+}
+
+void CadPlanOwner::deleteList(std::vector<cadPlan*>& plans)
+{
+    std::vector<cadPlan*> held;
+    held.swap(plans);
+    for (cadPlan* item : held)
+        delete item;
 }
 
 std::unique_ptr<cadPlan> CadPlanOwner::removeCadPlanFromOwner(cadPlan& plan)

@@ -56,6 +56,17 @@ protected:
 
     void readAvailableCadPlanID(baseIOStream& stream);
 
+    // For owners that keep (and own) their CAD plans in a vector.
+    static std::optional<cadPlan*> findInList(const std::vector<cadPlan*>& plans, std::int32_t id);
+    // Appends the plan, which with assignID takes the owner's next identifier. Null throws the null-pointer
+    // exception "addItem.get()" reported from `source`; nothing changes then.
+    cadPlan& appendToList(std::vector<cadPlan*>& plans, std::unique_ptr<cadPlan> item, bool assignID,
+                          const char* source);
+    // The plan taken out of the vector without deleting it; empty when it is not there.
+    static std::unique_ptr<cadPlan> takeFromList(std::vector<cadPlan*>& plans, cadPlan& item);
+    // Empties the vector, then deletes its plans.
+    static void deleteList(std::vector<cadPlan*>& plans);
+
 private:
     std::vector<cadPlan*> plansToWrite(bool forUndo);
 

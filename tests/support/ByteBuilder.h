@@ -14,6 +14,7 @@ public:
     ByteBuilder& i16(int16_t v) { return put(v); }
     ByteBuilder& u16(uint16_t v) { return put(v); }
     ByteBuilder& i32(int32_t v) { return put(v); }
+    ByteBuilder& i64(int64_t v) { return put(v); }
     ByteBuilder& u32(uint32_t v) { return put(v); }
     ByteBuilder& f32(float v) { return put(v); }
     ByteBuilder& f64(double v) { return put(v); }

@@ -51,3 +51,10 @@ int main(int argc, char** argv)
     ::testing::AddGlobalTestEnvironment(new UserFoldersInTemporaryPlace);
     return RUN_ALL_TESTS();
 }
+
+// A document that goes while objects are still registered keeps those objects alive on purpose (nothing that
+// still points at them may dangle); the leak checker is told so.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:Document::keepRegisteredObjectsAlive\n";
+}

@@ -1,10 +1,14 @@
 #include "ZKModel/Containers/BaseObjectList.h"
 #include "ZKModel/Containers/SparsePtrArray.h"
 #include "ZKModel/tests/support/ContainerTestSupport.h"
+#include "ZKModel/tests/support/ModelTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -243,3 +247,77 @@ TEST(SparsePtrArrayStream, BadCountsFailWithoutHugeReservations)
 }
 
 } // namespace
+
+namespace sparse_array_storage_test {
+
+// Deletes record their value in one shared log, so the order of deletion shows.
+std::vector<int>& deletions()
+{
+    static std::vector<int> log;
+    return log;
+}
+
+class LoggedTag : public Tag
+{
+public:
+    explicit LoggedTag(std::int32_t tagValue) : Tag(tagValue) {}
+    ~LoggedTag() override { deletions().push_back(value); }
+};
+
+} // namespace sparse_array_storage_test
+
+// The slot rules a floor relies on, case by case: the slots before and after, the step, the answer.
+TEST(SparsePtrArrayStorage, SlotRules)
+{
+    Tag a{1}, b{2}, p{9}, q{8};
+    struct Case
+    {
+        const char* name;
+        std::vector<Tag*> before;
+        std::function<long(SparsePtrArray<Tag*>&)> step;
+        long answer;
+        std::vector<int> after;
+        long firstFree;
+    };
+    const std::vector<Case> cases = {
+        {"far slot on an empty array", {}, [&](auto& s) { return s.setAt(5, &p); }, 5, {0, 0, 0, 0, 0, 9}, 0},
+        {"then the first slot", {nullptr, nullptr, nullptr, nullptr, nullptr, &p},
+         [&](auto& s) { return s.setAt(0, &q); }, 0, {8, 0, 0, 0, 0, 9}, 1},
+        {"null in the last slot trims", {&a, nullptr, nullptr, &b}, [](auto& s) { return s.setAt(3, nullptr); }, 3,
+         {1}, 1},
+        {"null in slot 0 keeps the size", {&a, &b}, [](auto& s) { return s.setAt(0, nullptr); }, 0, {0, 2}, 0},
+        {"add takes the first free slot", {&a, nullptr, &b}, [&](auto& s) { return s.add(&p); }, 1, {1, 9, 2}, 3},
+        {"index of a held object", {&a, nullptr, &b}, [&](auto& s) { return s.indexOf(&b); }, 2, {1, 0, 2}, 1},
+        {"index of a missing object", {&a}, [&](auto& s) { return s.indexOf(&b); }, -1, {1}, 1},
+        {"remove empties the slot", {&a, &b, &p}, [&](auto& s) { return s.remove(&b); }, 1, {1, 0, 9}, 1},
+        {"remove of a missing object", {&a}, [&](auto& s) { return s.remove(&b); }, -1, {1}, 1},
+        {"a slot above the bound is refused", {&a},
+         [&](auto& s) { return s.setAt(SparsePtrArray<Tag*>::kMaxIndex + 1, &p); }, -1, {1}, 1},
+        {"a corrupt number such as 2^31 - 1 is refused", {},
+         [&](auto& s) { return s.setAt(2147483647L, &p); }, -1, {}, 0},
+    };
+    for (const Case& c : cases) {
+        model_test_support::ShownMessages shown;
+        SparsePtrArray<Tag*> array;
+        for (std::size_t i = 0; i < c.before.size(); ++i)
+            if (c.before[i] != nullptr)
+                array.setAt(static_cast<long>(i), c.before[i]);
+        EXPECT_EQ(c.step(array), c.answer) << c.name;
+        EXPECT_EQ(slotValues(array), c.after) << c.name;
+        EXPECT_EQ(array.getFirstFree(), c.firstFree) << c.name;
+        const bool refused = c.answer == -1 && std::string(c.name).find("refused") != std::string::npos;
+        EXPECT_EQ(shown.ids().size(), refused ? 1U : 0U) << c.name; // internal error 314009902
+    }
+}
+
+TEST(SparsePtrArrayStorage, DeleteAllDeletesFromTheLastSlotDown)
+{
+    using sparse_array_storage_test::LoggedTag;
+    sparse_array_storage_test::deletions().clear();
+    SparsePtrArray<Tag*> array;
+    array.setAt(0, new LoggedTag(1));
+    array.setAt(2, new LoggedTag(2));
+    array.deleteAll();
+    EXPECT_EQ(sparse_array_storage_test::deletions(), (std::vector<int>{2, 1}));
+    EXPECT_TRUE(array.empty());
+}

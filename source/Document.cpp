@@ -1,0 +1,307 @@
+#include "source/Document.h"
+
+#include "ZKCommon/Error/ArtException.h"
+#include "ZKCommon/Error/MessagingSystem.h"
+#include "ZKCommon/GeneralUtils/Raisers.h"
+#include "ZKCommon/GeneralUtils/StringUtils.h"
+#include "ZKCommon/IDManager/RelativeReferenceManager.h"
+#include "ZKCommon/Imaging/imageObj.h"
+#include "ZKCommon/Layer/LayerSpecData.h"
+#include "ZKCommon/Layer/layerGroup.h"
+#include "ZKCommon/Line/lineStyle.h"
+#include "ZKCommon/Preferences/PreferenceEngine.h"
+#include "ZKCommon/Preferences/PreferenceIds.h"
+#include "ZKCommon/Text/TextMacroManager.h"
+#include "ZKModel/MaterialsList/materialList.h"
+#include "ZKModel/Plan/cadPlan.h"
+#include "source/GenPlanInfo.h"
+#include "source/Plan.h"
+#include "source/Room/Room.h"
+
+#include <algorithm>
+
+namespace document_detail {
+
+constexpr const char* kSourcePath = "source/Document";
+constexpr long kObjectsStillRegisteredAssertion = 272032184;
+constexpr long kUnexpectedExceptionAssertion = 272000999;
+constexpr unsigned kTitleString = 3170;
+
+std::int32_t undoLevelsPreference()
+{
+    PrefSet& prefs = PreferenceEngine::getThePrefs().getAllPreferencesDeprecated();
+    return prefs.contains(prefUndoLevels) ? static_cast<std::int32_t>(prefs.getValue<long>(prefUndoLevels)) : 0;
+}
+
+void assertPlanInformation(const genPlanInfo* info, int line)
+{
+    if (info == nullptr)
+        error::MessagingSystem::control().notifyAssert(kSourcePath, line, -1, std::string("getGenInfo() != NULL"));
+}
+
+// The objects kept alive when a document goes while something still has them registered: never released.
+std::vector<std::shared_ptr<Manageable<managedDocument, TrelmUUID>>>*& keptObjects()
+{
+    static std::vector<std::shared_ptr<Manageable<managedDocument, TrelmUUID>>>* kept = nullptr;
+    return kept;
+}
+
+} // namespace document_detail
+
+Document::Document()
+    : mPicture(std::make_unique<imageObj>()),
+      mUndoLevels(document_detail::undoLevelsPreference()),
+      mFileReference(std::make_unique<fileObjectReference>()),
+      mRelativeReferences(std::make_unique<RelativeReferenceManager>())
+{
+    setAvailableCadPlanID(1);
+    resetViewTransform();
+}
+
+std::shared_ptr<Document> Document::create()
+{
+    return std::make_shared<Document>();
+}
+
+Document::~Document()
+{
+    // A message shown while the document goes appears in the native box, not a dialog of the document.
+    error::MessageBehavior const current = error::MessagingSystem::control().getCurrentBehavior();
+    error::LocalBehavioralChange behavior(current == error::BehaviorDialog ? error::BehaviorSystemBox : current);
+    try {
+        destroyContents();
+        keepRegisteredObjectsAlive();
+    } catch (const ArtException& problem) {
+        problem.displayWarning();
+    } catch (...) {
+        error::MessagingSystem::control().notifyAssert(document_detail::kSourcePath, __LINE__,
+                                                       document_detail::kUnexpectedExceptionAssertion);
+    }
+}
+
+void Document::destroyContents()
+{
+    clearContents();
+    mWatched.clear();
+}
+
+void Document::clearContents()
+{
+    deleteList(mCadPlans);
+    for (std::shared_ptr<plan>& floor : mFloors)
+        floor.reset();
+    mFloors.clear();
+    mRooms.deleteAll();
+    mMaterialList.reset();
+    mGenInfo.reset();
+}
+
+void Document::keepRegisteredObjectsAlive()
+{
+    std::vector<TrelmUUID> ids;
+    getIDManager().getIDs(ids);
+    if (!ids.empty() && error::getMessagingSettings().displayInternalErrors)
+        error::MessagingSystem::control().notifyAssert(document_detail::kSourcePath, __LINE__,
+                                                       document_detail::kObjectsStillRegisteredAssertion);
+    auto*& kept = document_detail::keptObjects();
+    if (!ids.empty() && kept == nullptr)
+        kept = new std::vector<std::shared_ptr<Manageable<managedDocument, TrelmUUID>>>();
+    for (const TrelmUUID& id : ids)
+        kept->push_back(getIDManager().lock(id));
+    getIDManager().purge();
+}
+
+genPlanInfo& Document::createGenPlanInfo()
+{
+    mGenInfo = std::make_unique<genPlanInfo>(*this);
+    return *mGenInfo;
+}
+
+void Document::resetContents(bool skipSave)
+{
+    (void)skipSave; // saving a changed document first comes with saving
+    clearContents();
+    if (mGenInfo != nullptr)
+        error::MessagingSystem::control().notifyAssert(document_detail::kSourcePath, __LINE__, -1,
+                                                       std::string("mGenInfo == NULL"));
+    createGenPlanInfo();
+    error::MessagingSystem::control().processDelayedErrors();
+}
+
+void Document::setFloor(std::int16_t number, std::shared_ptr<plan> floor)
+{
+    if (number < 0)
+        return;
+    if (static_cast<std::size_t>(number) >= mFloors.size())
+        mFloors.resize(static_cast<std::size_t>(number) + 1);
+    if (floor)
+        floor->setFloorNumber(number);
+    mFloors[static_cast<std::size_t>(number)] = std::move(floor);
+}
+
+void Document::markModified()
+{
+    ++mChangeCount;
+    ++mModifiedCount;
+}
+
+void Document::resetViewTransform()
+{
+    mViewTransform = devTrans();
+}
+
+// ---- LayerOwner and CommonDocumentInterface
+
+const layerGroup& Document::getLayerGroup() const
+{
+    return mGenInfo != nullptr ? static_cast<const layerGroup&>(mGenInfo->getLayerGroup())
+                               : layerGroup::getDefaultLayerGroup();
+}
+
+layerGroup& Document::getLayerGroup()
+{
+    return mGenInfo != nullptr ? static_cast<layerGroup&>(mGenInfo->getLayerGroup())
+                               : layerGroup::getDefaultLayerGroup();
+}
+
+const std::string& Document::getTitle() const
+{
+    static const std::string title = StringUtils::loadString(document_detail::kTitleString);
+    return title;
+}
+
+fileString Document::getFileName() const
+{
+    return mFileReference->getFileName();
+}
+
+void Document::setupRelativeReference(RelativeReference&, RelativeReferenceable*)
+{
+    // Relative references between objects of a document come with the objects that keep them.
+}
+
+void Document::updateRelativeReferenceOwners(EditBehavior&, RelativeReferenceable&)
+{
+    // As setupRelativeReference: no object of a document keeps a relative reference yet.
+}
+
+double Document::getCrossSize() const
+{
+    return mIsLayout ? 0.05 : 2.5;
+}
+
+plan* Document::getFloorPlan(int floor)
+{
+    if (floor < 0 || static_cast<std::size_t>(floor) >= mFloors.size())
+        return nullptr;
+    return mFloors[static_cast<std::size_t>(floor)].get();
+}
+
+void Document::forEachCadPlan(const std::function<void(cadPlan*)>& function)
+{
+    for (cadPlan* item : mCadPlans)
+        function(item);
+    for (const std::shared_ptr<plan>& floor : mFloors)
+        if (floor)
+            for (cadPlan* item : floor->getCadPlans())
+                function(item);
+}
+
+void Document::updatePlanInfoStatus()
+{
+    if (mGenInfo != nullptr)
+        mGenInfo->clearStatusBit1();
+}
+
+void Document::clearPlanInfoStatus()
+{
+    if (mGenInfo != nullptr)
+        mGenInfo->clearStatusBit0();
+}
+
+// ---- CadPlanOwner
+
+std::optional<cadPlan*> Document::findCadPlan(std::int32_t id)
+{
+    return findInList(mCadPlans, id);
+}
+
+cadPlan& Document::insertCadPlan(std::unique_ptr<cadPlan> item, bool assignID)
+{
+    return appendToList(mCadPlans, std::move(item), assignID, document_detail::kSourcePath);
+}
+
+std::unique_ptr<cadPlan> Document::releaseCadPlan(cadPlan& item)
+{
+    return takeFromList(mCadPlans, item);
+}
+
+// ---- AssociatedData
+
+LayerID Document::addLayer(const AssociatedData&, LayerID id)
+{
+    // Layers travel between documents by number until documents keep their layer sets by kind.
+    return id;
+}
+
+std::optional<LayerSpecData> Document::lookupLayer(LayerID) const
+{
+    return std::nullopt;
+}
+
+unsigned short Document::addLineStyle(const AssociatedData& source, unsigned short lineType)
+{
+    document_detail::assertPlanInformation(mGenInfo.get(), __LINE__);
+    const std::optional<lineStyle> style = source.lookupLineStyle(lineType);
+    if (mGenInfo == nullptr || !style)
+        return lineType;
+    lineStyleSet& styles = const_cast<lineStyleSet&>(*mGenInfo->getLineStyleSet());
+    const std::optional<unsigned short> held = styles.findLineStyle(*style);
+    return held ? *held : styles.addLineStyle(*style);
+}
+
+std::optional<lineStyle> Document::lookupLineStyle(unsigned short lineType) const
+{
+    document_detail::assertPlanInformation(mGenInfo.get(), __LINE__);
+    if (mGenInfo == nullptr || lineType >= mGenInfo->getLineStyleSet()->size())
+        return std::nullopt;
+    return mGenInfo->getLineStyleSet()->getLineStyle(lineType);
+}
+
+void Document::getUserDefMacros(const MacroParsable&, UserDefMacros&) const
+{
+    // The user-defined macros a text uses are gathered with the document-wide visits.
+}
+
+const TextMacroManager& Document::getTextMacroManager() const
+{
+    if (mGenInfo == nullptr)
+        NullPointerRaiser::Throw("pGenPlanInfo", document_detail::kSourcePath, __LINE__);
+    return mGenInfo->getTextMacroManager();
+}
+
+TextMacroManager& Document::getTextMacroManager()
+{
+    if (mGenInfo == nullptr)
+        NullPointerRaiser::Throw("pGenPlanInfo", document_detail::kSourcePath, __LINE__);
+    return mGenInfo->getTextMacroManager();
+}
+
+// ---- DocumentDimensionDLLInterface and DocumentDLLInterface
+
+void Document::findDimensions(const DimensionableInterface*, std::list<dimenLine*>&)
+{
+    // The dimension lines of an object are found with the floor walks.
+}
+
+void Document::updateAllViews(basePlan*, lobject*, UpdateAllViewsState, bool)
+{
+    // A document keeps no list of its views; the application's views of it are told by the view code.
+}
+
+bool Document::isPlanOptionSet(int bit) const
+{
+    if (bit < 0 || bit >= 128)
+        throw std::out_of_range("plan option bit");
+    return mGenInfo != nullptr && mGenInfo->getOptions().test(static_cast<std::size_t>(bit));
+}

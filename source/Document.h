@@ -1,0 +1,193 @@
+#pragma once
+// Document: one open plan file (or layout file): the owner of its floors (plan, numbered from 0 for the
+// foundation level), its CAD plans, its general plan information (genPlanInfo), its view transform, its file
+// name and lock, its undo state and the counters that say whether it has unsaved changes. It is always held
+// by a std::shared_ptr. The libraries reach it only through its interface parts.
+//
+// Destruction and resetContents empty it in a fixed order: CAD plans, floors one by one, rooms, material list,
+// plan information. Objects still registered in the identifier manager at the end are kept alive for ever,
+// so that nothing that still points at them dangles.
+
+#include "ZKCommon/FileUtils/FileObject.h"
+#include "ZKCommon/FileUtils/fileLock.h"
+#include "ZKCommon/FileUtils/fileString.h"
+#include "ZKCommon/Geometry/devTrans.h"
+#include "ZKCommon/IDManager/SmartID.h"
+#include "ZKCommon/IDManager/managedDocument.h"
+#include "ZKCommon/Interfaces/CommonDocumentInterface.h"
+#include "ZKModel/Containers/SparsePtrArray.h"
+#include "ZKModel/Interfaces/AssociatedData.h"
+#include "ZKModel/Interfaces/DocumentDLLInterface.h"
+#include "ZKModel/Interfaces/DocumentDimensionDLLInterface.h"
+#include "ZKModel/Interfaces/DocumentInterface.h"
+#include "ZKModel/Plan/CadPlanOwner.h"
+#include "ZKModel/Plan/cadPlan.h"
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+class RelativeReferenceManager;
+class Room;
+class TrelmViewBase;
+class genPlanInfo;
+class imageObj;
+class materialList;
+class plan;
+
+class Document : public managedDocument,
+                 public CommonDocumentInterface,
+                 public CadPlanOwner,
+                 public AssociatedData,
+                 public DocumentDimensionDLLInterface,
+                 public DocumentDLLInterface,
+                 public DocumentInterface,
+                 public std::enable_shared_from_this<Document>
+{
+public:
+    static constexpr std::int32_t kCurrentFileVersion = 1829;
+
+    Document();
+    ~Document() override;
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+
+    // A new document held by a shared pointer (the only way documents are held).
+    static std::shared_ptr<Document> create();
+
+    // ---- Contents
+    genPlanInfo* getGenInfo() const { return mGenInfo.get(); }
+    // Makes the plan information of the document; an existing one is replaced.
+    genPlanInfo& createGenPlanInfo();
+    // Saves a changed document first (unless skipSave), empties it and gives it a new plan information.
+    void resetContents(bool skipSave);
+    // The floors, by number (the table may have empty numbers).
+    const std::vector<std::shared_ptr<plan>>& getFloors() const { return mFloors; }
+    // Puts the floor at its number (growing the table) and numbers it.
+    void setFloor(std::int16_t number, std::shared_ptr<plan> floor);
+    std::int32_t getCurrentFloor() const { return mCurrentFloor; }
+    std::int32_t getFileVersion() const { return mFileVersion; }
+    std::int32_t getModifiedCount() const { return mModifiedCount; }
+    // Raises the change and modification counts.
+    void markModified();
+    void resetViewTransform();
+    const devTrans& getViewTransform() const { return mViewTransform; }
+    std::int32_t getNextCadPlanID() const { return getAvailableCadPlanID(); }
+    void setLayout(bool layout) { mIsLayout = layout; }
+
+    // ---- LayerOwner and CommonDocumentInterface
+    const layerGroup& getLayerGroup() const override;
+    layerGroup& getLayerGroup() override;
+    const std::string& getTitle() const override;
+    bool isLayout() const override { return mIsLayout; }
+    void setLegacyFile(bool legacy) override { mLegacyFile = legacy; }
+    bool isLegacyFile() const { return mLegacyFile; }
+    fileString getFileName() const override;
+    const RelativeReferenceManager& getRelativeReferenceManager() const override { return *mRelativeReferences; }
+    RelativeReferenceManager& getRelativeReferenceManager() override { return *mRelativeReferences; }
+    void setupRelativeReference(RelativeReference& reference, RelativeReferenceable* object) override;
+    void updateRelativeReferenceOwners(EditBehavior& behavior, RelativeReferenceable& object) override;
+    double getCrossSize() const override;
+    // Null for a number without a floor.
+    plan* getFloorPlan(int floor) override;
+    void forEachDocumentObject(std::function<void(cadPlan*)> function) override { forEachCadPlan(function); }
+    void forEachCadPlan(const std::function<void(cadPlan*)>& function);
+    void updatePlanInfoStatus() override;
+    void clearPlanInfoStatus() override;
+    roofParms* getDefaultRoofParms() override { return nullptr; }
+    const roofParms* getDefaultRoofParms() const override { return nullptr; }
+
+    // ---- CadPlanOwner
+    std::optional<cadPlan*> findCadPlan(std::int32_t id) override;
+    cadPlan& insertCadPlan(std::unique_ptr<cadPlan> item, bool assignID) override;
+    std::unique_ptr<cadPlan> extractCadPlan(cadPlan& item) override { return releaseCadPlan(item); }
+    std::unique_ptr<cadPlan> releaseCadPlan(cadPlan& item);
+    const std::vector<cadPlan*>& getCadPlans() override { return mCadPlans; }
+
+    // ---- AssociatedData
+    LayerID addLayer(const AssociatedData& source, LayerID id) override;
+    std::optional<LayerSpecData> lookupLayer(LayerID id) const override;
+    // The number of an equal style of the plan information's set, else of the style added; the given number
+    // without plan information (asserting "getGenInfo() != NULL").
+    unsigned short addLineStyle(const AssociatedData& source, unsigned short lineType) override;
+    // Empty without plan information or for a number at or past the end of the set.
+    std::optional<lineStyle> lookupLineStyle(unsigned short lineType) const override;
+    void getUserDefMacros(const MacroParsable& text, UserDefMacros& macros) const override;
+    // The plan information's macros; the null-pointer exception "pGenPlanInfo" without one.
+    const TextMacroManager& getTextMacroManager() const override;
+    TextMacroManager& getTextMacroManager() override;
+
+    // ---- DocumentDimensionDLLInterface
+    void findDimensions(const DimensionableInterface* object, std::list<dimenLine*>& out) override;
+
+    // ---- DocumentDLLInterface
+    void updateAllViews(basePlan* plan, lobject* object, UpdateAllViewsState state, bool invalidate) override;
+    // False without plan information; std::out_of_range for a bit outside 0 to 127.
+    bool isPlanOptionSet(int bit) const override;
+    void markDocumentChanged() override { markModified(); }
+
+    // ---- DocumentInterface
+    Document& getDocument() override { return *this; }
+    genPlanInfo* getGenPlanInfo() const override { return getGenInfo(); }
+
+private:
+    // The first part of destruction and of a reset: CAD plans, floors, rooms, material list, plan
+    // information.
+    void clearContents();
+    // Keeps every object still registered alive for ever and empties the identifier manager.
+    void keepRegisteredObjectsAlive();
+    void destroyContents();
+
+    SparsePtrArray<Room*> mRooms;
+    std::unique_ptr<materialList> mMaterialList;
+    std::int16_t mKeptShort = 0;
+    std::int8_t mKeptByte = static_cast<std::int8_t>(255);
+    std::int32_t mKeptLong = -1;
+    std::unique_ptr<imageObj> mPicture;
+    bool mLegacyFile = true;
+    fileString mAuxiliaryFileName;
+    std::vector<std::shared_ptr<plan>> mFloors;
+    std::int32_t mCurrentFloor = 1;
+    std::vector<cadPlan*> mCadPlans;
+    std::set<SmartID> mWatched;
+    bool mSaving = false;
+    std::unique_ptr<genPlanInfo> mGenInfo;
+    fileString mUndoFileName;
+    bool mCanUndo = false;
+    bool mAfterSnapshot = false;
+    bool mAfterUndo = false;
+    bool mIsLayout = false;
+    bool mKeptFlagA = false;
+    bool mSnapshotPending = false;
+    bool mSnapshotForced = false;
+    bool mUndoFileActive = false;
+    bool mUndoPosted = false;
+    bool mRedoPosted = false;
+    bool mSecondFlag = false;
+    bool mKeptFlagB = false;
+    std::weak_ptr<TrelmViewBase> mPostedView;
+    std::int32_t mUndoIndex = 0;
+    std::int32_t mUndoSerial = -1;
+    std::int32_t mUndoLevels;
+    std::int32_t mUndoEnd = 0;
+    std::int32_t mUndoFirst = 0;
+    std::int32_t mChangeCount = 0;
+    std::int32_t mSnapshotChangeCount = 0;
+    std::int32_t mModifiedCount = 0;
+    bool mEarlierVersion = false;
+    bool mVersionWarning = true;
+    bool mPendingViewRefresh = false;
+    std::int32_t mUndoStepDepth = 0;
+    std::unique_ptr<fileObjectReference> mFileReference;
+    std::string mTitleText;
+    devTrans mViewTransform;
+    fileString mThirdFileName;
+    std::int32_t mFileVersion = kCurrentFileVersion;
+    std::int32_t mDocumentValue = 0;
+    bool mDocumentFlag = true;
+    fileLock mFileLock;
+    std::unique_ptr<RelativeReferenceManager> mRelativeReferences;
+    std::uint32_t mDocumentFlags = 0;
+};

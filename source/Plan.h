@@ -1,0 +1,223 @@
+#pragma once
+// plan: one floor of a Document, the container of every wall, room, cabinet, platform, dimension, CAD
+// detail, CAD plan and other object drawn on that floor, with the floor's default room and picture (its 2-D
+// CAD container). The model library reaches it through basePlan, PlanDLLInterface, CadPlanOwner and
+// FindWallInterface.
+//
+// Most objects sit in sparse arrays, where a removed object leaves an empty slot, so that an index names one
+// object for its life. The floor owns the objects of its containers and deletes them when it is emptied
+// (clearContents, in a fixed order so that objects that refer to others go first) or destroyed; it shares
+// its platforms, its 3-D build and the free objects it has released.
+//
+// Persistent type code 30.
+
+#include "ZKCommon/Geometry/BoundingBox.h"
+#include "ZKModel/Containers/BaseObjectList.h"
+#include "ZKModel/Containers/SparsePtrArray.h"
+#include "ZKModel/Interfaces/PlanDLLInterface.h"
+#include "ZKModel/Plan/CadPlanOwner.h"
+#include "ZKModel/Plan/cadPlan.h"
+#include "ZKModel/Plan/FindWallInterface.h"
+#include "ZKModel/Plan/basePlan.h"
+
+#include <array>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+class Document;
+class FreePlanObject;
+class Platform;
+class Room;
+class Wall;
+class WallVertex;
+class cabinet;
+class cadDetail;
+class genPlanInfo;
+class legacyPlanIOInfo;
+class opening;
+class plan3D;
+
+class plan : public basePlan, public PlanDLLInterface, public CadPlanOwner, public FindWallInterface
+{
+public:
+    static constexpr std::int16_t kTypeCode = 30;
+    // Reported when an older file's default object replaces an equivalent one.
+    static constexpr long kReplacedDefaultError = 314007701;
+
+    // A floor of the document, without a number yet, with its default room and picture.
+    explicit plan(Document& document);
+    ~plan() override;
+    plan(const plan&) = delete;
+    plan& operator=(const plan&) = delete;
+
+    Document& getDocument() const { return *mDocument; }
+    genPlanInfo* getGenInfo() const;
+
+    // ---- Numbering
+    // The number, also given to every CAD detail of the floor.
+    void setFloorNumber(std::int16_t number);
+    std::int16_t getFloorNumber() override { return floorNumber; }
+    std::int16_t getCurrentFloor() override { return floorNumber; }
+
+    // ---- Emptying
+    // Deletes everything the floor holds, in a fixed order; the default room, the special rooms, the
+    // picture and the set-aside objects stay. A document without plan information is reported (the
+    // null-pointer exception "gpi") after everything else was deleted.
+    void clearContents() override;
+
+    // ---- Object storage
+    // The cabinet at the first free slot; -1 for null.
+    long addCabinet(cabinet* item);
+    // The detail at the first free slot, which it learns as its index.
+    long addCadDetail(cadDetail* detail);
+    long setCadDetailAt(long index, cadDetail* detail);
+    long removeCadDetail(cadDetail* detail);
+    // Moves this floor's CAD details (with typedOnly, those of type 2, 3 and 4) to the other floor, in
+    // index order; each learns its new plan and index.
+    void moveCadDetailsTo(plan& other, bool typedOnly);
+    // Takes the other floor's details of type 2 (their own index and plan are left as they were).
+    void takeCadDetailsOfType2(plan& other);
+    long setIndexedObjectAt(long index, lobject* object);
+    // The object's index when it is there already, else the first free slot it now takes.
+    long addIndexedObject(lobject* object);
+    long removeIndexedObject(lobject* object);
+    // Deletes the walls whose deletion marker is set.
+    void deleteMarkedWalls();
+    // Gives the cabinets distinct numbers within their numbering group: numbered cabinets keep theirs,
+    // unnumbered ones (and those with a number above the slot bound, which are renumbered) take the free
+    // numbers in index order.
+    void numberCabinets();
+    // Takes the object (null is ignored) and makes this floor its plan.
+    void addOwnedObject(lobject* object);
+    // The object of an older file's per-floor defaults: one of each default kind and variant is kept.
+    void addDistinctObject(lobject* object, bool final);
+    // The default kind of a model object; 0 for none.
+    static int getDefaultKindOf(const lobject& object);
+    // Holds an object that can have a parent but stands free on the floor (once; other objects are left
+    // alone).
+    void addFreeObject(lobject* object, std::int32_t arg);
+    // Moves the hold to the other floor; the object follows to the other floor's document.
+    void moveFreeObjectTo(plan& other, FreePlanObject* entry);
+    // Lets go of the object's hold, which stays alive among the released holds while something refers to it.
+    void removeFreeObject(lobject* object);
+    const std::vector<std::unique_ptr<FreePlanObject>>& getFreeObjects() const { return freeObjects; }
+    const std::vector<std::shared_ptr<FreePlanObject>>& getReleasedFreeObjects() const { return releasedFreeObjects; }
+    // Puts an object that an older file held where it is not kept any more aside.
+    void setAside(BaseObject* object) { setAsideObjects.add(object); }
+
+    // ---- CAD plans
+    std::optional<cadPlan*> findCadPlan(std::int32_t id) override;
+    // Null is reported (the null-pointer exception "addItem.get()"). With assignID the CAD plan takes the
+    // floor's next CAD plan identifier.
+    cadPlan& insertCadPlan(std::unique_ptr<cadPlan> item, bool assignID) override;
+    std::unique_ptr<cadPlan> extractCadPlan(cadPlan& item) override { return releaseCadPlan(item); }
+    std::unique_ptr<cadPlan> releaseCadPlan(cadPlan& item);
+    const std::vector<cadPlan*>& getCadPlans() override { return cadPlans; }
+
+    // ---- Containers
+    const SparsePtrArray<Room*>& getRooms() const { return rooms; }
+    SparsePtrArray<Room*>& getRooms() { return rooms; }
+    SparsePtrArray<Wall*>& getWalls() { return walls; }
+    const SparsePtrArray<cabinet*>& getCabinets() const { return cabinets; }
+    SparsePtrArray<cadDetail*>& getCadDetails() { return cadDetails; }
+    const SparsePtrArray<lobject*>& getIndexedObjects() const { return indexedObjects; }
+    const std::vector<lobject*>& getOwnedObjects() const { return ownedObjects; }
+    const std::list<lobject*>& getLegacyDefaults() const { return legacyDefaults; }
+    const std::set<int>& getLegacyDefaultKinds() const { return legacyDefaultKinds; }
+    const SparsePtrArray<BaseObject*>* getSetAsideObjects() const { return setAsideObjects.getObjects(); }
+    std::list<lobject*>& getElectricals() { return electricals; }
+    std::list<lobject*>& getAuxiliaryObjects() { return auxiliaryObjects; }
+    Room* getDefaultRoom() const { return defaultRoom.get(); }
+    bool areRoomsOutOfDate() const { return roomsOutOfDate != 0; }
+    bool isCabinetLayoutDirty() const { return cabinetLayoutDirty; }
+    void invalidateCabinetLayout() { cabinetLayoutDirty = true; }
+    bool isBoundsCacheValid() const { return cachedBoundsValid; }
+    bool areRoomAreasShown() const { return roomAreasShown; }
+    legacyPlanIOInfo* getLegacyIOInfo() const { return legacyIOInfo.get(); }
+    void setLegacyIOInfo(std::unique_ptr<legacyPlanIOInfo> info);
+
+    // ---- basePlan
+    const layerGroup& getLayerGroup() const override;
+    layerGroup& getLayerGroup() override;
+    std::int16_t which() const override { return kTypeCode; }
+    void invalidatePlan3D() override;
+    void invalidateBoundingBox() override { cachedBoundsValid = false; }
+    bool computeFillScreenRect(TrelmView& view, tRect<double>& rect, twoThreeTrans& trans) override;
+    PlanOptions getPlanOptions() const override;
+    void setPlanOptions(const PlanOptions& options) override;
+    const DimensionList& getDimList() const override { return dimensionLines; }
+    DimensionList& getDimList() override { return dimensionLines; }
+    printerSetupInfo& getPrinterSetupInfo() override;
+    const sheetSetup& getSheetSetupInfo() const override;
+    sheetSetup& getSheetSetupInfo() override;
+    void applySheetSetup(const sheetSetup& setup) override;
+    AngularDimensionList& getAngularDimensionList() override { return angularDimensions; }
+    const AngularDimensionList& getAngularDimensionList() const override { return angularDimensions; }
+    picture* getPicture() const override { return mPicture.get(); }
+    picture* getPicture() override { return mPicture.get(); }
+    plan* getFloorPlan() override { return this; }
+    void drawPlan(drawingContext& dc, const tRect<double>& area) override;
+    // Every object the floor holds in its containers, the dimension lists not included.
+    void forEachPlanObject(std::function<void(lobject*)> function) override;
+
+    // ---- PlanDLLInterface
+    std::vector<WallDLLInterface*> findWallsAt(const location& at) const override;
+
+private:
+    // Everything clearContents deletes, the cameras of the floor aside.
+    void deleteObjects();
+    std::vector<std::unique_ptr<FreePlanObject>>::iterator findFreeObject(const lobject* object);
+    void deleteCabinets();
+    void deleteRooms();
+    void deleteListedObjects();
+    void deleteOwnedObjects();
+    void dropCamerasOfFloor();
+    void numberCabinetGroup(bool firstGroup);
+    bool isEquivalentDefault(const lobject& held, const lobject& object) const;
+
+    Document* mDocument;
+
+    std::int16_t floorNumber = -1;
+    DimensionList dimensionLines;
+    std::list<lobject*> electricals;
+    AngularDimensionList angularDimensions;
+    SparsePtrArray<Room*> rooms;
+    std::list<lobject*> auxiliaryObjects;
+    SparsePtrArray<Wall*> walls;
+    SparsePtrArray<cabinet*> cabinets;
+    bool cabinetLayoutDirty = true;
+    std::int32_t legacyVertexCount = 0;
+    BaseObjectList setAsideObjects;
+    std::unique_ptr<Room> defaultRoom;
+    std::array<std::unique_ptr<Room>, 3> specialRooms;
+    std::int32_t roomsOutOfDate = 1;
+    bool flagA = true;
+    bool flagB = false;
+    bool flagC = false;
+    std::list<lobject*> auxiliaryList;
+    std::vector<std::shared_ptr<WallVertex>> legacyVertexTable;
+    std::vector<cadPlan*> cadPlans;
+    SparsePtrArray<cadDetail*> cadDetails;
+    std::unique_ptr<picture> mPicture;
+    SparsePtrArray<std::shared_ptr<Platform>> platforms;
+    std::uint16_t roomFlags = 0;
+    std::shared_ptr<plan3D> plan3d;
+    std::vector<lobject*> ownedObjects;
+    SparsePtrArray<lobject*> indexedObjects;
+    bool roomUpdateBusy = false;
+    std::list<opening*> workListBelow;
+    std::list<opening*> workListAbove;
+    std::vector<std::unique_ptr<FreePlanObject>> freeObjects;
+    std::vector<std::shared_ptr<FreePlanObject>> releasedFreeObjects;
+    std::unique_ptr<legacyPlanIOInfo> legacyIOInfo;
+    std::list<lobject*> legacyDefaults;
+    std::set<int> legacyDefaultKinds;
+    bool roomAreasShown = true;
+    BoundingBox cachedBounds;
+    bool cachedBoundsValid = false;
+    std::int32_t keptWord = 0;
+};

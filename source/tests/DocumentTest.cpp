@@ -1,0 +1,132 @@
+#include "source/Document.h"
+
+#include "ZKCommon/Error/ArtException.h"
+#include "ZKCommon/IDManager/Manageable.h"
+#include "ZKCommon/Line/lineStyle.h"
+#include "ZKCommon/Line/lineStyleSet.h"
+#include "source/GenPlanInfo.h"
+#include "source/Plan.h"
+#include "ZKModel/tests/support/CadPlanTestSupport.h"
+#include "source/tests/support/DocumentTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using document_test_support::DocumentTest;
+
+// An object that only the identifier manager holds; it tells when it is deleted.
+class RegisteredObject : public Manageable<managedDocument, TrelmUUID>
+{
+public:
+    RegisteredObject(managedDocument& document, bool& deleted) : Manageable(document), mDeleted(deleted) {}
+    ~RegisteredObject() override { mDeleted = true; }
+
+private:
+    bool& mDeleted;
+};
+
+TEST_F(DocumentTest, ANewDocumentIsAnEmptyPlanOfTheCurrentVersion)
+{
+    std::shared_ptr<Document> document = Document::create();
+    EXPECT_EQ(document->getFileVersion(), 1829);
+    EXPECT_FALSE(document->isLayout());
+    EXPECT_TRUE(document->isLegacyFile());
+    EXPECT_TRUE(document->getFloors().empty());
+    EXPECT_TRUE(document->getCadPlans().empty());
+    EXPECT_EQ(document->getGenInfo(), nullptr);
+    EXPECT_EQ(document->getCurrentFloor(), 1);
+    EXPECT_EQ(document->getNextCadPlanID(), 1);
+    EXPECT_EQ(document->getModifiedCount(), 0);
+    EXPECT_EQ(document->getTitle(), "Plan View");
+    EXPECT_DOUBLE_EQ(document->getCrossSize(), 2.5);
+    for (int floor : {-1, 0, 1, 2, 40})
+        EXPECT_EQ(document->getFloorPlan(floor), nullptr) << floor;
+    EXPECT_EQ(document.get(), document->shared_from_this().get());
+}
+
+TEST_F(DocumentTest, PlanOptionsComeFromThePlanInformation)
+{
+    std::shared_ptr<Document> document = Document::create();
+    EXPECT_FALSE(document->isPlanOptionSet(2));
+    document->createGenPlanInfo();
+    EXPECT_TRUE(document->isPlanOptionSet(2));
+    EXPECT_FALSE(document->isPlanOptionSet(3));
+    EXPECT_THROW(document->isPlanOptionSet(128), std::out_of_range);
+    EXPECT_THROW(document->isPlanOptionSet(-1), std::out_of_range);
+}
+
+TEST_F(DocumentTest, FloorsAreFoundByTheirNumbers)
+{
+    std::shared_ptr<Document> document = documentWithInfo();
+    auto floor = std::make_shared<plan>(*document);
+    document->setFloor(1, floor);
+    EXPECT_EQ(floor->getFloorNumber(), 1);
+    EXPECT_EQ(document->getFloorPlan(1), floor.get());
+    EXPECT_EQ(document->getFloorPlan(0), nullptr);
+    EXPECT_EQ(document->getFloorPlan(2), nullptr);
+}
+
+TEST_F(DocumentTest, ResettingEmptiesTheDocumentAndMakesFreshPlanInformation)
+{
+    std::shared_ptr<Document> document = documentWithInfo();
+    document->setFloor(1, std::make_shared<plan>(*document));
+    document->getGenInfo()->setOption(40, true);
+    document->resetContents(true);
+    EXPECT_TRUE(document->getFloors().empty());
+    ASSERT_NE(document->getGenInfo(), nullptr);
+    EXPECT_FALSE(document->isPlanOptionSet(40));
+    EXPECT_TRUE(shown.ids().empty());
+}
+
+TEST_F(DocumentTest, CadPlansTakeTheNextIdentifierWhenAsked)
+{
+    std::shared_ptr<Document> document = documentWithInfo();
+    cadPlan& first = document->insertCadPlan(std::make_unique<model_test_support::EmptyCadPlan>(*document), true);
+    cadPlan& kept = document->insertCadPlan(std::make_unique<model_test_support::EmptyCadPlan>(*document), false);
+    EXPECT_EQ(first.getCadPlanID(), 1);
+    EXPECT_EQ(kept.getCadPlanID(), -1);
+    EXPECT_EQ(document->getNextCadPlanID(), 2);
+    EXPECT_EQ(document->findCadPlan(1).value_or(nullptr), &first);
+    std::unique_ptr<cadPlan> released = document->releaseCadPlan(first);
+    EXPECT_EQ(released.get(), &first);
+    EXPECT_FALSE(document->findCadPlan(1).has_value());
+    EXPECT_EQ(document->releaseCadPlan(first), nullptr);
+}
+
+TEST_F(DocumentTest, LineStylesAndMacrosNeedPlanInformation)
+{
+    std::shared_ptr<Document> document = Document::create();
+    EXPECT_FALSE(document->lookupLineStyle(0).has_value());
+    EXPECT_THROW(document->getTextMacroManager(), ArtException);
+    EXPECT_FALSE(shown.ids().empty()); // "getGenInfo() != NULL"
+
+    document->createGenPlanInfo();
+    std::size_t const count = document->getGenInfo()->getLineStyleSet()->size();
+    EXPECT_FALSE(document->lookupLineStyle(static_cast<unsigned short>(count)).has_value());
+    if (count > 0) {
+        EXPECT_TRUE(document->lookupLineStyle(0).has_value());
+    }
+    EXPECT_EQ(&document->getTextMacroManager(), &document->getGenInfo()->getTextMacroManager());
+}
+
+TEST_F(DocumentTest, ObjectsStillRegisteredOutliveTheDocumentAndAreReportedOnce)
+{
+    bool deleted = false;
+    {
+        std::shared_ptr<Document> document = documentWithInfo();
+        new RegisteredObject(*document, deleted); // held by the identifier manager only
+    }
+    EXPECT_FALSE(deleted);
+    EXPECT_EQ(shown.ids(), std::vector<long>{272032184});
+}
+
+TEST_F(DocumentTest, MarkingChangedRaisesTheModificationCount)
+{
+    std::shared_ptr<Document> document = Document::create();
+    document->markDocumentChanged();
+    document->markModified();
+    EXPECT_EQ(document->getModifiedCount(), 2);
+}
+
+} // namespace

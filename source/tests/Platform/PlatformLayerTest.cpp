@@ -1,0 +1,110 @@
+// Platform layers: their depths in the stack, which layers build a solid, and the surface codes of their faces.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <TopoDS_Shape.hxx>
+
+#include "source/tests/support/PlatformTestSupport.h"
+
+namespace platform_layer_test {
+
+using namespace platform_test_support;
+
+TEST(PlatformLayerTest, facesAreTaggedByKindAndNormal)
+{
+    const double up = 1.0;
+    const double down = -1.0;
+    const double slightlyTilted = std::cos(0.9 * M_PI / 180.0);
+    const double moreTilted = std::cos(1.1 * M_PI / 180.0);
+    struct Case
+    {
+        int kind;
+        double normalZ;
+        FaceEnums::Type code;
+    };
+    const Case cases[] = {
+        {Platform::kFloorKind, up, FaceEnums::PlatformFloor},
+        {Platform::kCeilingBelowKind, up, FaceEnums::CPlatformFloor},
+        {Platform::kTopCeilingKind, up, FaceEnums::CPlatformFloor},
+        {Platform::kFloorKind, down, FaceEnums::PlatformCeiling},
+        {Platform::kCeilingBelowKind, down, FaceEnums::CPlatformCeiling},
+        {Platform::kTopCeilingKind, down, FaceEnums::CPlatformCeiling},
+        {Platform::kFloorKind, 0.0, FaceEnums::PlatformRim},
+        {Platform::kCeilingBelowKind, 0.0, FaceEnums::PlatformRim},
+        {Platform::kTopCeilingKind, 0.0, FaceEnums::CPlatformRim},
+        {Platform::kFloorKind, slightlyTilted, FaceEnums::PlatformFloor},
+        {Platform::kFloorKind, -slightlyTilted, FaceEnums::PlatformCeiling},
+        {Platform::kFloorKind, moreTilted, FaceEnums::PlatformRim},
+    };
+    for (const Case& item : cases)
+        EXPECT_EQ(platformFaceCode(item.kind, item.normalZ), item.code) << item.kind << " " << item.normalZ;
+}
+
+TEST(PlatformLayerTest, layerDepthsFollowTheStack)
+{
+    auto platform = platformAt(0, 0, 10, 10, Platform::kFloorKind, 100);
+    platform->setLayers({layerOf(1), layerOf(2), layerOf(9)});
+    const auto& layers = platform->getLayers();
+    EXPECT_EQ(layerTopOffset(layers[0]), 0);
+    EXPECT_EQ(layerBottomOffset(layers[0]), -1);
+    EXPECT_EQ(layerTopOffset(layers[2]), -3);
+    EXPECT_EQ(layerBottomOffset(layers[2]), -12);
+    EXPECT_EQ(layers[0].getNextLayer(), &layers[1]);
+    EXPECT_EQ(layers[2].getNextLayer(), nullptr);
+    EXPECT_DOUBLE_EQ(layers[1].getArea(nullptr), 100);
+    EXPECT_EQ(layers[1].getMaterialCategory(), 5);
+}
+
+class PlatformLayerSolidTest : public ::testing::Test
+{
+protected:
+    static bool hasSolid(const PlatformLayer& layer) { return !layer.getSolid().getShape().IsNull(); }
+
+    std::shared_ptr<Platform> floorPlatform(TestFloorPlan& plan, std::vector<PlatformLayer> layers)
+    {
+        auto platform = platformAt(0, 0, 100, 100, Platform::kFloorKind, 0);
+        platform->setPlatformFloor(static_cast<std::int16_t>(plan.number));
+        platform->setLayers(layers);
+        plan.platforms.addPlatform(platform);
+        return platform;
+    }
+
+    TestFloors floors;
+    TestFloorPlan& first = floors.addFloor(1);
+};
+
+TEST_F(PlatformLayerSolidTest, aLayerWithThicknessBuildsItsSliceOnce)
+{
+    auto platform = floorPlatform(first, {layerOf(0), layerOf(6)});
+    const auto& layers = platform->getLayers();
+    EXPECT_FALSE(hasSolid(layers[0]));
+    EXPECT_TRUE(layers[0].solidValid());
+    EXPECT_TRUE(hasSolid(layers[1]));
+    platform->setFlag(Platform::noSurface, true);
+    EXPECT_TRUE(hasSolid(layers[1])) << "built once until invalidated";
+    platform->invalidateLayerSolids();
+    EXPECT_FALSE(hasSolid(layers[1]));
+}
+
+TEST_F(PlatformLayerSolidTest, theDeckPlankingLayerBuildsNoSolid)
+{
+    TestRoom deck(floors.document, 4);
+    auto platform = floorPlatform(first, {layerOf(1), layerOf(6)});
+    platform->addRoom(deck);
+    EXPECT_TRUE(platform->isOnDeckRoom());
+    EXPECT_FALSE(hasSolid(platform->getLayers()[0]));
+    EXPECT_TRUE(hasSolid(platform->getLayers()[1]));
+}
+
+TEST_F(PlatformLayerSolidTest, aSlabOnTheFoundationIsBuiltOnlyOnTheLowestFloor)
+{
+    auto slab = floorPlatform(first, {layerOf(4)});
+    slab->setFlag(Platform::slabFoundation, true);
+    EXPECT_TRUE(hasSolid(slab->getLayers()[0]));
+    floors.addFloor(0);
+    slab->invalidateLayerSolids();
+    EXPECT_FALSE(hasSolid(slab->getLayers()[0]));
+}
+
+} // namespace platform_layer_test

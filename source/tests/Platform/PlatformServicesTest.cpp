@@ -4,6 +4,7 @@
 
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKCommon/tests/support/StreamTestSupport.h"
+#include "ZKModel/tests/support/DrawingContextCommonTestSupport.h"
 #include "ZKModel/tests/support/WallTestSupport.h"
 #include "source/tests/support/PlatformTestSupport.h"
 
@@ -210,6 +211,30 @@ TEST_F(ThinSpotTest, spotsCloserThanTheirRadiusAreKeptOnce)
     EXPECT_EQ(getThinSpots()[0].radius, 24 * sm_inch);
     clearThinSpots();
     EXPECT_TRUE(getThinSpots().empty());
+}
+
+// Records the circles drawn.
+class CircleContext : public dc_common_test_support::QuietContext
+{
+public:
+    void drawCircle(const location& centre, double radius, short, RGBColor, short, short, short,
+                    unsigned short) override
+    {
+        circles.emplace_back(centre, radius);
+    }
+    void drawLine(const location&, const location&) override {}
+    bool hasDevice() override { return false; }
+    std::vector<std::pair<location, double>> circles;
+};
+
+TEST_F(ThinSpotTest, everySpotIsDrawnAsACircleOfItsRadius)
+{
+    const location points[] = {{0, 0}, {100, 0}};
+    addThinSpot(2, points);
+    CircleContext dc;
+    drawThinSpots(dc);
+    using Circle = std::pair<location, double>;
+    EXPECT_EQ(dc.circles, (std::vector<Circle>{{location(0, 0), 24.0}, {location(100, 0), 24.0}}));
 }
 
 } // namespace platform_services_test

@@ -2,12 +2,17 @@
 // counts read from a file.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "ZKCommon/IO/baseIOStream.h"
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKCommon/tests/support/StreamTestSupport.h"
 #include "ZKModel/Platform/platEd.h"
 #include "ZKModel/tests/support/ContainerTestSupport.h"
+#include "ZKCommon/IO/pictIO.h"
+#include "ZKModel/tests/support/LegacyCadRecordBytes.h"
 #include "ZKModel/tests/support/LegacyPolylineRecordBytes.h"
+#include "ZKModel/tests/support/MaterialTestSupport.h"
 #include "source/tests/support/PlatformTestSupport.h"
 #include "tests/support/ByteBuilder.h"
 
@@ -27,6 +32,7 @@ struct OldPlatform
     std::int16_t topThickness = 0;   // sixteenths, before 1613
     std::int32_t flagBits = 0;       // before 1609
     double elevation = 96.0;
+    std::int32_t rooms[2] = {-1, -1}; // indices into the plan's room array, before 1759
 };
 
 Bytes oldPlatformRecord(const OldPlatform& record)
@@ -55,9 +61,9 @@ Bytes oldPlatformRecord(const OldPlatform& record)
     if (v >= 1759)
         bytes.i32(0);
     else if (v >= 900)
-        bytes.i32(-1).i32(-1);
+        bytes.i32(record.rooms[0]).i32(record.rooms[1]);
     else
-        bytes.i16(-1).i16(-1);
+        bytes.i16(static_cast<std::int16_t>(record.rooms[0])).i16(static_cast<std::int16_t>(record.rooms[1]));
     bytes.i32(0); // source sequence
     if (v >= 168) {
         if (v < 300)
@@ -241,6 +247,77 @@ TEST(PlatformTest, badStoredCountsFailTheRead)
         } catch (baseIOStream::exception fault) {
             EXPECT_EQ(fault, baseIOStream::badFormat) << item.count;
         }
+    }
+}
+
+// Record files before 404: the edges follow as line records of their own, each put back at its stored slot
+// with a platform edge record; the first record of another kind is left for the next reader.
+TEST(PlatformTest, edgeRecordsOfOldRecordFilesBecomePlatformEdges)
+{
+    constexpr int version = 350;
+    auto lineRecord = [](double x, std::int16_t sequence) {
+        Bytes body = legacy_cad_record::legacyRecordBytes({version, 1, 1, 0, 0, 0, 0});
+        std::memcpy(body.data(), &x, sizeof x);
+        std::memcpy(body.data() + 42, &sequence, sizeof sequence);
+        const Bytes tail = ByteBuilder().i32(1).i16(0).u8(0).i16(32766).i16(32766).bytes();
+        body.insert(body.end(), tail.begin(), tail.end());
+        return material_test_support::record(Line::kLineType, body);
+    };
+    ByteBuilder file;
+    file.raw(material_test_support::record(Platform::kPlatformType, oldPlatformRecord({version})));
+    file.raw(lineRecord(20, 2)).raw(lineRecord(0, 0)).raw(lineRecord(10, 1));
+    file.raw(material_test_support::record(300, Bytes(4, 0)));
+    material_test_support::RecordFile records(file.bytes(), version);
+    Platform platform;
+    records.next();
+    records.io.readObject(platform);
+    platform.readRelatedObjects(records.io);
+    std::vector<double> starts;
+    for (const Line* edge : platform.getLines()) {
+        ASSERT_NE(edge, nullptr);
+        starts.push_back(edge->getLoc(0).pGetx());
+        EXPECT_NE(dynamic_cast<const platEd*>(edge->getUtilPtr()), nullptr);
+        EXPECT_EQ(edge->getSequence(), static_cast<std::int32_t>(starts.size() - 1)) << "the slot it stands in";
+    }
+    EXPECT_EQ(starts, (std::vector<double>{0, 10, 20}));
+    short length = 0;
+    const objectHeader* next = records.io.readnext(length, false);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->type, 300);
+}
+
+// Before the room list, two indices into the room array of the platform's plan; unusable ones are skipped.
+TEST(PlatformTest, oldRoomIndicesNameRoomsOfThePlan)
+{
+    TestFloors floors;
+    TestFloorPlan& plan = floors.addFloor(1);
+    TestRoom first(floors.document);
+    TestRoom second(floors.document);
+    plan.rooms = {&first, nullptr, &second};
+    struct Case
+    {
+        int version;
+        std::int32_t rooms[2];
+        std::vector<const RoomDLLInterface*> expected;
+    };
+    const Case cases[] = {
+        {1500, {2, 0}, {&second, &first}},
+        {800, {0, -1}, {&first}},
+        {1500, {1, 3}, {}},
+    };
+    for (const Case& item : cases) {
+        OldPlatform record{item.version};
+        record.rooms[0] = item.rooms[0];
+        record.rooms[1] = item.rooms[1];
+        PlatformFactory factory;
+        Reader reader(oldPlatformRecord(record), item.version);
+        Platform platform;
+        platform.setBasePlanPtr(&plan);
+        platform.read(reader.stream);
+        std::vector<const RoomDLLInterface*> found;
+        for (const ProxySmartID& room : platform.getRooms())
+            found.push_back(dynamic_cast<const RoomDLLInterface*>(room.resolve()));
+        EXPECT_EQ(found, item.expected) << item.version << " " << item.rooms[0];
     }
 }
 

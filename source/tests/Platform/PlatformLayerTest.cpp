@@ -5,6 +5,9 @@
 
 #include <TopoDS_Shape.hxx>
 
+#include "ZKCommon/Face/Face.h"
+#include "ZKModel/3D/Build3D.h"
+#include "ZKModel/tests/support/Build3DTestSupport.h"
 #include "source/tests/support/PlatformTestSupport.h"
 
 namespace platform_layer_test {
@@ -105,6 +108,42 @@ TEST_F(PlatformLayerSolidTest, aSlabOnTheFoundationIsBuiltOnlyOnTheLowestFloor)
     floors.addFloor(0);
     slab->invalidateLayerSolids();
     EXPECT_FALSE(hasSolid(slab->getLayers()[0]));
+}
+
+// The faces of a ceiling slice: top and bottom by their normals, the sides with the nearest outline edge, all
+// with the layer's material and index and the platform's sequence as object number.
+TEST_F(PlatformLayerSolidTest, theFacesOfALayerAreTaggedAndTextured)
+{
+    auto platform = platformAt(0, 0, 100, 50, Platform::kTopCeilingKind, 120);
+    platform->setLayers({layerOf(1), layerOf(6)});
+    std::vector<PlatformLayer> layers = platform->getLayers();
+    layers[1].setMaterialIndex(12);
+    platform->setLayers(layers);
+    first.platforms.addPlatform(platform);
+    build3d_test_support::MemoryFaceStore store;
+    Plan3DGuard guard{store};
+    Build3D builder{guard};
+    buildLayerFaces(platform->getLayers()[1], builder);
+    std::map<int, int> codes;
+    for (Face* face : store.table) {
+        ASSERT_NE(face, nullptr);
+        ++codes[face->getFaceType()];
+        EXPECT_EQ(face->getMaterial(), 12);
+        EXPECT_EQ(face->getComponentLayer(), 1);
+        EXPECT_EQ(face->getOwnerNumber(), platform->getSequence());
+        EXPECT_EQ(face->getOwner(), platform.get());
+        if (face->getFaceType() == FaceEnums::CPlatformRim) {
+            const double y = face->getVertex(0).getY() + face->getVertex(1).getY() + face->getVertex(2).getY();
+            if (std::fabs(y) < 1e-9)
+                EXPECT_EQ(face->getOwnerPart(), 0) << "the side along the first edge";
+        } else {
+            EXPECT_EQ(face->getOwnerPart(), -1);
+        }
+    }
+    EXPECT_GT(codes[FaceEnums::CPlatformFloor], 0);
+    EXPECT_GT(codes[FaceEnums::CPlatformCeiling], 0);
+    EXPECT_GT(codes[FaceEnums::CPlatformRim], 0);
+    EXPECT_EQ(codes.size(), 3u);
 }
 
 } // namespace platform_layer_test

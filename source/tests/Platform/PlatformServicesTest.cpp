@@ -196,6 +196,56 @@ TEST_F(PlatformHeightTest, removingAPlatformFromTheWallsKeepsTheOtherEntries)
     EXPECT_EQ(reports.assertionTexts().size(), 1u);
 }
 
+// Lines of the floor below marked as platform lines cross the platform where a point near an end or the middle
+// lies in it, and not in a hole.
+TEST_F(PlatformHeightTest, platformLinesAreTheMarkedLinesOfTheFloorBelowThatCrossIt)
+{
+    auto platform = platformAt(0, 0, 100, 100, Platform::kFloorKind, 0);
+    platform->setPlatformFloor(2);
+    auto* hole = new Platform(*rectangle(40, 40, 20, 20));
+    hole->reversePoly(false);
+    platform->setContained(hole);
+    hole->setContainer(*platform);
+    second.platforms.addPlatform(platform);
+    auto lineOf = [](location from, location to, std::uint8_t marks) {
+        auto line = std::make_unique<Line>(pvector(from, to));
+        line->setLineMarks(marks);
+        return line;
+    };
+    auto crossing = lineOf({-50, 10}, {20, 10}, 0x04);
+    auto unmarked = lineOf({10, 20}, {90, 20}, 0x00);
+    auto outside = lineOf({200, 0}, {300, 0}, 0x04);
+    auto throughHole = lineOf({30, 50}, {70, 50}, 0x04);
+    auto foundation = lineOf({10, 30}, {90, 30}, 0x14);
+    auto inside = lineOf({10, 80}, {90, 80}, 0x04);
+    first.objects = {crossing.get(), unmarked.get(), outside.get(), throughHole.get(), foundation.get(), inside.get()};
+    std::vector<Line*> lines;
+    EXPECT_EQ(collectPlatformLines(*platform, lines, 10, false), 2);
+    EXPECT_EQ(lines, (std::vector<Line*>{crossing.get(), inside.get()}));
+    lines.clear();
+    EXPECT_EQ(collectPlatformLines(*platform, lines, 10, true), 1) << "only the middle is tested";
+    lines.clear();
+    EXPECT_EQ(collectPlatformLines(*platform, lines, 1, false), 1);
+}
+
+TEST_F(PlatformHeightTest, theWallOfAnEdgeIsTheOneItsRecordNames)
+{
+    class ManagedWall : public ManagedObject, public wall_test_support::FakeWall
+    {
+    public:
+        explicit ManagedWall(managedDocument& document)
+            : ManagedObject(document), FakeWall(location(0, 0), location(100, 0))
+        {
+        }
+    };
+    ManagedWall wall(floors.document);
+    auto platform = platformAt(0, 0, 100, 100, Platform::kFloorKind, 0);
+    dynamic_cast<platEd*>(platform->getEdgePtr(0)->getUtilPtr())->getWall().setID(wall);
+    EXPECT_EQ(wallOfEdgeAt(*platform, 0), &wall);
+    for (long index : {-1L, 1L, 4L})
+        EXPECT_EQ(wallOfEdgeAt(*platform, index), nullptr) << index;
+}
+
 class ThinSpotTest : public ::testing::Test
 {
 protected:

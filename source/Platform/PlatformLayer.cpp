@@ -31,6 +31,9 @@ const double kHorizontalCosine = std::cos(M_PI / 180.0);
 // Material kinds whose faces get no texture coordinates.
 constexpr int kNoTextureKindA = 1;
 constexpr int kNoTextureKindB = 7;
+// How far, in inches, the room's floor structure and the layer may reach below the top for the room's finish
+// to show.
+constexpr double kRoomFinishToleranceInches = 1.0 / 20.0;
 
 bool sameOffset(double a, double b)
 {
@@ -91,6 +94,19 @@ std::int32_t roomNumberOf(Platform const& platform)
     return -1;
 }
 
+// The room finish on the top face of a floor: the material of the first layer of the room's floor structure,
+// when that structure and the layer's depth below the platform top come to no more than 1/20 inch.
+void applyRoomFinish(Face& face, PlatformLayer const& layer, Platform const& owner, std::int32_t roomNumber)
+{
+    PlatformFloorPlan* plan = owner.getPlatformPlan();
+    const RoomDLLInterface* room = plan != nullptr ? plan->getRoomAt(roomNumber) : nullptr;
+    const auto* structure = room != nullptr ? dynamic_cast<const Platform*>(room->getFloorStructure()) : nullptr;
+    if (structure == nullptr || structure->getFirstLayer() == nullptr)
+        return;
+    if (structure->getThickness() - layerTopOffset(layer) <= kRoomFinishToleranceInches * sm_in)
+        face.setMaterial(structure->getFirstLayer()->getMaterialIndex());
+}
+
 void tagFace(Face& face, PlatformLayer const& layer, Platform const& owner, std::int32_t roomNumber)
 {
     face.setMaterial(layer.getMaterialIndex());
@@ -99,8 +115,10 @@ void tagFace(Face& face, PlatformLayer const& layer, Platform const& owner, std:
     face.setComponentLayer(static_cast<std::uint8_t>(layer.getLayerIndex()));
     const FaceEnums::Type code = platformFaceCode(owner.getPlatformKind(), face.getNormal().getDZ());
     face.setFaceType(code);
-    if (code == FaceEnums::PlatformFloor)
+    if (code == FaceEnums::PlatformFloor) {
         face.setOwnerPart(roomNumber);
+        applyRoomFinish(face, layer, owner, roomNumber);
+    }
     else if (code == FaceEnums::PlatformRim || code == FaceEnums::CPlatformRim) {
         if (const std::int32_t edge = nearestEdgeSequence(owner, faceCentre(face)); edge >= 0)
             face.setOwnerPart(edge);

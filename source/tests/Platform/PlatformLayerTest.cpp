@@ -146,4 +146,40 @@ TEST_F(PlatformLayerSolidTest, theFacesOfALayerAreTaggedAndTextured)
     EXPECT_EQ(codes.size(), 3u);
 }
 
+// A floor's top face shows the finish of its room's floor structure when that structure adds no thickness.
+TEST_F(PlatformLayerSolidTest, theTopFaceOfAFloorTakesTheRoomsFinish)
+{
+    TestRoom room(floors.document);
+    first.rooms = {&room};
+    Platform finish;
+    std::vector<PlatformLayer> finishLayers{layerOf(0)};
+    finishLayers[0].setMaterialIndex(33);
+    finish.setLayers(finishLayers);
+    room.floorStructure = &finish;
+    struct Case
+    {
+        double finishThickness;
+        std::int16_t topMaterial;
+    };
+    for (const Case& item : {Case{0.0, 33}, Case{0.04, 33}, Case{1.0, 12}}) {
+        finishLayers[0].setThickness(item.finishThickness);
+        finish.setLayers(finishLayers);
+        auto platform = floorPlatform(first, {layerOf(6)});
+        std::vector<PlatformLayer> layers = platform->getLayers();
+        layers[0].setMaterialIndex(12);
+        platform->setLayers(layers);
+        platform->addRoom(room);
+        build3d_test_support::MemoryFaceStore store;
+        Plan3DGuard guard{store};
+        Build3D builder{guard};
+        buildLayerFaces(platform->getLayers()[0], builder);
+        for (Face* face : store.table) {
+            const bool top = face->getFaceType() == FaceEnums::PlatformFloor;
+            EXPECT_EQ(face->getMaterial(), top ? item.topMaterial : 12) << item.finishThickness;
+            if (top)
+                EXPECT_EQ(face->getOwnerPart(), 0) << "the room's index in the plan";
+        }
+    }
+}
+
 } // namespace platform_layer_test

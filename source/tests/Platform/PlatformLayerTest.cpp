@@ -134,8 +134,9 @@ TEST_F(PlatformLayerSolidTest, theFacesOfALayerAreTaggedAndTextured)
         EXPECT_EQ(face->getOwner(), platform.get());
         if (face->getFaceType() == FaceEnums::CPlatformRim) {
             const double y = face->getVertex(0).getY() + face->getVertex(1).getY() + face->getVertex(2).getY();
-            if (std::fabs(y) < 1e-9)
+            if (std::fabs(y) < 1e-9) {
                 EXPECT_EQ(face->getOwnerPart(), 0) << "the side along the first edge";
+            }
         } else {
             EXPECT_EQ(face->getOwnerPart(), -1);
         }
@@ -176,8 +177,9 @@ TEST_F(PlatformLayerSolidTest, theTopFaceOfAFloorTakesTheRoomsFinish)
         for (Face* face : store.table) {
             const bool top = face->getFaceType() == FaceEnums::PlatformFloor;
             EXPECT_EQ(face->getMaterial(), top ? item.topMaterial : 12) << item.finishThickness;
-            if (top)
+            if (top) {
                 EXPECT_EQ(face->getOwnerPart(), 0) << "the room's index in the plan";
+            }
         }
     }
 }

@@ -942,6 +942,11 @@ public:
     // Links a hole read from an old record file to the polyline read before it from the same file; this
     // polyline becomes the one read last.
     void readRelatedObjects2(const pictIO& file);
+    // Record files before version 300 stored the container mark and the had-contained mark of a polyline in
+    // each other's place: a kind whose records come from such files exchanges the two after reading.
+    void exchangeLegacyContainerMarks();
+    bool getLegacyIsContainer() const { return _legacyIsContainer; }
+    bool getLegacyHadContained() const { return _legacyHadContained; }
     // ==== end of poly round 12 block ====
 
     // ==== Edge records of the chain and dimension points (closers round 12, polyLineUtilityRecords.cpp) ====
@@ -1052,9 +1057,10 @@ private:
     FillObject _fill;
     std::string _libraryName;
     // Read from record files before version 404: the number of edge records that follow the polyline's own
-    // record, and whether the polyline was a container (else a hole).
+    // record, whether the polyline was a container (else a hole) and whether it had holes.
     std::int16_t _legacyEdgeCount = 0;
     bool _legacyIsContainer = true;
+    bool _legacyHadContained = false;
 };
 
 // Whether the closed outline through the points runs clockwise (has a positive area).

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/IO/pictIO.h"
@@ -142,4 +143,9 @@ void polyLine::readRelatedObjects2(const pictIO& file)
         }
     }
     polyline_legacy_read::setLastRead(file, this);
+}
+
+void polyLine::exchangeLegacyContainerMarks()
+{
+    std::swap(_legacyIsContainer, _legacyHadContained);
 }

@@ -352,7 +352,7 @@ polyLine* polyLine::readNextHole(baseIOStream& stream)
     const int version = stream.getVersion();
     bool oldContainer = true;
     if (version < kInlineEdgesVersion) {
-        stream.skip(4);
+        _legacyHadContained = readValue<std::int32_t>(stream) != 0;
         oldContainer = readValue<std::int32_t>(stream) != 0;
         _legacyIsContainer = oldContainer;
     }

@@ -7,6 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "ZKCommon/Geometry/location.h"
+
+class PlatformDLLInterface;
 class genPlanInfo;
 class RoomWallSection;
 
@@ -42,4 +45,19 @@ public:
     virtual std::vector<std::int32_t> getLevelKey() const = 0;
     virtual bool roomOption7() const = 0;
     virtual bool roomOption8() const = 0;
+
+    // ---- Floor level, ceiling height and the floor and ceiling structures (floor elevations, platforms)
+    // The room's own location point.
+    virtual location getReferencePoint() const = 0;
+    // The floor level and the ceiling height (measured from the floor level) are settings: explicit, or
+    // following the room's defaults. Setting one makes it explicit.
+    virtual bool isFloorLevelExplicit() const = 0;
+    virtual void setFloorLevel(double level) = 0;
+    virtual bool isCeilingHeightExplicit() const = 0;
+    virtual double getCeilingHeight() const = 0;
+    virtual void setCeilingHeight(double height) = 0;
+    // The platforms that define the room's floor structure (kind 2) and ceiling structure (kind 1), its own or
+    // inherited from its defaults; null when there is none.
+    virtual const PlatformDLLInterface* getFloorStructure() const = 0;
+    virtual const PlatformDLLInterface* getCeilingStructure() const = 0;
 };

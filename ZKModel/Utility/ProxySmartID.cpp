@@ -12,11 +12,11 @@ ProxySmartID::ProxySmartID(const ManagedObject* object) : SmartIDPtr<ManagedObje
 
 ProxySmartID::~ProxySmartID() = default;
 
-ManagedObject* ProxySmartID::resolve() const
+ManagedObject* ProxySmartID::resolve(const SmartID& id)
 {
-    if (!isManaged())
+    if (!id.isManaged())
         return nullptr;
-    return getManager().getIDManager().lock(getID()).get();
+    return id.getManager().getIDManager().lock(id.getID()).get();
 }
 
 bool ProxySmartID::operator==(const ProxySmartID& other) const { return resolve() == other.resolve(); }

@@ -40,7 +40,9 @@ public:
     // The live object registered under the identifier, or null when there is none (or no document). The
     // document keeps the object alive, not the caller: use the address within the current step only and
     // resolve again after anything that may delete objects.
-    ManagedObject* resolve() const;
+    ManagedObject* resolve() const { return resolve(*this); }
+    // The live object registered under any identifier; null without one.
+    static ManagedObject* resolve(const SmartID& id);
     // Both references resolve to the same object, or both to nothing.
     bool operator==(const ProxySmartID& other) const;
     bool operator!=(const ProxySmartID& other) const { return !(*this == other); }

@@ -11,6 +11,7 @@
 #include "ZKModel/Room/WallRoomObject.h"
 #include "ZKModel/tests/support/MaterialTestSupport.h"
 #include "ZKModel/tests/support/ModelTestSupport.h"
+#include "ZKModel/tests/support/RoomTestSupport.h"
 #include "ZKModel/tests/support/WallTestSupport.h"
 
 namespace wall_room_object_test {
@@ -19,28 +20,18 @@ using wall_test_support::FakeWall;
 
 constexpr std::int16_t kNone = -32768;
 
-class FakeRoom : public RoomDLLInterface
+// A room of a set kind, whatever its type.
+class FakeRoom : public room_test_support::FakeRoom
 {
 public:
-    std::int16_t getMaterial(const genPlanInfo*, unsigned, bool, bool) const override { return material; }
-    int getRoomType() const override { return type; }
-    void setRoomType(int value) override { type = value; }
+    FakeRoom() : room_test_support::FakeRoom(0)
+    {
+        ceilingElevation = 109.125;
+        roof = false;
+    }
     int getRoomKind() const override { return kind; }
-    SectionList& getWallSections() override { return sections; }
-    double getFloorElevation() const override { return 0.0; }
-    double getCeilingElevation() const override { return 109.125; }
-    bool hasFloor() const override { return true; }
-    bool hasCeiling() const override { return true; }
-    bool hasRoof() const override { return false; }
-    bool hasMonolithicSlab() const override { return false; }
-    std::vector<std::int32_t> getLevelKey() const override { return {}; }
-    bool roomOption7() const override { return false; }
-    bool roomOption8() const override { return false; }
 
-    std::int16_t material = kNone;
-    int type = 0;
     int kind = 0;
-    SectionList sections;
 };
 
 using material_test_support::DefaultsPlanInfo;

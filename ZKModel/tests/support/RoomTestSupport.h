@@ -122,6 +122,22 @@ public:
     bool roomOption8() const override { return option8; }
     double getFloorPlatformElevation() const override { return platformElevation; }
     bool standsOnDeckPlatform() const override { return onDeck; }
+    location getReferencePoint() const override { return referencePoint; }
+    bool isFloorLevelExplicit() const override { return floorLevelExplicit; }
+    void setFloorLevel(double level) override
+    {
+        floorElevation = level;
+        floorLevelExplicit = true;
+    }
+    bool isCeilingHeightExplicit() const override { return ceilingHeightExplicit; }
+    double getCeilingHeight() const override { return ceilingHeight; }
+    void setCeilingHeight(double height) override
+    {
+        ceilingHeight = height;
+        ceilingHeightExplicit = true;
+    }
+    const PlatformDLLInterface* getFloorStructure() const override { return floorStructure; }
+    const PlatformDLLInterface* getCeilingStructure() const override { return ceilingStructure; }
 
     static int kindOfType(int roomType)
     {
@@ -158,6 +174,12 @@ public:
     bool option8 = false;
     double platformElevation = 0.0;
     bool onDeck = false;
+    location referencePoint;
+    bool floorLevelExplicit = false;
+    bool ceilingHeightExplicit = false;
+    double ceilingHeight = 96.0;
+    const PlatformDLLInterface* floorStructure = nullptr;
+    const PlatformDLLInterface* ceilingStructure = nullptr;
     // Called whenever the type is read (a test may throw from it).
     std::function<void()> onTypeRead;
 };

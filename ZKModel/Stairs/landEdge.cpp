@@ -1,27 +1,11 @@
 #include "ZKModel/Stairs/landEdge.h"
 
-#include "ZKCommon/IO/baseIOStream.h"
+#include "ZKCommon/IO/StreamNumbers.h"
 #include "ZKModel/CAD/Line.h"
 #include "ZKModel/Interfaces/PathDLLInterface.h"
 #include "ZKModel/Interfaces/PlanDLLInterface.h"
 #include "ZKModel/Plan/basePlan.h"
 #include "ZKModel/Polyline/polyLine.h"
-
-namespace land_edge_detail {
-
-std::int32_t readNumber(baseIOStream& stream)
-{
-    if (stream.getVersion() >= landEdge::kFirstVersionWithLongNumbers) {
-        std::int32_t value = 0;
-        stream >> value;
-        return value;
-    }
-    std::int16_t value = 0;
-    stream >> value;
-    return value;
-}
-
-} // namespace land_edge_detail
 
 landEdge::landEdge(const landEdge&) : landEdge()
 {
@@ -61,8 +45,9 @@ void landEdge::prepDelete()
 baseIOStream& landEdge::read(baseIOStream& stream)
 {
     utility::read(stream);
-    mWallNumber = land_edge_detail::readNumber(stream);
-    mSectionNumber = land_edge_detail::readNumber(stream);
+    const bool storedAsInt32 = stream.getVersion() >= kFirstVersionWithLongNumbers;
+    mWallNumber = stream_numbers::readInt32OrInt16(stream, storedAsInt32);
+    mSectionNumber = stream_numbers::readInt32OrInt16(stream, storedAsInt32);
     stream >> mSectionEnd >> mSpareValue;
     for (std::int16_t& value : mFurtherValues)
         stream >> value;

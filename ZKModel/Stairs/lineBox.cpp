@@ -1,10 +1,10 @@
 #include "ZKModel/Stairs/lineBox.h"
 
 #include "ZKCommon/Error/MessagingSystem.h"
+#include "ZKCommon/IO/StreamNumbers.h"
 #include "ZKCommon/IO/baseIOStream.h"
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKModel/CAD/Line.h"
-#include "ZKModel/CAD/cirArc.h"
 #include "ZKModel/Polyline/polyLine.h"
 
 namespace line_box_detail {
@@ -16,18 +16,6 @@ constexpr long kDrawNotSupported = 314004445;
 constexpr double kShortestLine = 0.01;
 constexpr double kRepairedLengthInInches = 10.0;
 constexpr long kSideCount = 4;
-
-std::int32_t readWideOrShort(baseIOStream& stream, bool wide)
-{
-    if (wide) {
-        std::int32_t value = 0;
-        stream >> value;
-        return value;
-    }
-    std::int16_t value = 0;
-    stream >> value;
-    return value;
-}
 
 } // namespace line_box_detail
 
@@ -77,8 +65,8 @@ void lineBox::readValues(baseIOStream& stream)
 {
     const bool wide = stream.getVersion() >= kFirstVersionWithLongValues;
     stream >> mFirstValue;
-    mSecondValue = line_box_detail::readWideOrShort(stream, wide);
-    mThirdValue = line_box_detail::readWideOrShort(stream, wide);
+    mSecondValue = stream_numbers::readInt32OrInt16(stream, wide);
+    mThirdValue = stream_numbers::readInt32OrInt16(stream, wide);
     stream >> mTreadCount;
 }
 
@@ -86,9 +74,9 @@ void lineBox::readLinks(baseIOStream& stream)
 {
     const bool wide = stream.getVersion() >= kFirstVersionWithLongLinks;
     for (std::int32_t& wall : mSideWalls)
-        wall = line_box_detail::readWideOrShort(stream, wide);
+        wall = stream_numbers::readInt32OrInt16(stream, wide);
     for (std::int32_t& link : mFurtherLinks)
-        link = line_box_detail::readWideOrShort(stream, wide);
+        link = stream_numbers::readInt32OrInt16(stream, wide);
 }
 
 void lineBox::repairShortLine()

@@ -9,6 +9,9 @@
 #include "ZKCommon/IO/StreamableFactory.h"
 #include "ZKCommon/IO/baseIOStream.h"
 #include "ZKModel/CAD/Line.h"
+#include "ZKModel/Stairs/landEdge.h"
+#include "ZKModel/Stairs/lineBox.h"
+#include "ZKModel/Stairs/treadEdge.h"
 #include "ZKModel/Utility/roomLine.h"
 #include "ZKModel/Utility/trussPolyEdge.h"
 #include "ZKModel/Utility/wPolyEdge.h"
@@ -18,6 +21,10 @@ namespace cad_edge_record_detail {
 constexpr const char* kSourceName = "ZKModel/CAD/CADObject";
 // Reported when an old line carries a record of a class that is no edge record.
 constexpr long kNotAnEdgeRecord = 272011607;
+constexpr const char* kLineSourceName = "ZKModel/CAD/Line";
+constexpr long kNoRecordOfThatKind = 314008118;
+constexpr int kNoLineBoxLine = 1896;
+constexpr int kNoLandEdgeLine = 1908;
 
 bool isLegacyKind(std::int32_t kind)
 {
@@ -135,13 +142,30 @@ void Line::readLegacyLineRecord(baseIOStream& stream)
 
 // ---- Records of lines, made on demand: a record of another kind is replaced.
 
+void Line::replaceRecord(utility* record)
+{
+    if (utility* const present = getUtilPtr())
+        present->prepDelete();
+    setUtilPtr(record);
+}
+
 template <class Record>
 Record* Line::recordOnDemand()
 {
     if (auto* const present = dynamic_cast<Record*>(getUtilPtr()))
         return present;
-    setUtilPtr(new Record());
+    replaceRecord(new Record());
     return static_cast<Record*>(getUtilPtr());
+}
+
+template <class Record>
+Record* Line::recordIfPresent(int sourceLine)
+{
+    if (auto* const present = dynamic_cast<Record*>(getUtilPtr()))
+        return present;
+    error::MessagingSystem::control().notifyAssert(cad_edge_record_detail::kLineSourceName, sourceLine,
+                                                   cad_edge_record_detail::kNoRecordOfThatKind);
+    return nullptr;
 }
 
 roomLine* Line::getRoomLine()
@@ -162,4 +186,45 @@ wPolyEdge* Line::getWPolyEdge()
 trussPolyEdge* Line::getTrussPolyEdge()
 {
     return recordOnDemand<trussPolyEdge>();
+}
+
+treadEdge* Line::getTreadEdge()
+{
+    return recordOnDemand<treadEdge>();
+}
+
+bool Line::getNoseEdge()
+{
+    return getTreadEdge()->isNoseEdge();
+}
+
+void Line::setNoseEdge(bool on)
+{
+    getTreadEdge()->setNoseEdge(on);
+}
+
+bool Line::getTreadBackEdge()
+{
+    return getTreadEdge()->isTreadBackEdge();
+}
+
+void Line::setTreadBackEdge(bool on)
+{
+    getTreadEdge()->setTreadBackEdge(on);
+}
+
+lineBox* Line::getLineBox()
+{
+    return recordIfPresent<lineBox>(cad_edge_record_detail::kNoLineBoxLine);
+}
+
+landEdge* Line::getLandEdge()
+{
+    return recordIfPresent<landEdge>(cad_edge_record_detail::kNoLandEdgeLine);
+}
+
+landEdge* Line::newLandEdge()
+{
+    replaceRecord(new landEdge());
+    return static_cast<landEdge*>(getUtilPtr());
 }

@@ -29,7 +29,10 @@ class cirArc;
 class polyLine;
 class polyMerge;
 class point;
+class landEdge;
+class lineBox;
 class roomLine;
+class treadEdge;
 class trussPolyEdge;
 class wPolyEdge;
 class TrelmView;
@@ -345,6 +348,17 @@ public:
     const roomLine* getRoomLineC() const;
     wPolyEdge* getWPolyEdge();
     trussPolyEdge* getTrussPolyEdge();
+    treadEdge* getTreadEdge();
+    // The flags of the tread edge record (made on demand).
+    bool getNoseEdge();
+    void setNoseEdge(bool on);
+    bool getTreadBackEdge();
+    void setTreadBackEdge(bool on);
+    // ---- Edge records given only when present: otherwise an assertion report (314008118) and null.
+    lineBox* getLineBox();
+    landEdge* getLandEdge();
+    // Replaces any record with a new landing edge record.
+    landEdge* newLandEdge();
 
     // ---- Dimensioning (marks are legacy mark types: the line itself, its start or its end)
     static constexpr std::int32_t kLineMark = 4;
@@ -470,6 +484,10 @@ private:
                               short& changed, std::vector<polyLine*>* deleted);
     template <class Record>
     Record* recordOnDemand();
+    template <class Record>
+    Record* recordIfPresent(int sourceLine);
+    // The present record lets go of its links, then the new one takes its place.
+    void replaceRecord(utility* record);
     void readLegacyLineRecord(baseIOStream& stream);
     std::uint8_t packMarksP() const;
     std::uint8_t packMarksQ() const;

@@ -2,6 +2,7 @@
 // PlanDLLInterface: what the model library may ask of the program's floor plan. The program's plan implements
 // it; tests use fakes.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,4 +53,13 @@ public:
     static FloorPlanResolver setFloorPlanResolver(FloorPlanResolver resolver);
     static PlanDLLInterface* fromFloorPlan(plan* floor);
     // ---- end of room lookup
+
+    // ---- Object numbers
+    // The object of the floor with that object number; none here and for a number out of range.
+    virtual lobject* getNumberedObject(std::int32_t number) const
+    {
+        (void)number;
+        return nullptr;
+    }
+    // ---- end of object numbers
 };

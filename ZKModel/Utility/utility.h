@@ -40,6 +40,8 @@ public:
     virtual utilityType getUtilityType() const = 0;
     // Copies the record fields of another record of the same kind (not the line).
     virtual void assignu(const utility* other) = 0;
+    // Called before a record is deleted in favour of another: lets go of what it links to. Nothing here.
+    virtual void prepDelete() {}
 
     OptionalDatum* clone() const override { return makeCopy(); }
 

@@ -10,6 +10,9 @@
 #include "ZKCommon/tests/support/StreamTestSupport.h"
 #include "ZKModel/CAD/Line.h"
 #include "ZKModel/CAD/frameBox.h"
+#include "ZKModel/Stairs/landEdge.h"
+#include "ZKModel/Stairs/lineBox.h"
+#include "ZKModel/Stairs/treadEdge.h"
 #include "ZKModel/Utility/roomLine.h"
 #include "ZKModel/Utility/trussPolyEdge.h"
 #include "ZKModel/Utility/wPolyEdge.h"
@@ -89,6 +92,34 @@ TEST(LineEdgeRecord, RecordsAreMadeOnDemandAndReplacedByAnotherKind)
     EXPECT_EQ(line.getRoomLineC(), nullptr);
     EXPECT_EQ(line.getTrussPolyEdge()->getValue(), -1);
     EXPECT_TRUE(shown.all().empty()) << "replaced records are unlinked before they are deleted";
+}
+
+TEST(LineEdgeRecord, StairRecordsAreGivenWhenPresentOrMadeAsEachKindSays)
+{
+    ShownMessages shown;
+    Line line;
+    line.getRoomLine();
+    EXPECT_EQ(line.getLineBox(), nullptr);
+    EXPECT_EQ(line.getLandEdge(), nullptr);
+    ASSERT_EQ(shown.all().size(), 2u);
+    for (const error::MessageInformation& message : shown.all())
+        EXPECT_EQ(message.mId, 314008118);
+    EXPECT_EQ(line.getUtilityType(), kRoomLineKind) << "asking does not replace";
+
+    line.setNoseEdge(true);
+    EXPECT_EQ(line.getUtilityType(), kTreadEdge) << "the tread record replaces another kind";
+    EXPECT_TRUE(line.getNoseEdge());
+    EXPECT_FALSE(line.getTreadBackEdge());
+    line.setTreadBackEdge(true);
+    EXPECT_EQ(line.getTreadEdge()->getLinePtr(), &line);
+    EXPECT_TRUE(line.getTreadEdge()->isTreadBackEdge());
+
+    landEdge* landing = line.newLandEdge();
+    EXPECT_EQ(line.getLandEdge(), landing);
+    EXPECT_EQ(landing->getLinePtr(), &line);
+    EXPECT_NE(line.newLandEdge(), nullptr) << "always a new record";
+    EXPECT_EQ(line.getLandEdge()->getSectionNumber(), -1);
+    EXPECT_EQ(shown.all().size(), 2u);
 }
 
 TEST(LineEdgeRecord, SettingTakingAndDeleting)

@@ -7,7 +7,7 @@
 #include "ZKModel/CAD/Line.h"
 #include "ZKModel/Polyline/polyLine.h"
 #include "ZKModel/Utility/utility.h"
-#include "ZKModel/tests/support/StairRecordTestSupport.h"
+#include "ZKModel/Stairs/lineBox.h"
 #include "ZKModel/tests/support/polyLineTestSupport.h"
 
 namespace line_snap_to_line_test {
@@ -15,7 +15,6 @@ namespace line_snap_to_line_test {
 using polyline_test_support::outline;
 using polyline_test_support::starts;
 
-using stair_record_test_support::StairBoxRecord;
 
 class LineSnapToLine : public ::testing::Test
 {
@@ -145,7 +144,7 @@ TEST_F(LineSnapToLine, FoldingBackOverAShorterLineDeletesBothOnlyWithMerge)
 TEST_F(LineSnapToLine, AStairBoxLineMovesOntoTheTargetsLineBeforeJoining)
 {
     auto* self = new Line(pvector(location(0, 0.5), location(5, 0.5)));
-    self->setUtilPtr(new StairBoxRecord());
+    self->setUtilPtr(new lineBox());
     auto* target = new Line(pvector(location(-4, 0), location(0, 0)));
     Outcome out = snap(*self, STARTV, *target, ENDV, false);
     std::unique_ptr<CADObject> holder(out.result);

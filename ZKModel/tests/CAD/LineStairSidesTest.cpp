@@ -4,32 +4,22 @@
 
 #include "ZKCommon/tests/support/StreamTestSupport.h"
 #include "ZKModel/CAD/Line.h"
-#include "ZKModel/Interfaces/PathDLLInterface.h"
 #include "ZKModel/Polyline/polyLine.h"
+#include "ZKModel/Stairs/lineBox.h"
 #include "ZKModel/Utility/utility.h"
 #include "ZKModel/tests/support/StairRecordTestSupport.h"
 
 namespace line_stair_sides_test {
 
-using stair_record_test_support::StairBoxRecord;
-
 // A flight of width 2 along its edges.
-class FakePath : public polyLine, public PathDLLInterface
-{
-public:
-    double getSideOffset(std::int16_t side, double extra) const override
-    {
-        const double half = (2.0 + extra) * 0.5;
-        return side == 0 ? -half : half;
-    }
-};
+using stair_record_test_support::FakePath;
 
 TEST(LineStairSides, AnEdgeOfAStairsPathHasItsSideLinesAndEndCapsAsEdges)
 {
     FakePath path;
     path.createFrom({{0, 0}, {4, 0}, {4, 3}}, false, false);
     Line& edge = *path.getEdgePtr(0);
-    edge.setUtilPtr(new StairBoxRecord());
+    edge.setUtilPtr(new lineBox());
     const std::vector<pvector> expected{
         pvector(location(0, 1), location(4, 1)),
         pvector(location(4, 1), location(4, -1)),

@@ -513,11 +513,15 @@ TEST_F(DimensionDefaultsTest, DimensionLinesTakeTheSetsCurrentValues)
     EXPECT_EQ(values.lineOffset, 6.5);
     EXPECT_TRUE(values.fixProximity);
     EXPECT_FALSE(values.stretchExtensions);
+    EXPECT_TRUE(values.legacyExtensionLines);
+    EXPECT_TRUE(values.shortExtensionLines);
 
     set.setLineOffset(8.0);
+    set.setShortExtensionLines(false);
     set.resetId();
     EXPECT_EQ(&set.getValues(), &values) << "the same record, refreshed";
     EXPECT_EQ(values.lineOffset, 8.0);
+    EXPECT_FALSE(values.shortExtensionLines);
     EXPECT_EQ(*values.id, set.getId());
 }
 

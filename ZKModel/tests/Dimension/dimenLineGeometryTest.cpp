@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ZKCommon/Layer/StandardLayerLookup.h"
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKCommon/tests/support/DrawingContextTestSupport.h"
 #include "ZKModel/Dimension/dimenLine.h"
@@ -169,6 +170,7 @@ public:
 
 TEST(dimenLineGeometryTest, TheCrossHasEqualDashesAndGapsOnBothArms)
 {
+    installStandardLayerLookup(); // layer selections resolve layers through it
     const double h = 2.5 * sm_in;
     struct Case
     {

@@ -14,6 +14,7 @@
 #include "ZKModel/tests/support/DimensionDefaultsRecordBytes.h"
 #include "ZKModel/tests/support/MaterialTestSupport.h"
 #include "ZKModel/tests/support/ModelTestSupport.h"
+#include "ZKModel/tests/support/OwnerPlanInfoTestSupport.h"
 #include "ZKModel/tests/support/PlanObjectTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -525,14 +526,7 @@ TEST_F(DimensionDefaultsTest, DimensionLinesTakeTheSetsCurrentValues)
     EXPECT_EQ(*values.id, set.getId());
 }
 
-// Plan information whose defaults owner keeps the document's dimension sets.
-class OwnerPlanInfo : public material_test_support::FakePlanInfo
-{
-public:
-    explicit OwnerPlanInfo(DefaultsOwner* defaultsOwner) : owner(defaultsOwner) {}
-    DefaultsOwner* getDefaultsOwner() const override { return owner; }
-    DefaultsOwner* owner;
-};
+using owner_plan_info_test_support::OwnerPlanInfo;
 
 TEST_F(DimensionDefaultsTest, TheOwnerLookupAnswersTheDocumentsSets)
 {

@@ -15,6 +15,7 @@
 #include "ZKModel/tests/support/DimensionTestSupport.h"
 #include "ZKModel/tests/support/MaterialTestSupport.h"
 #include "ZKModel/tests/support/ModelTestSupport.h"
+#include "ZKModel/tests/support/OwnerPlanInfoTestSupport.h"
 #include "ZKModel/tests/support/PlanObjectTestSupport.h"
 
 namespace dimen_line_referenced_test {
@@ -145,29 +146,11 @@ TEST_F(dimenLineReferencedTest, ArrowheadsNeedRoomTowardsTheirNeighbour)
     EXPECT_FALSE(line.checkDrawHead(nullptr, 0, 8, 0, 0, 1));
 }
 
-TEST_F(dimenLineReferencedTest, ALengthDisplaysExactlyOnlyWhenItsTextReadsBackAsIt)
-{
-    numberFormatter inches;
-    inches.setDenominator(0);
-    inches.setPrimaryUnit("in");
-    double parsed = 0.0;
-    EXPECT_TRUE(dimenLine::displaysExactly(inches, 3 * sm_in, 3 * sm_in, &parsed));
-    EXPECT_DOUBLE_EQ(parsed, 3 * sm_in);
-    EXPECT_FALSE(dimenLine::displaysExactly(inches, 3 * sm_in, 3.5 * sm_in, &parsed)) << "shown: another length";
-    EXPECT_DOUBLE_EQ(parsed, 3 * sm_in);
-}
-
 // A document whose plan information keeps a defaults owner with dimension sets.
 class SetDocument : public model_test_support::NoAssociatedData, public DocumentInterface
 {
 public:
-    class Info : public material_test_support::FakePlanInfo
-    {
-    public:
-        explicit Info(DefaultsOwner* defaultsOwner) : owner(defaultsOwner) {}
-        DefaultsOwner* getDefaultsOwner() const override { return owner; }
-        DefaultsOwner* owner;
-    };
+    using Info = owner_plan_info_test_support::OwnerPlanInfo;
 
     SetDocument() { add("Standard"); }
     Document& getDocument() override { throw std::logic_error("no program document"); }

@@ -8,6 +8,7 @@
 #include "ZKModel/Dimension/dimenLine.h"
 #include "ZKModel/tests/support/DimensionTestSupport.h"
 #include "ZKModel/tests/support/ModelTestSupport.h"
+#include "ZKModel/tests/support/OwnerPlanInfoTestSupport.h"
 #include "ZKModel/Dimension/AutomaticDimensionDefaults.h"
 #include "ZKModel/tests/support/DefaultsOwnerTestSupport.h"
 #include "ZKModel/tests/support/MaterialTestSupport.h"
@@ -516,13 +517,7 @@ using model_test_support::TestPlan;
 class ViewDocument : public model_test_support::TestDocument, public DocumentInterface
 {
 public:
-    class Info : public material_test_support::FakePlanInfo
-    {
-    public:
-        explicit Info(DefaultsOwner* defaultsOwner) : owner(defaultsOwner) {}
-        DefaultsOwner* getDefaultsOwner() const override { return owner; }
-        DefaultsOwner* owner;
-    };
+    using Info = owner_plan_info_test_support::OwnerPlanInfo;
 
     Document& getDocument() override { return *reinterpret_cast<Document*>(&tag); }
     genPlanInfo* getGenPlanInfo() const override { return const_cast<Info&>(info).info(); }

@@ -12,6 +12,9 @@
 
 #include "ZKCommon/IO/Streamable.h"
 
+// The kind of a marked object as old files numbered it (-1: none); the numbers belong to the object kinds.
+using LegacyDimensionType = std::int32_t;
+
 class DimenMarkType : public Streamable
 {
 public:

@@ -200,12 +200,6 @@ bool DimensionDefaults::equivalentTo(const SaveableDefaultObject& other) const
            legacyExtensionLines == set->legacyExtensionLines && shortExtensionLines == set->shortExtensionLines;
 }
 
-std::size_t DimensionDefaults::bitPosition(DimensionBitIndex bit)
-{
-    // A negative index wraps to a huge position, which the bit set refuses as out of range.
-    return static_cast<std::size_t>(static_cast<std::uint32_t>(bit));
-}
-
 void DimensionDefaults::copyAssociatedData(const AssociatedData& from, AssociatedData& to)
 {
     setRawDimLayerIndex(to.addLayer(from, getRawDimLayerIndex()));
@@ -313,6 +307,8 @@ const DimensionDefaultValues& DimensionDefaults::getValues() const
     values.extensionOverhang = extensionOverhang;
     values.fixedExtensionLength = fixedExtensionLength;
     values.stretchExtensions = stretchExtensions;
+    values.legacyExtensionLines = legacyExtensionLines;
+    values.shortExtensionLines = shortExtensionLines;
     values.arrowType = Dimension::getArrowType(nullptr);
     values.arrowSize = Dimension::getArrowSize(nullptr);
     values.arrowFillColor = Dimension::getArrowFillColor(nullptr);

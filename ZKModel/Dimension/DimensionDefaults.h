@@ -31,27 +31,11 @@
 #include "ZKModel/Defaults/DefaultObject.h"
 #include "ZKModel/Defaults/SaveableDefaultObject.h"
 #include "ZKModel/Dimension/Dimension.h"
+#include "ZKModel/Dimension/DimensionBitIndex.h"
 #include "ZKModel/Dimension/dimenLineDefaults.h"
 #include "ZKModel/Interfaces/CopyAssociatedDataInterface.h"
 
 class DefaultsOwner;
-
-// Bits of the locate settings; the groups are those the object finder of dimension lines tests per kind.
-enum DimensionBitIndex : std::int32_t {
-    kLocateCabinetsFirst = 0, // 0 to 4: cabinets (located when any is set)
-    kLocateCabinetsLast = 4,
-    kLocateOpeningsFirst = 5, // 5 to 8: openings (located when any is set)
-    kLocateOpeningsLast = 8,
-    kLocateWallOptionsFirst = 9, // 9 to 12: wall options (walls are always located)
-    kLocateSuppressWallWidths = 12,
-    kLocateCadObjectsFirst = 13, // 13, 14: CAD lines, polylines, boxes, 3-D polylines, cross boxes without framing
-    kLocateCadObjectsSecond = 14,
-    kLocateText = 15,
-    kLocateCallouts = 16,
-    kLocateBillboards = 17,
-    kLocateElectrical = 18,
-    kLocateFraming = 19,
-};
 
 class DimensionDefaults : public SaveableDefaultObject,
                           public DefaultObject,
@@ -129,8 +113,8 @@ public:
     void setShortExtensionLines(bool shortLines) { shortExtensionLines = shortLines; }
 
     // One locate bit; an index outside 0 to 31 throws std::out_of_range.
-    bool getLocateObjectSetting(DimensionBitIndex bit) const { return locateSettings.test(bitPosition(bit)); }
-    void setLocateObjectSetting(DimensionBitIndex bit, bool on) { locateSettings.set(bitPosition(bit), on); }
+    bool getLocateObjectSetting(DimensionBitIndex bit) const { return locateSettings.test(locateBitPosition(bit)); }
+    void setLocateObjectSetting(DimensionBitIndex bit, bool on) { locateSettings.set(locateBitPosition(bit), on); }
     std::uint32_t getLocateSettings() const { return static_cast<std::uint32_t>(locateSettings.to_ulong()); }
     void setLocateSettings(std::uint32_t bits) { locateSettings = bits; }
 
@@ -157,7 +141,6 @@ public:
 
 private:
     SaveableDefaultObject* do_clone() const override;
-    static std::size_t bitPosition(DimensionBitIndex bit);
     void resetNumberFormats();
     void readLegacyNumberSettings(baseIOStream& stream);
     void readDistancesAndFont(baseIOStream& stream);

@@ -30,7 +30,7 @@ bool DimensionableInterface::acceptsDimenMark(const dimenLine&, const DimenMarkT
 
 void DimensionableInterface::loadPoints(dimenLine&, const TrelmView&) {}
 
-std::int32_t DimensionableInterface::getDimensionType(std::int32_t&) const
+LegacyDimensionType DimensionableInterface::getDimensionType(std::int32_t&) const
 {
     return -1;
 }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ZKCommon/Geometry/location.h"
+#include "ZKModel/Dimension/DimenMarkType.h"
 
-class DimenMarkType;
 class TrelmView;
 class DocumentDimensionDLLInterface;
 class dimenLine;
@@ -42,7 +42,7 @@ public:
 
     // ---- Marks of old files and moved marks
     // The kind of object this is for marks of old files (-1: none); writes the index of the marked part.
-    virtual std::int32_t getDimensionType(std::int32_t& markedIndex) const;
+    virtual LegacyDimensionType getDimensionType(std::int32_t& markedIndex) const;
     // Lets the object choose the part a mark now marks (a mark moved onto it from one of its parts).
     virtual void parseDimension(dimenMark& mark, int version);
     // Replaces the legacy mark type of a mark read from an old file by the object's own type class.

@@ -5,15 +5,30 @@
 
 #include "ZKCommon/GeneralUtils/Raisers.h"
 #include "ZKCommon/IO/baseIOStream.h"
+#include "ZKCommon/DrawingContext/HighlightDrawing.h"
+#include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/Interfaces/ApplicationStates.h"
+#include "ZKCommon/Interfaces/Visitor.h"
+#include "ZKCommon/Thread/ThreadManager.h"
+#include "ZKCommon/Views/TrelmViewBase.h"
+#include "ZKModel/Defaults/DefaultsOwner.h"
+#include "ZKModel/Dimension/AutomaticDimensionDefaults.h"
 #include "ZKModel/Dimension/DimenMarkType.h"
 #include "ZKModel/Dimension/dimenLineDefaults.h"
 #include "ZKModel/Edit/MakeEditSurfaceFactory.h"
 #include "ZKModel/Interfaces/DocumentInterface.h"
+#include "ZKModel/Interfaces/GenPlanInfoDLLInterface.h"
 #include "ZKModel/Plan/basePlan.h"
 #include "ZKModel/Shape/Surface.h"
 
 double dimenLine::fDimenLimit = 0.0;
+
+void dimenLine::setDimenLimit(double limit)
+{
+    if (!getThreadManager().isUIThread())
+        error::assertionFailed("ZKModel/Dimension/dimenLine", 16, "getThreadManager().isUIThread()");
+    fDimenLimit = limit;
+}
 
 // ---- Candidate marks
 
@@ -71,6 +86,21 @@ const DimensionDefaultValues& requireCurrentDefaults(genPlanInfo* info)
     return *dimenDefaultsObj;
 }
 
+// The layer of the automatic dimensions of the document: that of its automatic dimension defaults, or their
+// built-in layer when the document has none.
+LayerID automaticDimensionLayer(genPlanInfo* info)
+{
+    GenPlanInfoDLLInterface* const planInfo = GenPlanInfoDLLInterface::of(info);
+    DefaultsOwner* const owner = planInfo != nullptr ? planInfo->getDefaultsOwner() : nullptr;
+    const auto* const defaults = owner != nullptr ? dynamic_cast<const AutomaticDimensionDefaults*>(
+                                                        owner->getDefaultObject(DefaultObjectType::AutomaticDimensions))
+                                                  : nullptr;
+    return defaults != nullptr ? defaults->getLayerIndex() : LayerID(AutomaticDimensionDefaults::kAutomaticDimensionLayer);
+}
+
+constexpr int kNoBasePlanLine = 121;
+constexpr std::uint32_t kNoBasePlanError = 314003333;
+
 } // namespace dimen_line_detail
 
 // ---- Construction
@@ -82,6 +112,27 @@ dimenLine::dimenLine() : dimenLine(pvector(location(0.0, 0.0), vector(1.0, 0.0, 
 dimenLine::dimenLine(const pvector& planLine)
     : line(planLine, 0.0), objectPVector(), mType(kUnlisted), layoutPage(ApplicationStates::getCurrentLayoutPage())
 {
+}
+
+dimenLine::dimenLine(TrelmViewBase& view, const location& start, const location& end, basePlan* pln)
+    : ModelObject(findManagedDocument(view.getViewDoc())),
+      mType(kAutomatic),
+      layoutPage(ApplicationStates::getCurrentLayoutPage())
+{
+    setBasePlanPtr(pln);
+    if (getBasePlanPtr() == nullptr)
+        error::MessagingSystem::control().internalErrorDisplay(
+            "ZKModel/Dimension/dimenLine", dimen_line_detail::kNoBasePlanLine, dimen_line_detail::kNoBasePlanError);
+    genPlanInfo* const info = DimensionDefaultsLookup::planInfoOf(pln);
+    const DimensionDefaultValues& defaults = dimen_line_detail::requireCurrentDefaults(info);
+    takeDefaults(defaults);
+    suppressWallWidths = defaults.getLocateObjectSetting(kLocateSuppressWallWidths);
+    setRawDimLayerIndex(dimen_line_detail::automaticDimensionLayer(info));
+    setDimenLimit(0.0);
+    const Surface& plane = getSurface();
+    line = PVector3(plane.fromParametric(start), plane.fromParametric(end));
+    const location origin(0.0, 0.0);
+    sideVector = Vector3(plane.fromParametric(origin), plane.fromParametric(origin + (end - start).unitVectLeft()));
 }
 
 dimenLine::dimenLine(const Vector3& side, const Location3& start, const Location3& end, double limit, basePlan* pln,
@@ -99,7 +150,7 @@ dimenLine::dimenLine(double limit, basePlan* pln, TrelmView&, dimensionType kind
     ZK_THROW_IF_NULL(pln);
     takeDefaults(dimen_line_detail::requireCurrentDefaults(DimensionDefaultsLookup::planInfoOf(pln)));
     applyRequestedKind(kind, pln);
-    fDimenLimit = limit;
+    setDimenLimit(limit);
     clearMoving();
 }
 
@@ -151,10 +202,11 @@ dimenLine& dimenLine::operator=(const dimenLine& other)
 
 dimenLine::~dimenLine()
 {
-    if (mType != kUnlisted) {
+    if (mType != kUnlisted)
         clearMoving();
-        leavePlanList();
-    }
+    // An unlisted line is normally in no list, where leaving changes nothing; one that a reader put there
+    // anyway must not stay behind as a dangling entry.
+    leavePlanList();
 }
 
 void dimenLine::leavePlanList()
@@ -166,6 +218,32 @@ void dimenLine::leavePlanList()
 lobject* dimenLine::makeCopy() const
 {
     return new dimenLine(*this);
+}
+
+bool dimenLine::accept(BaseVisitor& guest)
+{
+    return visitAs(*this, guest) || (guest.catchAll() && lobject::accept(guest));
+}
+
+bool dimenLine::accept(BaseVisitor& guest) const
+{
+    return visitAs(*this, guest) || (guest.catchAll() && lobject::accept(guest));
+}
+
+void dimenLine::setManager(managedDocument& document)
+{
+    ModelObject::setManager(document);
+    for (dimenMark& mark : dMark)
+        mark.setManager(document);
+}
+
+void dimenLine::unManage()
+{
+    const managedDocument* const previous = isManaged() ? &getManager() : nullptr;
+    ModelObject::unManage();
+    if (previous != nullptr)
+        for (dimenMark& mark : dMark)
+            mark.unManage(*previous);
 }
 
 void dimenLine::takeDefaults(const DimensionDefaultValues& defaults)
@@ -363,6 +441,16 @@ location dimenLine::getCenter() const
 {
     const pvector flat = getViewParametricPVector();
     return flat.locAlong(flat.vec.getVectorLength() / 2.0, 0);
+}
+
+void dimenLine::getAttachPoints(std::vector<location>& points, bool) const
+{
+    getViewParametricPVector().getAttachPoints(points);
+}
+
+void dimenLine::showCircle(drawingContext& dc) const
+{
+    highlight::pvShowCircle(dc, getViewParametricPVector());
 }
 
 void dimenLine::flattenFromPlanSurface(const basePlan& plan)

@@ -52,6 +52,11 @@ class Document;
 class Marker;
 class Surface;
 class TrelmView;
+class CADObject;
+class cadPlan;
+class polyLineS2;
+class transform3;
+class TrelmViewBase;
 class devTrans;
 class pictIO;
 struct DimensionDefaultValues;
@@ -124,12 +129,18 @@ public:
     using MarkInfoList = std::vector<std::unique_ptr<DimenMarkInfo>>;
     using MarkIterator = MarkList::iterator;
     using InfoIterator = MarkInfoList::iterator;
-    // The largest distance to the side of a line at which objects count as marked; shared by all lines.
+    // The largest distance to the side of a line at which objects count as marked; shared by all lines and
+    // used on the user-interface thread only.
     static double fDimenLimit;
+    // Sets fDimenLimit; reports an assertion when called off the user-interface thread.
+    static void setDimenLimit(double limit);
 
     // An unlisted line without plan or marks, along the plan segment (at height 0).
     dimenLine();
     explicit dimenLine(const pvector& planLine);
+    // The line of the automatic exterior dimensions, from two points of the plan's edit plane: on the view's
+    // document, with the layer of the document's automatic dimension defaults, not listed, fDimenLimit 0.
+    dimenLine(TrelmViewBase& view, const location& start, const location& end, basePlan* pln);
     // From 3-D end points: the requested kind applied, the defaults of the plan's document taken, put at the
     // front of the plan's dimension list.
     dimenLine(const Vector3& side, const Location3& start, const Location3& end, double limit, basePlan* pln,
@@ -160,6 +171,14 @@ public:
     // the line in its plan and fits it to its first and last marks.
     void extMarkLoad(short count, boost::array<dimenMark, kLegacyMarkCapacity>& marks);
     lobject* makeCopy() const override;
+    // A Visitor<dimenLine> (Visitor<const dimenLine>) visits the line; others see it as an lobject when their
+    // catch-all lets them.
+    bool accept(BaseVisitor& guest) override;
+    bool accept(BaseVisitor& guest) const override;
+    // The line joins the document, with the references of its marks that no document resolves yet; or it
+    // leaves its document, with the references of its marks resolved there.
+    void setManager(managedDocument& document) override;
+    void unManage() override;
     // Orphaned marks re-anchored.
     void postCopyCreate() override;
 
@@ -197,6 +216,68 @@ public:
     // The line in the coordinates of its plane.
     pvector getViewParametricPVector() const;
     pvector getpvector() const { return getViewParametricPVector(); }
+    // The line in the coordinates of the plain plan plane (the horizontal plane through the origin).
+    pvector getPlanParametricPVector() const;
+    // ---- Parts and queries of the view-parametric line (dimenLineGeometry.cpp); each call computes it anew,
+    // so loops take one getViewParametricPVector and ask it.
+    vector getvector() const { return getViewParametricPVector().vec; }
+    location getlocation() const { return getViewParametricPVector().start; }
+    // End 0 (the start) or end 1.
+    location getLoc(std::int16_t end) const { return getViewParametricPVector().getLoc(end); }
+    // The start moves to the point of the line's plane; the 3-D vector stays.
+    void setlocation(const location& at);
+    double pGetx() const { return getlocation().pGetx(); }
+    double pGety() const { return getlocation().pGety(); }
+    // The cosine and the sine of the direction.
+    double vGetx() const { return getvector().vGetx(); }
+    double vGety() const { return getvector().vGety(); }
+    // The angle code of the direction (angleX::closeAngle within 0.0001).
+    std::int16_t getAngle() const;
+    // The line's plan when it is a CAD plan, else null.
+    cadPlan* getCadPlanPtr() const;
+    double distAlong2(std::int16_t& end, const location& point) const;
+    location locAlong(double distance, std::int16_t end) const;
+    vector unitVectLeft() const { return unitVector().unitVectLeft(); }
+    vector unitVectRight() const { return unitVector().unitVectRight(); }
+    bool isNear(const location& point, double tolerance, double& distance) const;
+    bool parallelTo(const vector& direction, double tolerance) const;
+    bool sameAngleAs(const vector& direction, double tolerance) const;
+    bool perpenTo(const vector& direction, double tolerance) const;
+    // The same with the direction of the object's own line.
+    bool parallelTo(const CADObject& object, double tolerance) const;
+    bool sameAngleAs(const CADObject& object, double tolerance) const;
+    bool perpenTo(const CADObject& object, double tolerance) const;
+    double overlapLength(const pvector& other) const;
+    // Length × length × cosine with the view-parametric vector.
+    double dot(const vector& other) const;
+    // The signed distance of the point's projection from the end of the 3-D line, positive along it.
+    double distFromLoc(std::int16_t end, const Location3& point) const;
+    // The end of the line on the surface, and the line on the edit's surface (the plan without one).
+    location getMoveEnd(const Surface& onSurface, short end) const override;
+    pvector getMoveEdge(Edit& edit, long edge) const override;
+    // A closed polyline of the one view-parametric edge, kept in holder.
+    const polyLineS2* getBoundaryPolyline(std::unique_ptr<polyLineS2>& holder, long item) const override;
+    // ---- Transformations: the marks keep their distances, measured along and beside the line.
+    void move3(const Vector3& offset) override;
+    // The offset is a displacement in the line's plane.
+    void move2D(const vector& offset) override;
+    void rotate3(const transform3& trans) override;
+    // The line scaled about the origin, then its marks, number and own arrow size by the x scale.
+    void resize3(const Location3& origin, const Vector3& scale);
+    // Mark distances, distances to the marks and number offsets, the own number height and an own arrow
+    // size are multiplied by the factor.
+    void resizeArrowsAndFont(double factor);
+    // Mirrored in the plane through the mirror line perpendicular to the line's plane; marks of objects from
+    // type code 15 on reverse their types; a horizontal elevation line flips the order of its marks, any other
+    // line the side of the marked points; number offsets are reflected.
+    void vreflect(const pvector& mirror) override;
+    // Start and end exchanged; the marks stay.
+    bool reverseObject() override;
+    // Lines of files up to 1430 lay in the plan's coordinates: they are mapped onto the plan's edit surface
+    // and get a new side vector there.
+    void fixElevationViewDims(int version, const basePlan* plan);
+    // A dashed cross of n dashes per arm, of the document's cross size, on the layer of dimensions.
+    static void drawCross(drawingContext& dc, location centre, unsigned int dashes);
     // The view-parametric line, kept in a cache for the reference returned.
     const pvector& getObjectPVector() const override;
     // The line now runs along the plan segment in its plane.
@@ -219,6 +300,10 @@ public:
     // quarter of the line), and beside the line within twice its length and fDimenLimit.
     bool reaches(const devTrans& view, const location& point) const;
     location getCenter() const override;
+    // The middle and the two ends of the view-parametric line.
+    void getAttachPoints(std::vector<location>& points, bool autoPosition) const override;
+    // The selection circle on the view-parametric line.
+    void showCircle(drawingContext& dc) const override;
     // The line becomes horizontal with the coordinates it has on the plan's edit surface.
     void flattenFromPlanSurface(const basePlan& plan);
     // The reverse: the plain plan coordinates of the line are mapped onto the plan's edit surface.
@@ -254,11 +339,40 @@ public:
     // Deletes the line as any object, then the markers of its plan that no line uses any more.
     void doEditDelete() override;
 
-    // ---- Defaults
+    // ---- Defaults (dimenLineReferenced.cpp)
     const std::shared_ptr<boost::uuids::uuid>& getReferencedDimensionDefaultId() const { return refDefaultsId; }
     void setReferencedDimensionDefaultId(std::shared_ptr<boost::uuids::uuid> id) { refDefaultsId = std::move(id); }
+    // The line refers to the set from now on; an empty id refers it to the current set of its document.
+    void setReferencedDimensionDefault(std::shared_ptr<boost::uuids::uuid> id) { refDefaultsId = std::move(id); }
     // The values of the referenced set of the plan's document, else its current set; null when there is none.
     const DimensionDefaultValues* getReferencedDimensionDefault() const;
+    // The same for the document of the given plan: the referenced set, else (no reference, or a set the
+    // document no longer has) its current set. Throws the null-pointer error when the plan's document has no
+    // plan information ("bPlan.getDoc().getGenInfo()") or no current set ("def").
+    const DimensionDefaultValues& getReferencedDimensionDefaultFor(const basePlan& plan) const;
+    // ---- Numbers: with a plan and the matching follow-the-defaults switch set, the values of the referenced
+    // set (of the current set of the plan's document when the line refers to none); else the line's own.
+    bool getHasSecondFormat(const basePlan* plan) const override;
+    numberFormatter getFirstNumberFormat(const basePlan* plan) const override;
+    numberFormatter getSecondNumberFormat(const basePlan* plan) const override;
+    TextLocation getTextLocation(const basePlan* plan) const override;
+    bool getUsePlusMinus(const basePlan* plan) const override;
+    bool getUseTilde(const basePlan* plan) const override;
+    // The own height; else that of the referenced set when the line refers to one in its document; else six
+    // inches, as the Dimension part answers.
+    double getNumberHeight() const override;
+    // The height numbers are drawn at in the plan: as getNumberHeight when the line refers to a set of its own
+    // document; else the own height, or that of the referenced or current set of the plan's document.
+    double getNumberHeightFor(const basePlan& plan) const;
+    // Whether the mark at the index gets an arrowhead on the side (0: towards the previous mark, else towards
+    // the next): the gap to that neighbour must hold an arrow of the size (32766: the default size), and an
+    // interior mark's gaps to both neighbours must when the arrow kind is not centred. No plan: false.
+    bool checkDrawHead(basePlan* plan, long index, std::int16_t size, std::int16_t side, long,
+                       long lastIndex) const;
+    // Whether the value, formatted in full (denominator, zeros and units shown, no separators or hyphens),
+    // reads back as the exact length; the number read is stored in `parsed`. A text that does not read back
+    // reports an internal error and answers false.
+    static bool displaysExactly(numberFormatter format, double value, double exact, double* parsed);
     double getDistToFixedMark() const { return distToFixedMark; }
     void setDistToFixedMark(double distance) { distToFixedMark = distance; }
     bool getSuppressWallWidths() const { return suppressWallWidths; }
@@ -317,12 +431,17 @@ public:
 
 protected:
     void setBasePlanPtrImpl(basePlan* plan) override;
+    // A line copied into another document takes its defaults set along: the target's set of the same name,
+    // else a clone of the set added to the target once.
+    void copyAssociatedDataImpl(const AssociatedData& from, AssociatedData& to) override;
     void placeInPlanImpl(basePlan& plan, const AssociatedData& data, basePlan* from) override;
 
 private:
     void takeDefaults(const DimensionDefaultValues& defaults);
     void applyRequestedKind(dimensionType kind, basePlan* plan);
     const DimensionDefaultValues* referencedDefaultsFor(const basePlan* plan) const;
+    // The set the number queries take their values from (see the number queries).
+    const DimensionDefaultValues& numberSourceFor(const basePlan& plan) const;
     void anchorMarkOnMarker(dimenMark& mark);
     // The point at the distance along the line moved by `beside` to its right.
     location pointBeside(double along, double beside) const;

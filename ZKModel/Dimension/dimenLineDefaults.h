@@ -37,6 +37,10 @@ struct DimensionDefaultValues
     double extensionOverhang = 0.0;
     double fixedExtensionLength = 0.0;
     bool stretchExtensions = true;
+    // Extension lines of the old fixed form (from 3 in past the line to 5 in short of the marked point), or
+    // short ones (3 in each way), whatever the marks' own settings.
+    bool legacyExtensionLines = false;
+    bool shortExtensionLines = false;
     std::uint8_t arrowType = 0;
     std::int16_t arrowSize = 0;
     ColorInfo arrowFillColor;

@@ -118,6 +118,18 @@ void dimenMark::setMarkedObject(lobject* object)
     mUnmanagedObject = object;
 }
 
+void dimenMark::setManager(managedDocument& document)
+{
+    if (mUnmanagedObject == nullptr && !mMarkedID.isManaged())
+        mMarkedID.setManager(document);
+}
+
+void dimenMark::unManage(const managedDocument& document)
+{
+    if (mMarkedID.isManaged() && &mMarkedID.getManager() == &document)
+        mMarkedID.unManage();
+}
+
 void dimenMark::setExtraText(const std::string& text)
 {
     if (text.empty())

@@ -18,15 +18,24 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "ZKCommon/Geometry/vector.h"
 #include "ZKCommon/IDManager/SmartID.h"
 #include "ZKModel/Dimension/DimenMarkType.h"
 
+class BoundingBox;
+class DimenMarkInfo;
 class DimensionableInterface;
+class basePlan;
+class devTrans;
+class drawingContext;
+class location;
+class pvector;
 class baseIOStream;
 class dimenLine;
 class lobject;
+class managedDocument;
 
 class dimenMark
 {
@@ -46,6 +55,10 @@ public:
     // A managed object gives its identifier; null clears the mark's object.
     void setMarkedObject(lobject* object);
     const SmartID& getMarkedID() const { return mMarkedID; }
+    // An identifier that no document resolves yet is resolved in this one from now on.
+    void setManager(managedDocument& document);
+    // An identifier resolved in the document is resolved in none from now on.
+    void unManage(const managedDocument& document);
     // The marked object when it can be dimensioned; null otherwise.
     DimensionableInterface* getMarkedObjectAsDimensionableInterface() const;
     // The polyline that owns a marked CAD line or arc edge, else the marked object itself.
@@ -73,6 +86,28 @@ public:
     std::string getExtraText() const { return mExtraText.value_or(std::string()); }
     void setExtraText(const std::string& text);
 
+    // A candidate made from the marked object and the mark type; an empty one without a mark type.
+    DimenMarkInfo getDimenMarkInfo() const;
+
+    // ---- Extension line and drawing (dimenMarkDraw.cpp)
+    // The extension line from its end past the dimension line (start) to its end towards the object: the
+    // old fixed form when the line's defaults ask for it (with a plan), else the mark's settings or, when it
+    // follows them, the defaults' gap, overhang, fixed length and stretch.
+    void getPVector(const basePlan* plan, const devTrans& transform, const dimenLine& line, pvector& out) const;
+    // The model height of a number 12 device units high.
+    static double calcTempNumSize(const devTrans& transform);
+    // The extension line with the context's pen; a centre-line mark draws its symbol and centre-line
+    // extension instead (with a plan). Nothing for a mark on the line.
+    void drawExtension(basePlan* plan, drawingContext& dc, const dimenLine& line) const;
+    // The letters "C" and "L" beside the extension line, and the extension line in the document's centre-line
+    // style (when the document has it).
+    void drawCenterlineExtension(basePlan* plan, drawingContext& dc, const dimenLine& line) const;
+    // The number n beyond the outer end of the extension line, in the colour of the line's layer; nothing for
+    // a mark on the line.
+    void drawMarkNumber(basePlan* plan, drawingContext& dc, const dimenLine& line, int number) const;
+    // The extent of the extension line and of a centre-line symbol; empty without a plan.
+    BoundingBox getExtensionBox(const dimenLine& line, const devTrans& transform) const;
+
     // Same marked index, same marked object and the very same mark-type object.
     bool operator==(const dimenMark& other) const;
     bool operator!=(const dimenMark& other) const { return !(*this == other); }
@@ -88,8 +123,8 @@ public:
     // of the marked object as it reported itself, and its number in files before version 1355.
     double getLegacyOffset() const { return mLegacyOffset; }
     void setLegacyOffset(double offset) { mLegacyOffset = offset; }
-    std::int32_t getLegacyType() const { return mLegacyType; }
-    void setLegacyType(std::int32_t type) { mLegacyType = type; }
+    LegacyDimensionType getLegacyType() const { return mLegacyType; }
+    void setLegacyType(LegacyDimensionType type) { mLegacyType = type; }
     std::int32_t getLegacyObjectIndex() const { return mLegacyObjectIndex; }
     void setLegacyObjectIndex(std::int32_t index) { mLegacyObjectIndex = index; }
 
@@ -110,6 +145,11 @@ public:
     void setIsCenterline(bool centerline) { mCenterline = centerline; }
 
 private:
+    // The point of the mark on the dimension line.
+    location pointOnLine(const dimenLine& line) const;
+    // The points the letters "C" and "L" of a centre-line mark are drawn at, for the number height.
+    std::pair<location, location> centerlineSymbolPoints(const basePlan* plan, const dimenLine& line,
+                                                         double height) const;
     void readLegacyTypeFields(baseIOStream& stream, LegacyDimenMarkType& legacy);
     void readObjectReference(baseIOStream& stream, std::int16_t packedOffset);
     void readNumberOffset(baseIOStream& stream);
@@ -124,7 +164,7 @@ private:
     // Only for an object without document identity.
     lobject* mUnmanagedObject = nullptr;
     std::shared_ptr<DimenMarkType> mMarkType;
-    std::int32_t mLegacyType = -1;
+    LegacyDimensionType mLegacyType = -1;
     std::int32_t mLegacyObjectIndex = -1;
     std::int32_t mMarkedIndex = -1;
     double mExtOffset;
@@ -137,3 +177,8 @@ private:
     vector mNumOffset{0.0, 0.0};
     std::optional<std::string> mExtraText;
 };
+
+// The layout of a dimension number at the transformation's scale: the height is the size, the gap 3 in and
+// the offset 5 in; with clamp, a height of more than 50 device units is brought down to 50 and the gap with
+// it in proportion.
+void dimFontPrep(const devTrans& transform, double size, double& height, double& gap, double& offset, bool clamp);

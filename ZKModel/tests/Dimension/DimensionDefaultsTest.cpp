@@ -14,6 +14,7 @@
 #include "ZKModel/tests/support/DimensionDefaultsRecordBytes.h"
 #include "ZKModel/tests/support/MaterialTestSupport.h"
 #include "ZKModel/tests/support/ModelTestSupport.h"
+#include "ZKModel/tests/support/OwnerPlanInfoTestSupport.h"
 #include "ZKModel/tests/support/PlanObjectTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -513,22 +514,19 @@ TEST_F(DimensionDefaultsTest, DimensionLinesTakeTheSetsCurrentValues)
     EXPECT_EQ(values.lineOffset, 6.5);
     EXPECT_TRUE(values.fixProximity);
     EXPECT_FALSE(values.stretchExtensions);
+    EXPECT_TRUE(values.legacyExtensionLines);
+    EXPECT_TRUE(values.shortExtensionLines);
 
     set.setLineOffset(8.0);
+    set.setShortExtensionLines(false);
     set.resetId();
     EXPECT_EQ(&set.getValues(), &values) << "the same record, refreshed";
     EXPECT_EQ(values.lineOffset, 8.0);
+    EXPECT_FALSE(values.shortExtensionLines);
     EXPECT_EQ(*values.id, set.getId());
 }
 
-// Plan information whose defaults owner keeps the document's dimension sets.
-class OwnerPlanInfo : public material_test_support::FakePlanInfo
-{
-public:
-    explicit OwnerPlanInfo(DefaultsOwner* defaultsOwner) : owner(defaultsOwner) {}
-    DefaultsOwner* getDefaultsOwner() const override { return owner; }
-    DefaultsOwner* owner;
-};
+using owner_plan_info_test_support::OwnerPlanInfo;
 
 TEST_F(DimensionDefaultsTest, TheOwnerLookupAnswersTheDocumentsSets)
 {

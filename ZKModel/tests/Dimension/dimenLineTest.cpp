@@ -8,6 +8,11 @@
 #include "ZKModel/Dimension/dimenLine.h"
 #include "ZKModel/tests/support/DimensionTestSupport.h"
 #include "ZKModel/tests/support/ModelTestSupport.h"
+#include "ZKModel/tests/support/OwnerPlanInfoTestSupport.h"
+#include "ZKModel/Dimension/AutomaticDimensionDefaults.h"
+#include "ZKModel/tests/support/DefaultsOwnerTestSupport.h"
+#include "ZKModel/tests/support/MaterialTestSupport.h"
+
 
 namespace {
 
@@ -500,3 +505,154 @@ TEST_F(dimenLineTest, LayoutPagesAreCheckedAndViewerModeForbidsEditing)
 }
 
 } // namespace
+
+namespace dimen_line_life_test {
+
+using dimension_test_support::DefaultsTable;
+using dimension_test_support::InfoDocument;
+using dimension_test_support::markAt;
+using model_test_support::TestPlan;
+
+// The program's document, live while it exists, whose plan information keeps a defaults owner.
+class ViewDocument : public model_test_support::TestDocument, public DocumentInterface
+{
+public:
+    using Info = owner_plan_info_test_support::OwnerPlanInfo;
+
+    Document& getDocument() override { return *reinterpret_cast<Document*>(&tag); }
+    genPlanInfo* getGenPlanInfo() const override { return const_cast<Info&>(info).info(); }
+    std::shared_ptr<Document> shared() { return std::shared_ptr<Document>(&getDocument(), [](Document*) {}); }
+
+    int tag = 0;
+    defaults_test_support::TestDefaultsOwner owner{*this};
+    Info info{&owner};
+};
+
+class AutomaticLineTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        savedLimit = dimenLine::fDimenLimit;
+        std::shared_ptr<Document> shared = document.shared();
+        view.setSharedDocumentPtr(shared);
+    }
+    void TearDown() override { dimenLine::fDimenLimit = savedLimit; }
+
+    double savedLimit = 0.0;
+    material_test_support::FakePlanInfoResolver resolver;
+    ViewDocument document;
+    TestPlan plan{document};
+    DefaultsTable defaults;
+    dimension_test_support::PlainView view;
+};
+
+TEST_F(AutomaticLineTest, TheAutomaticLineTakesTheAutomaticLayerAndStaysUnlisted)
+{
+    auto automatic = std::make_unique<AutomaticDimensionDefaults>();
+    automatic->setRawLayerIndex(LayerID(40));
+    document.owner.setDefaultObject(DefaultObjectType::AutomaticDimensions, automatic.release());
+    defaults.current->locateSettings = 1U << DimensionDefaultValues::kSuppressWallWidthsBit;
+    dimenLine::fDimenLimit = 12.0;
+
+    dimenLine line(view, location(0, 0), location(0, 10), &plan);
+    EXPECT_EQ(line.getType(), dimenLine::kAutomatic);
+    EXPECT_EQ(line.getRawDimLayerIndex().getValue(), 40);
+    EXPECT_EQ(line.getBasePlanPtr(), &plan);
+    EXPECT_TRUE(plan.dimensions.empty());
+    EXPECT_EQ(dimenLine::fDimenLimit, 0.0);
+    EXPECT_TRUE(line.isManaged());
+    EXPECT_EQ(line.getReferencedDimensionDefaultId(), defaults.current->id);
+    EXPECT_DOUBLE_EQ(line.getDistToFixedMark(), 36.0);
+    EXPECT_TRUE(line.getSuppressWallWidths());
+    EXPECT_EQ(line.getViewParametricPVector(), pvector(location(0, 0), location(0, 10)));
+    EXPECT_DOUBLE_EQ(line.getSideVector().getDX(), -1.0) << "the left of the line";
+    EXPECT_DOUBLE_EQ(line.getSideVector().getDY(), 0.0);
+}
+
+TEST_F(AutomaticLineTest, WithoutAutomaticDefaultsTheBuiltInLayerIsTaken)
+{
+    dimenLine line(view, location(0, 0), location(10, 0), &plan);
+    EXPECT_EQ(line.getRawDimLayerIndex().getValue(), AutomaticDimensionDefaults::kAutomaticDimensionLayer);
+    EXPECT_FALSE(line.getSuppressWallWidths());
+    EXPECT_THROW(dimenLine(view, location(0, 0), location(10, 0), nullptr), ArtException);
+}
+
+class dimenLineLifeTest : public ::testing::Test
+{
+protected:
+    InfoDocument document;
+    TestPlan plan{document};
+    DefaultsTable defaults;
+};
+
+TEST_F(dimenLineLifeTest, AnUnlistedLineThatWasListedAnywayLeavesTheListWhenDestroyed)
+{
+    auto line = std::make_unique<dimenLine>();
+    plan.addDimList(line.get(), 0);
+    line->setType(dimenLine::kUnlisted);
+    line->dMark = {markAt(0), markAt(10)};
+    line->dMark[0].setMoving(true);
+    line.reset();
+    EXPECT_TRUE(plan.dimensions.empty()) << "no dangling entry";
+}
+
+class LineVisitor : public BaseVisitor, public Visitor<dimenLine>, public Visitor<const dimenLine>
+{
+public:
+    void visit(dimenLine&) override { ++visits; }
+    void visit(const dimenLine&) override { ++constVisits; }
+    int visits = 0;
+    int constVisits = 0;
+};
+
+class ObjectVisitor : public BaseVisitor, public Visitor<lobject>
+{
+public:
+    void visit(lobject&) override { ++visits; }
+    bool catchAll() override { return passOn; }
+    int visits = 0;
+    bool passOn = true;
+};
+
+TEST_F(dimenLineLifeTest, VisitorsSeeTheLineAsItsOwnKindOrAsAnObject)
+{
+    dimenLine line;
+    LineVisitor own;
+    EXPECT_TRUE(line.accept(own));
+    EXPECT_TRUE(std::as_const(line).accept(own));
+    EXPECT_EQ(own.visits, 1);
+    EXPECT_EQ(own.constVisits, 1);
+    ObjectVisitor general;
+    EXPECT_TRUE(line.accept(general));
+    EXPECT_EQ(general.visits, 1);
+    general.passOn = false;
+    EXPECT_FALSE(line.accept(general));
+    EXPECT_EQ(general.visits, 1);
+}
+
+TEST_F(dimenLineLifeTest, AttachPointsAreTheMiddleAndTheEndsOfTheLine)
+{
+    dimenLine line(pvector(location(0, 0), location(10, 20)));
+    std::vector<location> points;
+    line.getAttachPoints(points, true);
+    EXPECT_EQ(points, (std::vector<location>{location(5, 10), location(0, 0), location(10, 20)}));
+}
+
+TEST_F(dimenLineLifeTest, TheMarksReferencesFollowTheLineIntoAndOutOfItsDocument)
+{
+    model_test_support::TestDocument elsewhere;
+    dimenLine line;
+    line.dMark = {markAt(0), markAt(10), markAt(20)};
+    line.dMark[2].setManager(elsewhere);
+    line.setManager(document);
+    EXPECT_TRUE(line.isManaged());
+    EXPECT_EQ(&line.dMark[0].getMarkedID().getManager(), &document);
+    EXPECT_EQ(&line.dMark[2].getMarkedID().getManager(), &elsewhere) << "resolved elsewhere already";
+    line.unManage();
+    EXPECT_FALSE(line.isManaged());
+    EXPECT_FALSE(line.dMark[0].getMarkedID().isManaged());
+    EXPECT_TRUE(line.dMark[2].getMarkedID().isManaged());
+}
+
+} // namespace dimen_line_life_test

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ZKModel/Dimension/AutomaticDimensionDefaults.h"
 #include "ZKModel/DrawingContext/figureData.h"
 
 namespace figure_data_test {
@@ -69,19 +68,6 @@ TEST(FigureDataTest, ConversionsWithAndWithoutDeviceTransform)
     EXPECT_DOUBLE_EQ(figure.transDev(2.5), doubled.toDevDist(2.5));
     EXPECT_DOUBLE_EQ(figure.unTransDev(5), doubled.fromDevDist(5));
     EXPECT_DOUBLE_EQ(figure.transDev(tPoint<double>{1, 2}).x, doubled.toDev(location(1, 2)).pGetx());
-}
-
-TEST(AutomaticDimensionDefaultsTest, DefaultLayerAndOverallSwitch)
-{
-    AutomaticDimensionDefaults defaults;
-    EXPECT_EQ(defaults.getRawLayerIndex().getValue(), kDefaultLayer);
-    EXPECT_EQ(defaults.getLayerIndex().getValue(), -2);
-    defaults.setLayerIndex(LayerID(40));
-    EXPECT_EQ(defaults.getLayerIndex().getValue(), 40);
-    EXPECT_FALSE(defaults.getCreateOverallDimension());
-    defaults.setCreateOverallDimension(true);
-    EXPECT_TRUE(defaults.getCreateOverallDimension());
-    EXPECT_EQ(defaults.which(), 304);
 }
 
 } // namespace figure_data_test

@@ -345,6 +345,22 @@ bool TRect::contains(TRect const& r) const
            bottomRight.getY() < r.bottomRight.getY() && r.topLeft.getY() < topLeft.getY();
 }
 
+void TRect::getEdges(TLine* top, TLine* right, TLine* bottom, TLine* left) const
+{
+    *top->p1 = topLeft;
+    top->p2->setX(bottomRight.getX());
+    top->p2->setY(topLeft.getY());
+    right->p1->setX(bottomRight.getX());
+    right->p1->setY(topLeft.getY());
+    *right->p2 = bottomRight;
+    *bottom->p1 = bottomRight;
+    bottom->p2->setX(topLeft.getX());
+    bottom->p2->setY(bottomRight.getY());
+    left->p1->setX(topLeft.getX());
+    left->p1->setY(bottomRight.getY());
+    *left->p2 = topLeft;
+}
+
 void TRect::read(baseIOStream& stream)
 {
     terrain_geometry_detail::readPoint(stream, topLeft);

@@ -75,6 +75,8 @@ struct TRect
     bool contains(Location3 const& pt) const;
     // Strictly inside on all four sides.
     bool contains(TRect const& r) const;
+    // The four sides clockwise from the top-left corner, written into lines that own their points.
+    void getEdges(TLine* top, TLine* right, TLine* bottom, TLine* left) const;
     void read(baseIOStream& stream);
     void write(baseIOStream& stream) const;
 };

@@ -402,3 +402,25 @@ TEST(TerrainTriangleTest, StoredIndicesOutsideTheListsFailOrStayUnlinked)
     EXPECT_TRUE(reported(scene, "ncaIndex == -1"));
     EXPECT_FALSE(reported(scene, "nbcIndex == -1")) << "-1 stands for no neighbour";
 }
+
+TEST(TerrainLineTest, RectangleBordersAndSides)
+{
+    TerrainSpace::TRect rect;
+    rect.topLeft = Location3(0, 10, 1);
+    rect.bottomRight = Location3(20, 0, 2);
+    EXPECT_TRUE(rect.contains(Location3(20, 5, 0))) << "the border is inside";
+    EXPECT_FALSE(rect.contains(rect)) << "a rectangle shares its own borders";
+    TLine top(true), right(true), bottom(true), left(true);
+    rect.getEdges(&top, &right, &bottom, &left);
+    EXPECT_EQ(*top.p1, rect.topLeft);
+    EXPECT_EQ(*top.p2, Location3(20, 10, 0));
+    EXPECT_EQ(*right.p2, rect.bottomRight);
+    EXPECT_EQ(*left.p1, Location3(0, 0, 0));
+
+    messaging_test_support::RecordingScene const scene;
+    Location3 a, b;
+    TLine borrowed(&a, &b);
+    borrowed.delPts();
+    EXPECT_EQ(borrowed.p1, &a) << "a line that does not own its points deletes nothing";
+    EXPECT_TRUE(reported(scene, "owns_points"));
+}

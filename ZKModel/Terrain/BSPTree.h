@@ -31,6 +31,17 @@ inline Partition::Side bspSide(Triangle const& t, Partition const& part)
     return t.whichSide(part);
 }
 
+// Distance used by the nearest query: plan distance of a point, or from a triangle's circumcentre.
+inline double bspDistance(Location3 const& item, Location3 const& p)
+{
+    return std::hypot(item.getX() - p.getX(), item.getY() - p.getY());
+}
+
+inline double bspDistance(Triangle const& t, Location3 const& p)
+{
+    return t.distanceXY(p);
+}
+
 template <class Item>
 class BSPTree
 {
@@ -53,6 +64,13 @@ public:
             double const c = partition.axis == 0 ? p.getX() : p.getY();
             return c < partition.value ? low.get() : high.get();
         }
+    };
+
+    // A place in the pre-order iteration: a node and an entry of its list.
+    struct Position
+    {
+        Node* node = nullptr;
+        typename std::list<Item*>::iterator entry;
     };
 
     BSPTree() = default;
@@ -138,6 +156,35 @@ public:
         return result;
     }
 
+    // Pre-order iteration; null after the last item.
+    Item* first(Position& pos) const
+    {
+        pos.node = root.get();
+        if (pos.node != nullptr)
+            pos.entry = pos.node->items.begin();
+        return settle(pos);
+    }
+    Item* next(Position& pos) const
+    {
+        ++pos.entry;
+        return settle(pos);
+    }
+    // Takes the item at pos out of the tree (its owner disposes of it) and answers the item that follows.
+    Item* removeAt(Position& pos)
+    {
+        pos.entry = pos.node->items.erase(pos.entry);
+        --pos.node->itemCount;
+        --count;
+        return settle(pos);
+    }
+
+    // The item nearest to p in plan (points by position, triangles by circumcentre) closer than best; best
+    // comes down to its distance. Null when none is closer.
+    Item* nearest(Location3 const& p, double& best) const
+    {
+        return root ? nearestIn(*root, p, best) : nullptr;
+    }
+
     // ---- Point queries
     // A stored point closer than 0.001 to p in plan; the tolerance widens the subtrees searched.
     Item* findNear(Location3 const& p, double tolerance) const
@@ -169,6 +216,51 @@ public:
     }
 
 private:
+    // Moves pos past the end of exhausted lists to the next item in pre-order.
+    static Item* settle(Position& pos)
+    {
+        while (pos.node != nullptr && pos.entry == pos.node->items.end()) {
+            pos.node = nextInPreOrder(pos.node);
+            if (pos.node != nullptr)
+                pos.entry = pos.node->items.begin();
+        }
+        return pos.node != nullptr ? *pos.entry : nullptr;
+    }
+
+    static Node* nextInPreOrder(Node* node)
+    {
+        if (node->low)
+            return node->low.get();
+        for (; node->parent != nullptr; node = node->parent)
+            if (node == node->parent->low.get())
+                return node->parent->high.get();
+        return nullptr;
+    }
+
+    static Item* nearestIn(Node const& node, Location3 const& p, double& best)
+    {
+        Item* result = nullptr;
+        if (node.hasChildren()) {
+            double const coordinate = node.partition.axis == 0 ? p.getX() : p.getY();
+            double const c = std::abs(coordinate - node.partition.value);
+            bool const lowFirst = coordinate < node.partition.value;
+            result = nearestIn(lowFirst ? *node.low : *node.high, p, best);
+            if (best > c)
+                if (Item* other = nearestIn(lowFirst ? *node.high : *node.low, p, best))
+                    result = other;
+            if (!(c < best))
+                return result;
+        }
+        for (Item* item : node.items) {
+            double const distance = bspDistance(*item, p);
+            if (distance < best) {
+                best = distance;
+                result = item;
+            }
+        }
+        return result;
+    }
+
     static void destroy(Node& node)
     {
         if (node.low)

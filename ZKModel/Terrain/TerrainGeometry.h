@@ -8,6 +8,7 @@
 // All plan tests use x and y only.
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "ZKCommon/Geometry/Location3.h"
@@ -36,12 +37,20 @@ public:
     double length() const;
     double length2D() const;
     void midPoint(Location3& out) const;
+    // Writes the n points that split the line into n + 1 equal parts (the ends are not written).
+    void divide(Location3* out, long n) const;
+    // Sets pt.x and pt.y to the place on the line at height pt.z; the end heights must differ.
+    void XYgivenZ(Location3& pt) const;
     // Plan distance from pt to the infinite line through the ends.
     double distanceXY(Location3 const& pt) const;
     bool Zbetween(double z) const;
     // -1 when pt is left of p1->p2, +1 right, 0 on the line.
     std::int16_t whichSide(Location3 const* pt) const;
     void reverse();
+    // Moves p2 along the line so that the length grows by d; a line of zero length stays.
+    void extend(double d);
+    // Translates both ends so that p1 lands on pt.
+    void moveTo(Location3 const& pt);
     // Sets pt.z by linear interpolation along the dominant plan axis.
     void setZ(Location3& pt) const;
     // Within 0.001 of the line and of its plan box.
@@ -66,6 +75,8 @@ struct TRect
     bool contains(Location3 const& pt) const;
     // Strictly inside on all four sides.
     bool contains(TRect const& r) const;
+    // The four sides clockwise from the top-left corner, written into lines that own their points.
+    void getEdges(TLine* top, TLine* right, TLine* bottom, TLine* left) const;
     void read(baseIOStream& stream);
     void write(baseIOStream& stream) const;
 };
@@ -119,19 +130,57 @@ public:
     void checkEdgesToKeep(std::vector<TLine>& out) const;
     bool hasCorner(Location3 const* p) const { return p == mPointA || p == mPointB || p == mPointC; }
     bool isEdge(TLine const& e) const;
+    // The first shared edge in the order A-B, A-C, B-C; false when fewer than two corners are shared.
+    bool sharedEdge(Triangle const& other, TLine* out) const;
+    // The edge opposite p (A-B when p is not a corner).
+    void edgeNotUsingPt(Location3 const* p, TLine* out) const;
+    // The corner that is not an end of e (C when all are).
+    Location3* getUnusedPt(TLine const& e) const;
+    void getEdges(TLine* ab, TLine* bc, TLine* ca) const;
+    // The first edge without a neighbour in the order A-B, B-C, C-A.
+    bool edgeWithNoNeighbor(TLine* out) const;
+    // The longest plan edge and the neighbour across it (null on the outside).
+    Triangle* longestEdgeNbr(TLine* out) const;
+    bool shareLongestEdge(Triangle const& other) const;
 
     // Twice the signed plan area; positive for counter-clockwise A, B, C.
     double direction() const;
     static double direction(Location3 const& a, Location3 const& b, Location3 const& c);
     double calcArea() const;
+    double calc2DArea() const;
+    // Plan edge lengths; ties fall to the later edge in the order A-B, B-C, C-A.
+    void longestEdge(TLine* out) const;
+    void shortestEdge(TLine* out) const;
+    double longestEdgeLength() const;
+    double minZ() const;
+    double maxZ() const;
+    bool flat(double tol) const;
     void containedPt(Location3& out) const;
     // Strictly inside the plan circumcircle.
     bool contains(Location3 const& p) const;
     double distanceXY(Location3 const& p) const;
     Partition::Side whichSide(Partition const& part) const;
     double zGivenXY(Location3 const& p) const;
+    bool isAbove(Location3 const& p) const { return p.getZ() - zGivenXY(p) > 0; }
+    // -1 when p is left of a->b, +1 right, 0 on the line.
+    static std::int16_t whichSide(Location3 const* p, Location3 const* a, Location3 const* b);
+    // The contour segment at height z, copied into the two points out references.
+    bool edgeAtZ(TLine* out, double z) const;
+    // Where the 3-D segment crosses the triangle.
+    bool intersection(TLine const& line, Location3* out) const;
+
+    // Stream record: corner indices, flags and circle; the neighbour indices follow in a second record.
+    void write(baseIOStream& stream, std::map<Location3 const*, std::int32_t> const& pointIndex) const;
+    // Corners come from the indices into points; an index outside it ends the read with badFormat.
+    void read(baseIOStream& stream, std::vector<Location3*> const& points);
+    void writeNeighbours(baseIOStream& stream, std::map<Triangle const*, std::int32_t> const& triangleIndex) const;
+    // A neighbour index that is neither -1 nor in triangles is reported and leaves the link null.
+    void readNeighbours(baseIOStream& stream, std::vector<Triangle*> const& triangles);
 
 private:
+    bool reportsLevelEdge(Location3* first, Location3* second, double z) const;
+    bool crossingsAtZ(TLine* out, double z, int found) const;
+
     Location3* mPointA = nullptr;
     Location3* mPointB = nullptr;
     Location3* mPointC = nullptr;

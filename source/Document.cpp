@@ -128,17 +128,6 @@ void Document::resetContents(bool skipSave)
     error::MessagingSystem::control().processDelayedErrors();
 }
 
-void Document::setFloor(std::int16_t number, std::shared_ptr<plan> floor)
-{
-    if (number < 0)
-        return;
-    if (static_cast<std::size_t>(number) >= mFloors.size())
-        mFloors.resize(static_cast<std::size_t>(number) + 1);
-    if (floor)
-        floor->setFloorNumber(number);
-    mFloors[static_cast<std::size_t>(number)] = std::move(floor);
-}
-
 void Document::markModified()
 {
     ++mChangeCount;

@@ -132,6 +132,19 @@ public:
     SparsePtrArray<Wall*>& getWalls() { return walls; }
     // Each wall in index order.
     void forEachWall(const std::function<void(Wall*)>& function);
+
+    // ---- Visiting (PlanVisits.cpp)
+    // Every object of the floor in the fixed order: walls, cabinets (architectural blocks as the block only),
+    // electrical objects, indexed objects, owned objects, rooms, then the drawing objects (the picture's, the
+    // angular dimensions, the dimension lines). Platforms, CAD details, CAD plans and free objects are not
+    // visited.
+    void visitObjects(const std::function<void(lobject*)>& function);
+    // The objects of the picture, in its slot order.
+    void visitPictureObjects(const std::function<void(lobject*)>& function);
+    // Empties the vector, then appends the electrical objects of the floor.
+    void collectElectricals(std::vector<lobject*>& objects);
+    // The objects of visitObjects, in its order.
+    void getAllObjects(std::vector<lobject*>& objects) override;
     const SparsePtrArray<cabinet*>& getCabinets() const { return cabinets; }
     SparsePtrArray<cadDetail*>& getCadDetails() { return cadDetails; }
     const SparsePtrArray<lobject*>& getIndexedObjects() const { return indexedObjects; }

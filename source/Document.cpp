@@ -141,18 +141,6 @@ void Document::resetViewTransform()
 
 // ---- LayerOwner and CommonDocumentInterface
 
-const layerGroup& Document::getLayerGroup() const
-{
-    return mGenInfo != nullptr ? static_cast<const layerGroup&>(mGenInfo->getLayerGroup())
-                               : layerGroup::getDefaultLayerGroup();
-}
-
-layerGroup& Document::getLayerGroup()
-{
-    return mGenInfo != nullptr ? static_cast<layerGroup&>(mGenInfo->getLayerGroup())
-                               : layerGroup::getDefaultLayerGroup();
-}
-
 const std::string& Document::getTitle() const
 {
     static const std::string title = StringUtils::loadString(document_detail::kTitleString);
@@ -226,17 +214,6 @@ std::unique_ptr<cadPlan> Document::releaseCadPlan(cadPlan& item)
 }
 
 // ---- AssociatedData
-
-LayerID Document::addLayer(const AssociatedData&, LayerID id)
-{
-    // Layers travel between documents by number until documents keep their layer sets by kind.
-    return id;
-}
-
-std::optional<LayerSpecData> Document::lookupLayer(LayerID) const
-{
-    return std::nullopt;
-}
 
 unsigned short Document::addLineStyle(const AssociatedData& source, unsigned short lineType)
 {

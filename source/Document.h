@@ -15,6 +15,7 @@
 #include "ZKCommon/IDManager/SmartID.h"
 #include "ZKCommon/IDManager/managedDocument.h"
 #include "ZKCommon/Interfaces/CommonDocumentInterface.h"
+#include "ZKCommon/Layer/LayerSetDefaults.h"
 #include "ZKModel/Containers/SparsePtrArray.h"
 #include "ZKModel/Interfaces/AssociatedData.h"
 #include "ZKModel/Interfaces/DocumentDLLInterface.h"
@@ -118,6 +119,22 @@ public:
     const devTrans& getViewTransform() const { return mViewTransform; }
     std::int32_t getNextCadPlanID() const { return getAvailableCadPlanID(); }
     void setLayout(bool layout) { mIsLayout = layout; }
+
+    // ---- Layer sets (DocumentLayers.cpp); the layers live in the plan information's group, else in the
+    // application's default group.
+    const MainLayerGroup& getMainLayerGroup() const override;
+    MainLayerGroup& getMainLayerGroup() override;
+    // The plan information's name for the kind of layer set; empty without plan information.
+    std::string getDefaultLayerSetName(defaultLayerSetType kind) const;
+    // Makes the set of that kind in the group (when the group wants it) and makes it active.
+    void createDefaultLayerSet(defaultLayerSetType kind, layerGroup& group) const;
+    // Makes the set of that kind in the document's own group, the active set left as it is; nothing for a
+    // layout.
+    void createOwnDefaultLayerSet(defaultLayerSetType kind, bool replace);
+    // The sets of kinds 1 to 10.
+    void createOwnDefaultLayerSets();
+    // Turns off, in the active set, the layers a new document starts with hidden.
+    void hideNewDocumentLayers();
 
     // ---- LayerOwner and CommonDocumentInterface
     const layerGroup& getLayerGroup() const override;

@@ -184,6 +184,39 @@ void Document::forEachCadPlan(const std::function<void(cadPlan*)>& function)
                 function(item);
 }
 
+void Document::setStatusBit0()
+{
+    if (mGenInfo != nullptr)
+        mGenInfo->setStatusBit0();
+}
+
+void Document::setStatusBit1()
+{
+    if (mGenInfo != nullptr)
+        mGenInfo->setStatusBit1();
+}
+
+void Document::setStatusBit2()
+{
+    if (mGenInfo != nullptr)
+        mGenInfo->setStatusBit2();
+}
+
+bool Document::isGenInfoStatusBit0Clear() const
+{
+    return mGenInfo != nullptr && (mGenInfo->getStatusFlags() & 0x1U) == 0;
+}
+
+bool Document::isStatusBit1Clear() const
+{
+    return mGenInfo != nullptr && (mGenInfo->getStatusFlags() & 0x2U) == 0;
+}
+
+bool Document::isStatusBit2Clear() const
+{
+    return mGenInfo != nullptr && mGenInfo->autoFrameDecksEnabled();
+}
+
 void Document::updatePlanInfoStatus()
 {
     if (mGenInfo != nullptr)

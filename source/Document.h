@@ -88,6 +88,18 @@ public:
     // Redraws the enumerated objects on every floor; with mode 2 then each floor as a whole.
     void updateViewsOfAllFloors(const FloorObjectEnumerator& enumerator, int mode);
     void updateViewsOfAllWalls(int mode);
+    // Redraws every fence of every floor.
+    void invalidateAllFences();
+
+    // ---- Up-to-date bits of the plan information: setting does nothing and the tests answer false without
+    // plan information.
+    void setStatusBit0();
+    void setStatusBit1();
+    void setStatusBit2();
+    bool isGenInfoStatusBit0Clear() const;
+    bool isStatusBit1Clear() const;
+    // Decks are framed automatically.
+    bool isStatusBit2Clear() const;
 
     // ---- Floor names and lookups (DocumentFloors.cpp)
     // "Foundation", "Attic" (only with atticTest, for a floor marked as attic), else the number with its

@@ -118,6 +118,16 @@ void Document::updateViewsOfAllWalls(int mode)
         mode);
 }
 
+void Document::invalidateAllFences()
+{
+    forEachFloor([](plan& floor) {
+        floor.forEachWall([](Wall* wall) {
+            if (wall->isFence())
+                wall->invalidateObject();
+        });
+    });
+}
+
 // ---- Floor names and lookups
 
 std::string Document::getFloorNumberText(std::int32_t number, bool atticTest) const

@@ -4,6 +4,7 @@
 #include "ZKCommon/Layer/layerGroup.h"
 #include "ZKCommon/Views/TrelmViewBase.h"
 #include "source/Plan.h"
+#include "source/Wall/Wall.h"
 #include "source/tests/support/DocumentTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,15 @@ class FloorView : public TrelmViewBase
 public:
     const layerGroup& getLayerGroup() const override { return layerGroup::getDefaultLayerGroup(); }
     layerGroup& getLayerGroup() override { return layerGroup::getDefaultLayerGroup(); }
+};
+
+// A wall that counts its invalidations.
+class CountedWall : public Wall
+{
+public:
+    explicit CountedWall(std::uint32_t kindBits) { setKindBits(kindBits); }
+    void invalidateObject() override { ++invalidations; }
+    int invalidations = 0;
 };
 
 class DocumentFloorsTest : public DocumentTest
@@ -195,6 +205,42 @@ TEST_F(DocumentFloorsTest, SettingTheViewFloorOutsideTheTableChangesNothing)
     document->setViewFloor(1, 2, view, false); // an empty number still sets the reference
     EXPECT_EQ(view.getBasePlanPtr(), document->getFloorPlan(0));
     EXPECT_EQ(view.getReferenceFloor(), 2);
+}
+
+TEST_F(DocumentFloorsTest, OnlyFencesAreRedrawnOnEveryFloor)
+{
+    std::vector<CountedWall*> walls;
+    for (std::int32_t number : {0, 2}) {
+        plan& floor = addFloor(number);
+        for (std::uint32_t bits : {0x2000U, 0x4000U, 0x1000U})
+            floor.getWalls().add(walls.emplace_back(new CountedWall(bits)));
+    }
+    document->invalidateAllFences();
+    std::vector<int> counts;
+    for (CountedWall* wall : walls)
+        counts.push_back(wall->invalidations);
+    EXPECT_EQ(counts, (std::vector<int>{1, 1, 0, 1, 1, 0}));
+}
+
+TEST_F(DocumentFloorsTest, UpToDateBitsNeedPlanInformation)
+{
+    std::shared_ptr<Document> bare = Document::create();
+    bare->setStatusBit0();
+    EXPECT_FALSE(bare->isGenInfoStatusBit0Clear());
+    EXPECT_FALSE(bare->isStatusBit1Clear());
+    EXPECT_FALSE(bare->isStatusBit2Clear());
+
+    document->clearPlanInfoStatus();
+    document->updatePlanInfoStatus();
+    EXPECT_TRUE(document->isGenInfoStatusBit0Clear());
+    EXPECT_TRUE(document->isStatusBit1Clear());
+    EXPECT_TRUE(document->isStatusBit2Clear());
+    document->setStatusBit0();
+    document->setStatusBit1();
+    document->setStatusBit2();
+    EXPECT_FALSE(document->isGenInfoStatusBit0Clear());
+    EXPECT_FALSE(document->isStatusBit1Clear());
+    EXPECT_FALSE(document->isStatusBit2Clear());
 }
 
 } // namespace

@@ -116,6 +116,8 @@ public:
     plan* findNearestFloor(std::int32_t number) const;
     // Only floor 0 is the foundation floor, only the highest floor can be the attic.
     void normaliseFloorFlags();
+    // Gathers the CAD details of types 2, 3 and 4 of every floor on floor 1, when there is one.
+    void gatherTypedCadDetails();
     // Shows floor `number` in the view (with `reference` as its reference floor, which is set even when
     // the floor is missing); nothing for a number outside the table.
     void setViewFloor(std::int32_t number, std::int16_t reference, TrelmViewBase& view, bool redraw);

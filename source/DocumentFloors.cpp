@@ -203,6 +203,17 @@ void Document::normaliseFloorFlags()
     });
 }
 
+void Document::gatherTypedCadDetails()
+{
+    plan* first = getFloorPlan(1);
+    if (first == nullptr)
+        return;
+    forEachFloor([first](plan& floor) {
+        if (&floor != first)
+            floor.moveCadDetailsTo(*first, true);
+    });
+}
+
 void Document::setViewFloor(std::int32_t number, std::int16_t reference, TrelmViewBase& view, bool redraw)
 {
     (void)redraw; // the view repaints itself when its plan changes

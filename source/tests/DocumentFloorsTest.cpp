@@ -5,6 +5,7 @@
 #include "ZKCommon/Views/TrelmViewBase.h"
 #include "source/Plan.h"
 #include "source/Wall/Wall.h"
+#include "source/cadDetail.h"
 #include "source/tests/support/DocumentTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -241,6 +242,25 @@ TEST_F(DocumentFloorsTest, UpToDateBitsNeedPlanInformation)
     EXPECT_FALSE(document->isGenInfoStatusBit0Clear());
     EXPECT_FALSE(document->isStatusBit1Clear());
     EXPECT_FALSE(document->isStatusBit2Clear());
+}
+
+TEST_F(DocumentFloorsTest, TypedCadDetailsAreGatheredOnTheFirstFloor)
+{
+    addFloors({0, 2});
+    std::vector<cadDetail*> details;
+    for (std::int32_t number : {0, 2})
+        for (std::int16_t type : {1, 2, 4})
+            document->getFloorPlan(number)->addCadDetail(details.emplace_back(new cadDetail(type)));
+    document->gatherTypedCadDetails(); // no first floor: nothing moves
+    EXPECT_EQ(document->getFloorPlan(0)->getCadDetails().getCount(), 3);
+
+    plan& first = addFloor(1);
+    document->gatherTypedCadDetails();
+    for (std::size_t moved : {1, 2, 4, 5})
+        EXPECT_EQ(details[moved]->getBasePlanPtr(), &first) << moved;
+    EXPECT_NE(document->getFloorPlan(0)->getCadDetails().indexOf(details[0]), -1);
+    EXPECT_NE(document->getFloorPlan(2)->getCadDetails().indexOf(details[3]), -1);
+    EXPECT_EQ(first.getCadDetails().getCount(), 4);
 }
 
 } // namespace

@@ -64,6 +64,8 @@ public:
     genPlanInfo* getGenInfo() const { return mGenInfo.get(); }
     // Makes the plan information of the document; an existing one is replaced.
     genPlanInfo& createGenPlanInfo();
+    // Replaces the plan information (deleting the one held) by the given one, which may be null.
+    void setGenInfo(std::unique_ptr<genPlanInfo> info) { mGenInfo = std::move(info); }
     // Saves a changed document first (unless skipSave), empties it and gives it a new plan information.
     void resetContents(bool skipSave);
     // The floors, by number (the table may have empty numbers).
@@ -88,6 +90,7 @@ public:
     // Redraws the enumerated objects on every floor; with mode 2 then each floor as a whole.
     void updateViewsOfAllFloors(const FloorObjectEnumerator& enumerator, int mode);
     void updateViewsOfAllWalls(int mode);
+    void updateViewsOfAllCabinets(int mode);
     // Redraws every fence of every floor.
     void invalidateAllFences();
 

@@ -8,6 +8,7 @@
 #include "ZKCommon/Views/TrelmViewBase.h"
 #include "source/Plan.h"
 #include "source/Wall/Wall.h"
+#include "source/cabinet.h"
 
 #include <string>
 #include <vector>
@@ -114,6 +115,17 @@ void Document::updateViewsOfAllWalls(int mode)
     updateViewsOfAllFloors(
         [](plan& floor, const std::function<void(lobject*)>& callback) {
             floor.forEachWall([&callback](Wall* wall) { callback(wall); });
+        },
+        mode);
+}
+
+void Document::updateViewsOfAllCabinets(int mode)
+{
+    updateViewsOfAllFloors(
+        [](plan& floor, const std::function<void(lobject*)>& callback) {
+            for (cabinet* item : floor.getCabinets())
+                if (item != nullptr)
+                    callback(item);
         },
         mode);
 }

@@ -128,17 +128,6 @@ void Document::resetContents(bool skipSave)
     error::MessagingSystem::control().processDelayedErrors();
 }
 
-void Document::setFloor(std::int16_t number, std::shared_ptr<plan> floor)
-{
-    if (number < 0)
-        return;
-    if (static_cast<std::size_t>(number) >= mFloors.size())
-        mFloors.resize(static_cast<std::size_t>(number) + 1);
-    if (floor)
-        floor->setFloorNumber(number);
-    mFloors[static_cast<std::size_t>(number)] = std::move(floor);
-}
-
 void Document::markModified()
 {
     ++mChangeCount;
@@ -151,18 +140,6 @@ void Document::resetViewTransform()
 }
 
 // ---- LayerOwner and CommonDocumentInterface
-
-const layerGroup& Document::getLayerGroup() const
-{
-    return mGenInfo != nullptr ? static_cast<const layerGroup&>(mGenInfo->getLayerGroup())
-                               : layerGroup::getDefaultLayerGroup();
-}
-
-layerGroup& Document::getLayerGroup()
-{
-    return mGenInfo != nullptr ? static_cast<layerGroup&>(mGenInfo->getLayerGroup())
-                               : layerGroup::getDefaultLayerGroup();
-}
 
 const std::string& Document::getTitle() const
 {
@@ -207,6 +184,39 @@ void Document::forEachCadPlan(const std::function<void(cadPlan*)>& function)
                 function(item);
 }
 
+void Document::setStatusBit0()
+{
+    if (mGenInfo != nullptr)
+        mGenInfo->setStatusBit0();
+}
+
+void Document::setStatusBit1()
+{
+    if (mGenInfo != nullptr)
+        mGenInfo->setStatusBit1();
+}
+
+void Document::setStatusBit2()
+{
+    if (mGenInfo != nullptr)
+        mGenInfo->setStatusBit2();
+}
+
+bool Document::isGenInfoStatusBit0Clear() const
+{
+    return mGenInfo != nullptr && (mGenInfo->getStatusFlags() & 0x1U) == 0;
+}
+
+bool Document::isStatusBit1Clear() const
+{
+    return mGenInfo != nullptr && (mGenInfo->getStatusFlags() & 0x2U) == 0;
+}
+
+bool Document::isStatusBit2Clear() const
+{
+    return mGenInfo != nullptr && mGenInfo->autoFrameDecksEnabled();
+}
+
 void Document::updatePlanInfoStatus()
 {
     if (mGenInfo != nullptr)
@@ -237,17 +247,6 @@ std::unique_ptr<cadPlan> Document::releaseCadPlan(cadPlan& item)
 }
 
 // ---- AssociatedData
-
-LayerID Document::addLayer(const AssociatedData&, LayerID id)
-{
-    // Layers travel between documents by number until documents keep their layer sets by kind.
-    return id;
-}
-
-std::optional<LayerSpecData> Document::lookupLayer(LayerID) const
-{
-    return std::nullopt;
-}
 
 unsigned short Document::addLineStyle(const AssociatedData& source, unsigned short lineType)
 {

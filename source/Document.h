@@ -15,6 +15,7 @@
 #include "ZKCommon/IDManager/SmartID.h"
 #include "ZKCommon/IDManager/managedDocument.h"
 #include "ZKCommon/Interfaces/CommonDocumentInterface.h"
+#include "ZKCommon/Layer/LayerSetDefaults.h"
 #include "ZKModel/Containers/SparsePtrArray.h"
 #include "ZKModel/Interfaces/AssociatedData.h"
 #include "ZKModel/Interfaces/DocumentDLLInterface.h"
@@ -24,6 +25,7 @@
 #include "ZKModel/Plan/cadPlan.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -34,6 +36,7 @@ class Room;
 class TrelmViewBase;
 class genPlanInfo;
 class imageObj;
+class lobject;
 class materialList;
 class plan;
 
@@ -61,12 +64,69 @@ public:
     genPlanInfo* getGenInfo() const { return mGenInfo.get(); }
     // Makes the plan information of the document; an existing one is replaced.
     genPlanInfo& createGenPlanInfo();
+    // Replaces the plan information (deleting the one held) by the given one, which may be null.
+    void setGenInfo(std::unique_ptr<genPlanInfo> info) { mGenInfo = std::move(info); }
     // Saves a changed document first (unless skipSave), empties it and gives it a new plan information.
     void resetContents(bool skipSave);
     // The floors, by number (the table may have empty numbers).
     const std::vector<std::shared_ptr<plan>>& getFloors() const { return mFloors; }
-    // Puts the floor at its number (growing the table) and numbers it.
-    void setFloor(std::int16_t number, std::shared_ptr<plan> floor);
+    // ---- Floor table (DocumentFloors.cpp)
+    // The highest floor number: every floor walk counts the table as a signed 16-bit number, so the table
+    // holds at most 32,767 entries.
+    static constexpr std::int32_t kMaxFloorNumber = 32766;
+    // Puts the floor (or nothing) at its number, growing the table (never shrinking it), then numbers every
+    // floor. A number below 0 or above kMaxFloorNumber is refused (ArtException, invalid argument).
+    void setFloor(std::int32_t number, std::shared_ptr<plan> floor);
+    // Moves the floor at `from` to `to` (replacing what was there) and marks the document modified; the floor
+    // at 0 becomes the foundation floor, a floor anywhere else stops being one. The view is where the
+    // foundation is shown; it may be null.
+    void moveFloor(TrelmViewBase* view, int from, int to);
+    // Tells every floor its number.
+    void renumberFloors();
+    // Calls the function on each floor, numbers 0 up to the table size taken as int16, skipping empty entries.
+    void forEachFloor(const std::function<void(plan&)>& function) const;
+    // The enumerator calls its callback for each object of one kind on the given floor.
+    using FloorObjectEnumerator = std::function<void(plan&, const std::function<void(lobject*)>&)>;
+    // Redraws the enumerated objects on every floor; with mode 2 then each floor as a whole.
+    void updateViewsOfAllFloors(const FloorObjectEnumerator& enumerator, int mode);
+    void updateViewsOfAllWalls(int mode);
+    void updateViewsOfAllCabinets(int mode);
+    // Redraws every fence of every floor.
+    void invalidateAllFences();
+
+    // ---- Up-to-date bits of the plan information: setting does nothing and the tests answer false without
+    // plan information.
+    void setStatusBit0();
+    void setStatusBit1();
+    void setStatusBit2();
+    bool isGenInfoStatusBit0Clear() const;
+    bool isStatusBit1Clear() const;
+    // Decks are framed automatically.
+    bool isStatusBit2Clear() const;
+
+    // ---- Floor names and lookups (DocumentFloors.cpp)
+    // "Foundation", "Attic" (only with atticTest, for a floor marked as attic), else the number with its
+    // ordinal suffix ("1st", "22nd", "111th").
+    std::string getFloorNumberText(std::int32_t number, bool atticTest) const;
+    // The number text, followed by " Floor" unless it is "Foundation" or "Attic".
+    std::string getFloorName(std::int32_t number, bool atticTest) const;
+    // The first floor from 1 upwards marked as attic, or null.
+    plan* findAtticFloor() const;
+    // The highest floor from 1 upwards below the attic, or null.
+    plan* findTopLivingFloor() const;
+    // The existing floor next to the number: downwards from number - 1 for 2 and more, else upwards from 1
+    // (from 0 when floor 1 is missing and the number is 1); null when there is none that way.
+    plan* findNearestFloor(std::int32_t number) const;
+    // Only floor 0 is the foundation floor, only the highest floor can be the attic.
+    void normaliseFloorFlags();
+    // Gathers the CAD details of types 2, 3 and 4 of every floor on floor 1, when there is one.
+    void gatherTypedCadDetails();
+    // Shows floor `number` in the view (with `reference` as its reference floor, which is set even when
+    // the floor is missing); nothing for a number outside the table.
+    void setViewFloor(std::int32_t number, std::int16_t reference, TrelmViewBase& view, bool redraw);
+    // Moves the view `step` floors up or down (0: back to its reference floor); false when there is no
+    // floor there.
+    bool stepViewFloor(TrelmViewBase& view, std::int16_t step);
     std::int32_t getCurrentFloor() const { return mCurrentFloor; }
     std::int32_t getFileVersion() const { return mFileVersion; }
     std::int32_t getModifiedCount() const { return mModifiedCount; }
@@ -76,6 +136,22 @@ public:
     const devTrans& getViewTransform() const { return mViewTransform; }
     std::int32_t getNextCadPlanID() const { return getAvailableCadPlanID(); }
     void setLayout(bool layout) { mIsLayout = layout; }
+
+    // ---- Layer sets (DocumentLayers.cpp); the layers live in the plan information's group, else in the
+    // application's default group.
+    const MainLayerGroup& getMainLayerGroup() const override;
+    MainLayerGroup& getMainLayerGroup() override;
+    // The plan information's name for the kind of layer set; empty without plan information.
+    std::string getDefaultLayerSetName(defaultLayerSetType kind) const;
+    // Makes the set of that kind in the group (when the group wants it) and makes it active.
+    void createDefaultLayerSet(defaultLayerSetType kind, layerGroup& group) const;
+    // Makes the set of that kind in the document's own group, the active set left as it is; nothing for a
+    // layout.
+    void createOwnDefaultLayerSet(defaultLayerSetType kind, bool replace);
+    // The sets of kinds 1 to 10.
+    void createOwnDefaultLayerSets();
+    // Turns off, in the active set, the layers a new document starts with hidden.
+    void hideNewDocumentLayers();
 
     // ---- LayerOwner and CommonDocumentInterface
     const layerGroup& getLayerGroup() const override;

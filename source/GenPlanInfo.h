@@ -95,6 +95,9 @@ public:
     void clearStatusBit0() { statusFlags &= static_cast<std::uint8_t>(~0x1U); }
     void clearStatusBit1() { statusFlags &= static_cast<std::uint8_t>(~0x2U); }
     void clearStatusBit2() { statusFlags &= static_cast<std::uint8_t>(~0x4U); }
+    void setStatusBit0() { statusFlags |= 0x1U; }
+    void setStatusBit1() { statusFlags |= 0x2U; }
+    void setStatusBit2() { statusFlags |= 0x4U; }
     bool autoFrameDecksEnabled() const { return (statusFlags & 0x4U) == 0; }
 
     // ---- Plain members

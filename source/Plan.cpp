@@ -69,6 +69,18 @@ void plan::setFloorNumber(std::int16_t number)
             detail->setFloorNumber(number);
 }
 
+void plan::setRoomFlag(std::uint16_t flag, bool on)
+{
+    roomFlags = static_cast<std::uint16_t>(on ? roomFlags | flag : roomFlags & ~flag);
+}
+
+void plan::forEachWall(const std::function<void(Wall*)>& function)
+{
+    for (Wall* wall : walls)
+        if (wall != nullptr)
+            function(wall);
+}
+
 void plan::setLegacyIOInfo(std::unique_ptr<legacyPlanIOInfo> info)
 {
     legacyIOInfo = std::move(info);

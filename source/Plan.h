@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <set>
@@ -62,6 +63,13 @@ public:
     void setFloorNumber(std::int16_t number);
     std::int16_t getFloorNumber() override { return floorNumber; }
     std::int16_t getCurrentFloor() override { return floorNumber; }
+
+    // ---- Floor flags: bit 0 marks the attic (room tracing suspended), bit 1 the foundation floor.
+    static constexpr std::uint16_t kAtticFlag = 1;
+    static constexpr std::uint16_t kFoundationFlag = 2;
+    std::uint16_t getRoomFlags() const { return roomFlags; }
+    void setRoomFlag(std::uint16_t flag, bool on);
+    bool isAtticFloor() const { return (roomFlags & kAtticFlag) != 0; }
 
     // ---- Emptying
     // Deletes everything the floor holds, in a fixed order; the default room, the special rooms, the
@@ -122,6 +130,21 @@ public:
     const SparsePtrArray<Room*>& getRooms() const { return rooms; }
     SparsePtrArray<Room*>& getRooms() { return rooms; }
     SparsePtrArray<Wall*>& getWalls() { return walls; }
+    // Each wall in index order.
+    void forEachWall(const std::function<void(Wall*)>& function);
+
+    // ---- Visiting (PlanVisits.cpp)
+    // Every object of the floor in the fixed order: walls, cabinets (architectural blocks as the block only),
+    // electrical objects, indexed objects, owned objects, rooms, then the drawing objects (the picture's, the
+    // angular dimensions, the dimension lines). Platforms, CAD details, CAD plans and free objects are not
+    // visited.
+    void visitObjects(const std::function<void(lobject*)>& function);
+    // The objects of the picture, in its slot order.
+    void visitPictureObjects(const std::function<void(lobject*)>& function);
+    // Empties the vector, then appends the electrical objects of the floor.
+    void collectElectricals(std::vector<lobject*>& objects);
+    // The objects of visitObjects, in its order.
+    void getAllObjects(std::vector<lobject*>& objects) override;
     const SparsePtrArray<cabinet*>& getCabinets() const { return cabinets; }
     SparsePtrArray<cadDetail*>& getCadDetails() { return cadDetails; }
     const SparsePtrArray<lobject*>& getIndexedObjects() const { return indexedObjects; }

@@ -67,6 +67,18 @@ TEST_F(DocumentTest, FloorsAreFoundByTheirNumbers)
     EXPECT_EQ(document->getFloorPlan(2), nullptr);
 }
 
+TEST_F(DocumentTest, PlanInformationIsReplacedAsAWhole)
+{
+    std::shared_ptr<Document> document = documentWithInfo();
+    auto replacement = std::make_unique<genPlanInfo>(*document);
+    genPlanInfo* const given = replacement.get();
+    document->setGenInfo(std::move(replacement));
+    EXPECT_EQ(document->getGenInfo(), given);
+    document->setGenInfo(nullptr);
+    EXPECT_EQ(document->getGenInfo(), nullptr);
+    EXPECT_FALSE(document->isPlanOptionSet(2));
+}
+
 TEST_F(DocumentTest, ResettingEmptiesTheDocumentAndMakesFreshPlanInformation)
 {
     std::shared_ptr<Document> document = documentWithInfo();

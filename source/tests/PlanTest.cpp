@@ -99,7 +99,9 @@ TEST_F(PlanTest, ClearingDeletesInTheFixedOrderAndKeepsDefaultRoomAndPicture)
     EXPECT_EQ(floor->getPicture(), drawing);
     std::vector<lobject*> left;
     floor->getAllObjects(left);
-    EXPECT_TRUE(left.empty());
+    std::vector<lobject*> keptInPicture;
+    floor->visitPictureObjects([&keptInPicture](lobject* object) { keptInPicture.push_back(object); });
+    EXPECT_EQ(left, keptInPicture); // only what the kept picture holds
     EXPECT_EQ(floor->addCabinet(new cabinet()), 0); // the floor can be filled again
 }
 

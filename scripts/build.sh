@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
 # Configures and builds Domiq into the given folder (default: build).
 # One configuration for developers and CI, so that a fresh clone hits the ccache an earlier build filled.
+# --sanitize builds with AddressSanitizer and UndefinedBehaviorSanitizer into its own folder (default:
+# build-sanitize): a memory fault ends the program with its report, undefined behaviour is reported and the
+# program goes on (UBSAN_OPTIONS=halt_on_error=1 makes it end there too).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build_dir=${1:-build}
+sanitize=()
+default_dir=build
+if [[ "${1:-}" == --sanitize ]]; then
+  shift
+  default_dir=build-sanitize
+  sanitize_flags="-fsanitize=address,undefined -fno-omit-frame-pointer"
+  sanitize=("-DCMAKE_CXX_FLAGS=$sanitize_flags" "-DCMAKE_C_FLAGS=$sanitize_flags")
+fi
+build_dir=${1:-$default_dir}
 [[ "$build_dir" = /* ]] || build_dir="$root/$build_dir"
 
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
@@ -23,6 +34,6 @@ if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" \
     -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 \
-    "${launcher[@]}" "${linker[@]}"
+    "${launcher[@]}" "${linker[@]}" "${sanitize[@]}"
 fi
 cmake --build "$build_dir" ${DOMIQ_BUILD_JOBS:+-j "$DOMIQ_BUILD_JOBS"}

@@ -4,6 +4,7 @@
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/Wrapper4InputSource.hpp>
 #include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 #include <xercesc/validators/common/Grammar.hpp>
 
@@ -66,6 +67,19 @@ void configureSafeParsing(xercesc::DOMConfiguration& config, RefusingResolver& r
     config.setParameter(XMLUni::fgXercesUseCachedGrammarInParse, validate);
 }
 
+// The parser's own exceptions (a document it cannot take, such as one declaring an XML version it does not
+// know) become the parsing error that readers of the file expect.
+xercesc::DOMDocument* parseDocument(xercesc::DOMLSParser& parser, xercesc::DOMLSInput& input,
+                                    const std::string& systemId)
+{
+    try {
+        return parser.parse(&input);
+    } catch (const xercesc::DOMException&) {
+    } catch (const xercesc::XMLException&) {
+    }
+    throwParsing(systemId, "the document cannot be parsed");
+}
+
 std::unique_ptr<UserHotkeysType> parse(const std::string& text, const std::string& systemId,
                                        const std::string& schemaPath)
 {
@@ -93,7 +107,7 @@ std::unique_ptr<UserHotkeysType> parse(const std::string& text, const std::strin
     xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(text.data()), text.size(),
                                       systemId.c_str());
     xercesc::Wrapper4InputSource input(&source, false);
-    xml_schema::dom::unique_ptr<xercesc::DOMDocument> document(parser->parse(&input));
+    xml_schema::dom::unique_ptr<xercesc::DOMDocument> document(parseDocument(*parser, input, systemId));
     errors.throw_if_failed<xml_schema::parsing>();
     if (!document || errorProxy.failed())
         throwParsing(systemId, "the document cannot be parsed");

@@ -8,12 +8,7 @@ void checkStoredCount(baseIOStream& stream, std::int64_t count, std::size_t byte
 {
     if (count < 0)
         throw baseIOStream::badFormat;
-    if (stream.isBuffered())
-        return;
-    const std::uint64_t total = stream.size();
-    const std::uint64_t position = stream.getPosition();
-    const std::uint64_t remaining = total > position ? total - position : 0;
-    if (static_cast<std::uint64_t>(count) * bytesPerEntry > remaining)
+    if (static_cast<std::uint64_t>(count) * bytesPerEntry > stream.remainingBytes())
         throw baseIOStream::badFormat;
 }
 
@@ -29,6 +24,12 @@ std::int32_t readListRecordCount(baseIOStream& stream)
     stream >> shortCount;
     stream.skip(2);
     return shortCount;
+}
+
+void checkDataLeft(baseIOStream& stream)
+{
+    if (stream.remainingBytes() == 0)
+        throw baseIOStream::endOfData;
 }
 
 } // namespace stored_count

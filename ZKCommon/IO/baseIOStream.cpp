@@ -40,6 +40,12 @@ bool baseIOStream::isBuffered() const
     return false;
 }
 
+unsigned baseIOStream::remainingBytes()
+{
+    unsigned const total = size();
+    return total - std::min(getPosition(), total);
+}
+
 bool baseIOStream::hasObjectLengths() const
 {
     return false;
@@ -100,14 +106,8 @@ void baseIOStream::readString(std::string& text)
     if (length < 0)
         throw badFormat;
     std::size_t const stored = static_cast<std::size_t>(length) + 1;
-    // A buffered stream may continue in further records, so only a stream that is not buffered knows how
-    // much data is left.
-    if (!isBuffered()) {
-        unsigned const total = size();
-        unsigned const position = std::min(getPosition(), total);
-        if (stored > static_cast<std::size_t>(total - position))
-            throw badFormat;
-    }
+    if (stored > remainingBytes())
+        throw badFormat;
 
     std::string bytes;
     while (bytes.size() < stored) {

@@ -78,6 +78,9 @@ public:
     virtual unsigned size() = 0;
     virtual void setPosition(unsigned position) = 0;
     virtual unsigned getPosition() = 0;
+    // At most this many bytes can still be read: the data after the position (a record stream adds what its
+    // record file still holds). Stored counts and lengths are checked against it before anything is sized.
+    virtual unsigned remainingBytes();
     virtual bool isOpen() const;
     // Reads exactly count bytes or throws; returns count.
     virtual unsigned readBytes(void* destination, unsigned count) = 0;
@@ -110,9 +113,8 @@ public:
     void readByteArray(void* destination, unsigned count);
     void writeByteArray(const void* source, unsigned count);
 
-    // A stored length that is negative, or larger than the data left where the stream knows its whole data,
-    // throws badFormat; the string ends at the first zero byte read, while the stream advances past all
-    // L + 1 stored bytes.
+    // A stored length that is negative, or larger than the bytes that can still be read, throws badFormat;
+    // the string ends at the first zero byte read, while the stream advances past all L + 1 stored bytes.
     void readString(std::string& text);
     // Throws writeFailed for a string too long for its 32-bit length field.
     void writeString(const std::string& text);
@@ -130,10 +132,17 @@ public:
         return *this;
     }
 
+    // A bool is stored as one byte; any byte other than 0 reads as true.
     template <StreamScalar T>
     baseIOStream& operator>>(T& value)
     {
-        readBytes(&value, sizeof(T));
+        if constexpr (std::is_same_v<T, bool>) {
+            std::uint8_t stored = 0;
+            readBytes(&stored, sizeof stored);
+            value = stored != 0;
+        } else {
+            readBytes(&value, sizeof(T));
+        }
         return *this;
     }
 

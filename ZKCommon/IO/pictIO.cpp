@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -181,6 +182,17 @@ int pictIO::read(int count)
         count = mBufferSize;
     }
     return readFromFile(mBuffer.data(), std::max(count, 0));
+}
+
+std::int32_t pictIO::unreadBytes() const
+{
+    struct stat status {};
+    if (mDescriptor < 0 || ::fstat(mDescriptor, &status) != 0)
+        return 0;
+    off_t const position = ::lseek(mDescriptor, 0, SEEK_CUR);
+    off_t const pushedBack = mPushedBack != 0 ? std::max<off_t>(bufferedRecordLength(), 0) : 0;
+    off_t const unread = position < 0 ? 0 : std::max<off_t>(status.st_size - position, 0) + pushedBack;
+    return static_cast<std::int32_t>(std::min<off_t>(unread, std::numeric_limits<std::int32_t>::max()));
 }
 
 int pictIO::read(char* destination, int count)

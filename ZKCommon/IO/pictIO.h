@@ -97,6 +97,9 @@ public:
     // the records, and when the next record is of another type, which is then pushed back. The text lives in
     // one buffer shared by all record files until the next call: user-interface thread only.
     const char* readStringConst();
+    // The bytes of the file after the file position, the records not yet read (with a record pushed back);
+    // 0 when no file is open.
+    std::int32_t unreadBytes() const;
     // Makes the record or line last returned come back from the next readnext or readText.
     void pushBack() { mPushedBack = 1; }
 

@@ -52,14 +52,21 @@ bool pictIOStream::hasObjectLengths() const
     return false;
 }
 
+unsigned pictIOStream::remainingBytes()
+{
+    if (mDataEnded)
+        return 0;
+    return buffIOStream::remainingBytes() + static_cast<unsigned>(mIO->unreadBytes());
+}
+
 void pictIOStream::moveToContinuation()
 {
     short length = 0;
     const objectHeader* next = mIO->readnext(length, false);
-    if (next == nullptr)
-        throw endOfData;
-    if (next->type != pictIO::continuationType) {
-        mIO->pushBack();
+    if (next == nullptr || next->type != pictIO::continuationType) {
+        if (next != nullptr)
+            mIO->pushBack();
+        mDataEnded = true;
         throw endOfData;
     }
     mHeader = pict_io_stream_detail::headerOf(mIO);

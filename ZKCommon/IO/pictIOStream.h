@@ -21,6 +21,9 @@ public:
     void setVersion(int version) override;
     bool isBuffered() const override;
     bool hasObjectLengths() const override;
+    // The rest of this record and the records the file still holds; 0 once the data ran out (no
+    // continuation record came when one was needed).
+    unsigned remainingBytes() override;
     // Advances one byte at a time, moving to the next continuation record whenever one is used up.
     unsigned skip(unsigned count) override;
     // When fewer than count bytes remain, moves to the next record: a continuation record becomes the
@@ -46,6 +49,7 @@ private:
 
     pictIO* mIO;
     objectHeader* mHeader;
+    bool mDataEnded = false;
 };
 
 class pictIOStreamIn : public pictIOStream

@@ -7,6 +7,7 @@
 
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/FileUtils/PathUtils.h"
+#include "ZKCommon/IO/StoredCount.h"
 #include "ZKCommon/IO/baseIOStream.h"
 #include "ZKCommon/IO/pictIO.h"
 
@@ -129,8 +130,12 @@ void pattern::readFlagsAndBox(baseIOStream& stream)
     mFlipY = detail::readFlag(stream, version < 1305);
     std::int16_t count = 0;
     stream >> count;
-    if (count < 0 || count > patternData::maxFamilies)
+    if (count > patternData::maxFamilies)
         throw baseIOStream::badFormat;
+    // From version 300 the families follow in this stream, each at least a byte: the arrays are sized by the
+    // count only when the data can hold it.
+    if (version >= 300)
+        stored_count::checkStoredCount(stream, count, 1);
     mData.count = count;
     mSurfaceMode = version < 549 ? detail::readReal(stream, true) != 0 : detail::readFlag(stream, false);
     if (version < 300)

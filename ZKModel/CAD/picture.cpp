@@ -10,6 +10,7 @@
 #include "ZKCommon/IDManager/managedDocument.h"
 #include "ZKCommon/IO/StreamableFactory.h"
 #include "ZKCommon/IO/baseIOStream.h"
+#include "ZKCommon/IO/StoredCount.h"
 #include "ZKCommon/Geometry/location.h"
 #include "ZKCommon/Geometry/pvector.h"
 #include "ZKCommon/Geometry/vector.h"
@@ -66,6 +67,31 @@ double manhattanDistance(const location& a, const location& b)
 {
     return std::fabs(a.pGetx() - b.pGetx()) + std::fabs(a.pGety() - b.pGety());
 }
+
+// Gives a stream that names no document the picture's for the time of a read, so that a stored identity that
+// the document already holds is found while the object is read (and replaced), not when it is placed.
+class ReadingDocumentScope
+{
+public:
+    ReadingDocumentScope(baseIOStream& stream, const picture& pict) : mStream(stream)
+    {
+        if (stream.getManagedDocumentPtr() != nullptr || !pict.isManaged())
+            return;
+        stream.setManagedDocumentPtr(&pict.getManager(), stream.isForUndo());
+        mSet = true;
+    }
+    ~ReadingDocumentScope()
+    {
+        if (mSet)
+            mStream.setManagedDocumentPtr(nullptr, mStream.isForUndo());
+    }
+    ReadingDocumentScope(const ReadingDocumentScope&) = delete;
+    ReadingDocumentScope& operator=(const ReadingDocumentScope&) = delete;
+
+private:
+    baseIOStream& mStream;
+    bool mSet = false;
+};
 
 // Sets the stream's plan being read for the time of a read and restores the previous one.
 class ReadingPlanScope
@@ -343,14 +369,17 @@ void picture::placeDeferredObjects()
     mDeferred.reset();
 }
 
-// The parked objects belong to the picture: the entry is taken out first, so that their destructors find
+// The parked objects belong to the picture: the entries are taken out first, so that their destructors find
 // nothing to forget.
-void picture::destroyDeferredObjects()
+void picture::destroyDeferredObjects(std::size_t first)
 {
     if (!mDeferred)
         return;
-    std::vector<CADObject*> parked = std::move(*mDeferred);
-    mDeferred.reset();
+    std::size_t const kept = std::min(first, mDeferred->size());
+    std::vector<CADObject*> parked(mDeferred->begin() + static_cast<std::ptrdiff_t>(kept), mDeferred->end());
+    mDeferred->resize(kept);
+    if (mDeferred->empty())
+        mDeferred.reset();
     for (CADObject* object : parked) {
         if (object != nullptr && object->getPicture() == this)
             object->setPicture(nullptr, true);
@@ -478,12 +507,28 @@ baseIOStream& picture::read(baseIOStream& stream)
         skip(stream, 8);
     if (v >= 160 && v < 300)
         skip(stream, 4);
-    if (v > 484)
-        readObjects(stream, slotCount);
-    if (v > 1664)
-        readPoints(stream);
+    readObjectsAndPoints(stream, slotCount);
     ensureSheetFrame();
     return stream;
+}
+
+// A read that fails leaves nothing of its own behind: the objects it listed or parked are detached and
+// destroyed before the error passes on; the objects parked before the read stay parked.
+void picture::readObjectsAndPoints(baseIOStream& stream, long slotCount)
+{
+    int const v = stream.getVersion();
+    std::size_t const parkedBefore = mDeferred ? mDeferred->size() : 0;
+    picture_detail::ReadingDocumentScope const documentScope(stream, *this);
+    try {
+        if (v > 484)
+            readObjects(stream, slotCount);
+        if (v > 1664)
+            readPoints(stream);
+    } catch (...) {
+        deleteAllObjects();
+        destroyDeferredObjects(parkedBefore);
+        throw;
+    }
 }
 
 void picture::readSettings(baseIOStream& stream, int v)
@@ -609,7 +654,8 @@ void picture::readRelatedObjects(pictIO& io)
     finishReadingObjects(version);
 }
 
-// False when the body failed: the object is then detached and destroyed. An aborted read passes on.
+// False when the body failed: the object is then detached and destroyed. An aborted read passes on, and so
+// does any other failure, after the object went.
 bool picture::readObjectBodyOrDrop(baseIOStream& stream, StreamableFactory& factory, CADObject* object)
 {
     // A record that stores the object's identity joins the document under it while it is read: the object is
@@ -619,25 +665,36 @@ bool picture::readObjectBodyOrDrop(baseIOStream& stream, StreamableFactory& fact
         factory.readObjectBody(stream, object, true);
         return true;
     } catch (baseIOStream::exception code) {
-        object->setPicture(nullptr, true);
-        delete object;
+        dropReadObject(object);
         if (code == baseIOStream::aborted)
             throw;
         return false;
+    } catch (...) {
+        dropReadObject(object);
+        throw;
     }
 }
 
-// Each point record is read as a point of this picture's plan and adopted.
+void picture::dropReadObject(CADObject* object)
+{
+    object->setSequence(CADObject::kNoSequence);
+    object->setPicture(nullptr, true);
+    delete object;
+}
+
+// Each point record is read as a point of this picture's plan and adopted. A null or unreadable record
+// yields no point; one at the end of the data ends the reading.
 void picture::readPoints(baseIOStream& stream)
 {
     std::int32_t count = 0;
     stream >> count;
-    if (count < 0)
-        throw baseIOStream::badFormat;
+    stored_count::checkStoredCount(stream, count, picture_detail::kMinObjectBytes);
     picture_detail::ReadingPlanScope planScope(stream, mPlan);
     for (std::int32_t i = 0; i < count; ++i) {
-        // A null or unreadable record yields no point.
-        mPoints.adopt(StreamableFactory::readObjectAs<point>(stream, true));
+        point* const read = StreamableFactory::readObjectAs<point>(stream, true);
+        if (read == nullptr)
+            stored_count::checkDataLeft(stream);
+        mPoints.adopt(read);
     }
 }
 
@@ -645,8 +702,11 @@ void picture::placeReadObject(CADObject* object, long slotCount)
 {
     long const index = object->getSequence();
     object->setSequence(CADObject::kNoSequence);
-    if (index < 0)
+    if (index < 0) {
+        // Every stored object has a slot: one without is damage and goes.
+        dropReadObject(object);
         return;
+    }
     bool const plausible = index < slotCount && index < picture_detail::kMaxStoredSlot;
     if (plausible && !mCADList.isOccupied(index))
         addA(object, index, true);

@@ -26,6 +26,7 @@
 #include "ZKModel/CAD/SequencedArray.h"
 #include "ZKModel/CAD/pointList.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -215,12 +216,15 @@ public:
 private:
     void deleteAllObjects();
     void resetSettings();
-    void destroyDeferredObjects();
+    // Destroys the parked objects from the first-th entry on.
+    void destroyDeferredObjects(std::size_t first = 0);
     void parkObjectsBeforeRead();
     void readVersionField(baseIOStream& stream);
     void readSettings(baseIOStream& stream, int version);
     void readObjects(baseIOStream& stream, long slotCount);
+    void readObjectsAndPoints(baseIOStream& stream, long slotCount);
     bool readObjectBodyOrDrop(baseIOStream& stream, StreamableFactory& factory, CADObject* object);
+    void dropReadObject(CADObject* object);
     void placeReadObject(CADObject* object, long slotCount);
     void finishReadingObjects(int version);
     void appendGroup(const LayerOwner& owner, int firstOrder, int lastOrder, std::vector<lobject*>& objects) const;

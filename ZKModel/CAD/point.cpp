@@ -93,8 +93,8 @@ void invalidateInView(const tRect<double>& rect, TrelmView& view)
 tRect<std::int32_t> wholePixelRect(const tRect<double>& rect, bool report)
 {
     using cad_point_detail::saturate;
-    return tRect<std::int32_t>(saturate(std::floor(rect.left), report), saturate(std::floor(rect.top), report),
-                               saturate(std::ceil(rect.right), report), saturate(std::ceil(rect.bottom), report));
+    return tRect<std::int32_t>{saturate(std::floor(rect.left), report), saturate(std::floor(rect.top), report),
+                               saturate(std::ceil(rect.right), report), saturate(std::ceil(rect.bottom), report)};
 }
 
 point::point() = default;
@@ -163,7 +163,7 @@ void point::setObjectRectImpl(const TrelmView&, tRect<double>& rect, const twoTh
     }
     const location device = planTransform->toDev(mPosition);
     const double half = indicatorSize() + kRectMargin;
-    rect = tRect<double>(device.pGetx() - half, device.pGety() - half, device.pGetx() + half, device.pGety() + half);
+    rect = tRect<double>{device.pGetx() - half, device.pGety() - half, device.pGetx() + half, device.pGety() + half};
 }
 
 basePlan* point::getBasePlanPtr() const

@@ -21,10 +21,7 @@ inline std::size_t reservationFor(baseIOStream& stream, std::int64_t count, std:
     std::size_t const wanted = static_cast<std::size_t>(count);
     if (stream.isBuffered())
         return std::min(wanted, kBufferedReservationLimit);
-    unsigned const total = stream.size();
-    unsigned const position = stream.getPosition();
-    std::size_t const remaining = total > position ? total - position : 0;
-    return std::min(wanted, remaining / std::max<std::size_t>(bytesPerEntry, 1));
+    return std::min(wanted, std::size_t{stream.remainingBytes()} / std::max<std::size_t>(bytesPerEntry, 1));
 }
 
 } // namespace container_streams

@@ -14,6 +14,7 @@
 #include "ZKModel/CAD/Line.h"
 #include "ZKModel/CAD/picture.h"
 #include "ZKModel/Containers/StreamReservation.h"
+#include "ZKCommon/IO/StoredCount.h"
 
 namespace polyline_stream_detail {
 
@@ -302,20 +303,22 @@ polyLine::StoredArea polyLine::readAreaAndState(baseIOStream& stream, int versio
     return StoredArea{area, valid};
 }
 
-// A negative count is bad data; the room reserved is bounded by the bytes left in the stream.
+// A negative count, or one larger than the bytes left can hold, is bad data; an edge that could not be read
+// at the end of the data ends the reading.
 void polyLine::readEdges(baseIOStream& stream)
 {
     using namespace polyline_stream_detail;
     const auto count = readValue<std::int32_t>(stream);
-    if (count < 0)
-        throw baseIOStream::badFormat;
+    stored_count::checkStoredCount(stream, count, kSmallestEdgeBytes);
     _lines.reserve(static_cast<long>(container_streams::reservationFor(stream, count, kSmallestEdgeBytes)));
     const int version = stream.getVersion();
     for (std::int32_t k = 0; k < count; ++k) {
         Line* edge = version < kObjectEdgesVersion ? readLine(stream)
                                                    : StreamableFactory::readObjectAs<Line>(stream, version < kMarkedEdgesBeforeVersion);
-        if (edge == nullptr)
+        if (edge == nullptr) {
+            stored_count::checkDataLeft(stream);
             continue;
+        }
         edge->setSequence(kNoSequence);
         pAdd(edge);
     }

@@ -138,3 +138,13 @@ TEST(UserHotkeys, MissingFileThrowsParsing)
 {
     EXPECT_THROW(user_hotkeys::readUserHotkeysFile("/nonexistent/UserHotkeys.xml", ""), xml_schema::parsing);
 }
+
+TEST(UserHotkeys, DocumentsTheParserCannotTakeThrowParsing)
+{
+    const std::string body = "<UserHotkeys>" + kProduct + "</UserHotkeys>\n";
+    const std::string declarations[] = {"<?xml version=\"1.2\"?>\n", "<?xml version=\"2.0\" encoding=\"UTF-8\"?>\n"};
+    for (const std::string& declaration : declarations) {
+        EXPECT_THROW(readUserHotkeysText(declaration + body, ""), xml_schema::parsing) << declaration;
+        EXPECT_THROW(readUserHotkeysText(declaration + body, schemaPath()), xml_schema::parsing) << declaration;
+    }
+}

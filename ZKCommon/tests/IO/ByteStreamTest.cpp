@@ -140,13 +140,12 @@ TEST(ByteStream, ForgedStringLengthsAreRefused)
         bool buffered;
         baseIOStream::exception expected;
     };
-    // A stream that knows its whole data refuses a length beyond it as malformed; a buffered stream, which may
-    // continue in further records, runs out of data without reserving the length first.
+    // A length beyond the bytes that can still be read is malformed, before anything is reserved for it.
     for (const Case& c : {Case{"negative", -1, false, baseIOStream::badFormat},
                           Case{"negative, buffered", -5, true, baseIOStream::badFormat},
                           Case{"beyond the data", 7, false, baseIOStream::badFormat},
                           Case{"huge", 0x7FFFFFFF, false, baseIOStream::badFormat},
-                          Case{"huge, buffered", 0x7FFFFFFF, true, baseIOStream::endOfData}}) {
+                          Case{"huge, buffered", 0x7FFFFFFF, true, baseIOStream::badFormat}}) {
         SCOPED_TRACE(c.what);
         auto const stored = ByteBuilder().i32(c.length).raw({'a', 'b', 'c', 0}).bytes();
         CountingStream in(c.buffered, {stored.begin(), stored.end()});
@@ -159,6 +158,22 @@ TEST(ByteStream, ForgedStringLengthsAreRefused)
         }
         EXPECT_EQ(text, "kept");
     }
+}
+
+TEST(ByteStream, AStoredFlagByteIsTrueUnlessZero)
+{
+    std::vector<unsigned char> bytes{0, 1, 2, 0x80, 0xFF};
+    Dyn_BuffIOStream in(bytes, currentStreamVersion, baseIOStream::in);
+    std::vector<unsigned char> flags;
+    for (std::size_t k = 0; k < bytes.size(); ++k) {
+        bool flag = false;
+        in >> flag;
+        // Copied out as a byte, so that a bool holding another value than 0 or 1 would show.
+        unsigned char stored = 0;
+        std::memcpy(&stored, &flag, 1);
+        flags.push_back(stored);
+    }
+    EXPECT_EQ(flags, (std::vector<unsigned char>{0, 1, 1, 1, 1}));
 }
 
 TEST(ByteStream, StringThatExactlyFillsTheDataIsRead)

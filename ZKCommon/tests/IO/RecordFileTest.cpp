@@ -289,6 +289,27 @@ TEST_F(RecordFileFixture, AnotherRecordTypeEndsTheObjectAndComesBackFromReadnext
     EXPECT_EQ(length, 14);
 }
 
+// What a record stream may still read: the rest of its record and every record after it; nothing once the
+// data ran out.
+TEST_F(RecordFileFixture, ARecordStreamCanReadAtMostTheRestOfTheFile)
+{
+    openWith(ByteBuilder()
+                 .i16(4 + 6).i16(500).i32(17).u16(0xEEEE)
+                 .i16(4 + 10).i16(999).f64(2.5).i16(-3)
+                 .i16(4 + 4).i16(600).i32(0)
+                 .bytes());
+    short length = 0;
+    ASSERT_NE(io.readnext(length, true), nullptr);
+    pictIOStreamIn stream(&io, 1500);
+    EXPECT_EQ(stream.remainingBytes(), 6u + 14u + 8u);
+    std::int32_t count = 0;
+    double width = 0.0;
+    stream >> count >> width;
+    EXPECT_EQ(stream.remainingBytes(), 2u + 8u) << "the continuation record's tail and the record after it";
+    EXPECT_THROW(stream >> width, baseIOStream::exception);
+    EXPECT_EQ(stream.remainingBytes(), 0u);
+}
+
 TEST_F(RecordFileFixture, AbortedIsPassedOn)
 {
     openWith(ByteBuilder().i16(4 + 14).i16(500).i32(1).f64(1.0).i16(1).bytes());

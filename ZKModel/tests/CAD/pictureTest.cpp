@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -32,6 +33,8 @@ public:
     static constexpr std::int16_t kType = 650;
     // A stored value that makes the body fail to read.
     static constexpr std::int32_t kUnreadable = -99;
+    // A stored value whose read fails with an error of another kind than the stream's.
+    static constexpr std::int32_t kFailsOtherwise = -98;
 
     explicit Mark(std::int32_t markValue = 0) : value(markValue) {}
     Mark(const Mark&) = default;
@@ -46,6 +49,8 @@ public:
         stream >> sequence >> value;
         if (value == kUnreadable)
             throw baseIOStream::badFormat;
+        if (value == kFailsOtherwise)
+            throw std::runtime_error("the mark cannot be read");
         setSequence(sequence);
         return stream;
     }
@@ -324,6 +329,49 @@ TEST_F(PictureTest, AnObjectWhoseBodyFailsIsDestroyedAndReadingGoesOn)
     EXPECT_EQ(contents(*pict), (Contents{{1, 11}}));
 }
 
+TEST_F(PictureTest, AnObjectWithoutAStoredSlotIsDestroyed)
+{
+    MarkFactory factory;
+    int const deletions = Mark::deletions;
+    Reader reader(currentStream(2, {{-1, 10}, {0, 11}, {-7, 12}}));
+    pict->read(reader.stream);
+    EXPECT_EQ(Mark::deletions, deletions + 2);
+    EXPECT_EQ(contents(*pict), (Contents{{0, 11}}));
+    EXPECT_TRUE(pict->getDeferredReadList().empty());
+}
+
+// A read that fails takes back everything it made; what was parked before the read stays parked.
+TEST_F(PictureTest, AFailedReadLeavesNoObjectOfItsOwnBehind)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(ByteBuilder&)> damage;
+        int destroyed;
+    };
+    const Case cases[] = {
+        {"the data end inside an object", [](ByteBuilder& bytes) { bytes.u16(Streamable::objectMarker); }, 2},
+        {"an object of no known kind", [](ByteBuilder& bytes) { bytes.u16(Streamable::objectMarker).i16(999); }, 2},
+        {"an object fails otherwise", [](ByteBuilder& bytes) { markRecord(bytes, 3, Mark::kFailsOtherwise); }, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MarkFactory factory;
+        pict = std::make_unique<picture>(plan);
+        Mark* const before = add(7);
+        ByteBuilder bytes;
+        bytes.i16(1829).i32(4).i32(-1).i32(-1).i32(324000).raw(defaultSettingsBody()).i32(4);
+        markRecord(markRecord(bytes, 0, 10), 0, 11);
+        c.damage(bytes);
+        int const deletions = Mark::deletions;
+        Reader reader(bytes.bytes());
+        EXPECT_ANY_THROW(pict->read(reader.stream));
+        EXPECT_EQ(Mark::deletions, deletions + c.destroyed);
+        EXPECT_TRUE(contents(*pict).empty());
+        EXPECT_EQ(pict->getDeferredReadList(), std::vector<CADObject*>{before});
+    }
+}
+
 TEST_F(PictureTest, DestroyingThePictureDestroysTheWaitingObjects)
 {
     MarkFactory factory;
@@ -466,7 +514,10 @@ TEST_F(PictureTest, AFrameReadFromTheStreamIsTheSheetFrameAndWritesBackTheSameBy
     add(2, 3);
     const Bytes stored = written([&](baseIOStream& stream) { pict->write(stream); });
 
-    picture other(plan);
+    // Read into another document: in this one the identities are taken, and the copy would get fresh ones.
+    TestDocument otherDocument;
+    TestPlan otherPlan{otherDocument};
+    picture other(otherPlan);
     Reader reader(stored);
     other.read(reader.stream);
     other.processDeferredReadList();
@@ -611,6 +662,37 @@ TEST_F(PicturePointsTest, ANegativePointCountIsABadStream)
     Reader reader(bytes.bytes());
     EXPECT_THROW(drawing.read(reader.stream), baseIOStream::exception);
     EXPECT_TRUE(drawing.getPointList().getPoints().empty());
+}
+
+// A count that the data cannot hold, or points that end before the count, end the reading with the stream's
+// error at once.
+TEST_F(PicturePointsTest, APointCountBeyondTheDataIsABadStream)
+{
+    PointFactory factory;
+    struct Case
+    {
+        std::int32_t count;
+        int pointsStored;
+        baseIOStream::exception fault;
+    };
+    for (const Case& c : {Case{0x7FFFFFFF, 1, baseIOStream::badFormat}, Case{1000, 2, baseIOStream::badFormat},
+                          Case{9, 1, baseIOStream::endOfData}}) {
+        SCOPED_TRACE(c.count);
+        ByteBuilder bytes = emptyDrawingHead();
+        bytes.i32(c.count);
+        for (int i = 0; i < c.pointsStored; ++i)
+            pointRecord(bytes, i, 0.0, false);
+        // Null records cost four bytes each: enough to let a count of nine pass the first check.
+        for (int i = 0; i < 8 && c.fault == baseIOStream::endOfData; ++i)
+            bytes.u8(0xEE);
+        Reader reader(bytes.bytes());
+        try {
+            drawing.read(reader.stream);
+            ADD_FAILURE() << "read";
+        } catch (baseIOStream::exception fault) {
+            EXPECT_EQ(fault, c.fault);
+        }
+    }
 }
 
 TEST_F(PicturePointsTest, FindsTheNearestPointNearerThanTheSnapDistance)

@@ -196,6 +196,34 @@ TEST(polyLineStreamTest, oldEdgeOfAnotherClassStopsTheReading)
     EXPECT_EQ(edgeTags(p), std::vector<std::int32_t>{100});
 }
 
+// An edge count that the data cannot hold ends the reading at once instead of reading nothing that often.
+TEST(polyLineStreamTest, anEdgeCountBeyondTheDataIsABadRecord)
+{
+    for (const int version : {900, 1769}) {
+        SCOPED_TRACE(version);
+        RecordingFactory factory;
+        const OldPolyline record{version, 1, false, std::nullopt};
+        ByteBuilder bytes;
+        bytes.raw(legacy_cad_record::legacyRecordBytes({version, 2, 3, 0, 0, 0, 0}));
+        if (version >= 1638)
+            libraryItem(bytes, version);
+        if (version >= 1413)
+            bytes.f64(1).f64(2).f64(0.6).f64(0.8).f64(5);
+        framing(bytes, record);
+        reservedAndArea(bytes, version);
+        bytes.i32(0x7FFFFFFF);
+        edgeBytes(bytes, version, 100);
+        Reader reader(bytes.bytes(), version);
+        polyLine p;
+        try {
+            p.read(reader.stream);
+            ADD_FAILURE() << "the record was read";
+        } catch (baseIOStream::exception fault) {
+            EXPECT_EQ(fault, baseIOStream::badFormat);
+        }
+    }
+}
+
 // A hole read with a container of the picture list goes back to the picture slot it was saved in, or waits on
 // the picture's deferred list when that slot is taken or cannot be.
 class polyLineHoleSlotTest : public ::testing::Test

@@ -231,6 +231,33 @@ TEST(CalloutBaseStream, CurrentLayout)
     EXPECT_EQ(read.getCrossSectionLineWeight(), 0xFFFF);
 }
 
+// The flag bytes of a record are true for any byte but 0, and are written back as 1.
+TEST(CalloutBaseStream, FlagBytesOtherThanOneReadAsTrue)
+{
+    TestCallout callout;
+    callout.setTextAboveLine("A");
+    callout.setTextBelowLine("");
+    callout.setUseFixedDiameter(true);
+    callout.setHasCrossSectionLine(true);
+    const Bytes written = bytesOf([&](baseIOStream& s) { callout.write(s); });
+    // After the two parts, the segment (40 bytes), the texts "A" and "" and the diameter.
+    const std::size_t flags = bytesOf([&](baseIOStream& s) { callout.rootTextObject::write(s); }).size() +
+                              bytesOf([&](baseIOStream& s) { callout.CADObject::write(s); }).size() + 40 + 6 +
+                              5 + 8;
+    ASSERT_EQ(written.at(flags), 1);
+    ASSERT_EQ(written.at(flags + 1), 1);
+    for (const std::uint8_t stored : {2, 0x80, 0xFF}) {
+        SCOPED_TRACE(int(stored));
+        std::vector<unsigned char> data(written.begin(), written.end());
+        data[flags] = stored;
+        data[flags + 1] = stored;
+        Dyn_BuffIOStream stream(data, currentStreamVersion, baseIOStream::in);
+        TestCallout read;
+        read.read(stream);
+        EXPECT_EQ(bytesOf([&](baseIOStream& s) { read.write(s); }), written);
+    }
+}
+
 using callout_test_support::oldTextAttributes;
 
 TEST(CalloutBaseStream, Version1210KeepsTheSegmentFirstAndTheLineAttributesInside)

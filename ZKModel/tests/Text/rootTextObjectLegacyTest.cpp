@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "ZKCommon/IO/Dyn_BuffIOStream.h"
+#include "ZKCommon/IO/pictIO.h"
 #include "ZKModel/Text/rootTextObject.h"
+#include "ZKModel/tests/support/MaterialTestSupport.h"
 #include "tests/support/ByteBuilder.h"
 
 namespace root_text_object_legacy_test {
@@ -127,6 +129,27 @@ TEST(rootTextObjectLegacy, ALengthBeyondTheRecordIsRefused)
     Dyn_BuffIOStream stream(data, 1000, baseIOStream::in);
     RecordingText text;
     EXPECT_THROW(text.read(stream), baseIOStream::exception);
+}
+
+// A record file's stream may go on in continuation records, but never beyond the file: a stored length that
+// the file cannot hold is refused before anything is sized by it.
+TEST(rootTextObjectLegacy, ALengthBeyondTheRecordFileIsRefusedBeforeAnythingIsSized)
+{
+    ByteBuilder body;
+    body.i32(0x7FFFFFF0).f64(10).f64(3).i16(1).i16(7).u8(12).i32(40).i16(-1).u32(0);
+    body.raw(Bytes(572 - body.bytes().size(), 'x'));
+    ByteBuilder records;
+    records.i16(static_cast<std::int16_t>(body.bytes().size() + 4)).i16(50).raw(body.bytes()).i16(0);
+    material_test_support::RecordFile file(records.bytes(), 1000);
+    file.next();
+    pictIOStreamIn stream(&file.io, 1000);
+    RecordingText text;
+    try {
+        text.read(stream);
+        ADD_FAILURE() << "the record was read";
+    } catch (baseIOStream::exception fault) {
+        EXPECT_EQ(fault, baseIOStream::badFormat);
+    }
 }
 
 } // namespace root_text_object_legacy_test

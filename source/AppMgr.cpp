@@ -1,24 +1,27 @@
-#include "source/DomiqApp.h"
+#include "source/AppMgr.h"
+
 #include "source/DocumentLookups.h"
+#include "source/FrameWind.h"
+#include "source/MenuMgr.h"
 
 #include "ZKCommon/Cursor/WaitCursorEventFilter.h"
 #include "ZKCommon/GeneralUtils/KeyPressRecorder.h"
 #include "ZKCommon/Layer/StandardLayerLookup.h"
 
-#include <wx/frame.h>
+applicationManager* gApp = nullptr;
 
-DomiqApp::DomiqApp() = default;
-
-DomiqApp::~DomiqApp() = default;
-
-wxFrame* DomiqApp::createMainFrame()
+applicationManager::applicationManager()
 {
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Domiq", wxDefaultPosition, wxSize(1024, 768));
-    frame->CreateStatusBar();
-    return frame;
+    gApp = this;
 }
 
-bool DomiqApp::OnInit()
+applicationManager::~applicationManager()
+{
+    if (gApp == this)
+        gApp = nullptr;
+}
+
+bool applicationManager::OnInit()
 {
     if (!wxApp::OnInit())
         return false;
@@ -30,15 +33,25 @@ bool DomiqApp::OnInit()
     mKeyPressRecorder = std::make_unique<KeyPressRecorder>();
     wxEvtHandler::AddFilter(mWaitCursorFilter.get());
     wxEvtHandler::AddFilter(mKeyPressRecorder.get());
-    wxFrame* frame = createMainFrame();
-    frame->Show();
-    SetTopWindow(frame);
+    setApplicationManager(this);
+    mMenuMgr = std::make_unique<MenuMgr>();
+    setMenuMgr(mMenuMgr.get());
+    SetTopWindow(createMainFrame("Domiq"));
     return true;
 }
 
-int DomiqApp::OnExit()
+int applicationManager::OnExit()
 {
+    setMenuMgr(nullptr);
+    mMenuMgr.reset();
+    setApplicationManager(nullptr);
     wxEvtHandler::RemoveFilter(mKeyPressRecorder.get());
     wxEvtHandler::RemoveFilter(mWaitCursorFilter.get());
     return wxApp::OnExit();
+}
+
+TrelmViewBase* applicationManager::getFrontView() const
+{
+    // Document windows hold no views yet.
+    return nullptr;
 }

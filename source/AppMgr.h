@@ -1,0 +1,35 @@
+#pragma once
+// The application object: starts the program, opens the main frame, answers the libraries' questions to the
+// application and shuts the program down when the frame closes.
+
+#include "ZKCommon/Interfaces/ApplicationManagerDLLInterface.h"
+
+#include <wx/app.h>
+
+#include <memory>
+
+class KeyPressRecorder;
+class MenuMgr;
+class WaitCursorEventFilter;
+
+class applicationManager : public wxApp, public ApplicationManagerDLLInterface
+{
+public:
+    applicationManager();
+    ~applicationManager() override;
+
+    bool OnInit() override;
+    int OnExit() override;
+
+    TrelmViewBase* getFrontView() const override;
+
+private:
+    std::unique_ptr<WaitCursorEventFilter> mWaitCursorFilter;
+    std::unique_ptr<KeyPressRecorder> mKeyPressRecorder;
+    std::unique_ptr<MenuMgr> mMenuMgr;
+};
+
+// The running application object, or null.
+extern applicationManager* gApp;
+
+wxDECLARE_APP(applicationManager);

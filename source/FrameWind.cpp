@@ -1,0 +1,174 @@
+#include "source/FrameWind.h"
+
+#include "source/Document.h"
+#include "source/MdiWind.h"
+#include "source/MenuBarWrapper.h"
+#include "source/MenuMgr.h"
+
+#include "ZKCommon/Error/MessagingSystem.h"
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+
+frameWindow* gFrameWindow = nullptr;
+
+namespace FrameWind_detail {
+
+// The default frame style with scroll bars, repainted whole on resize.
+constexpr long kFrameStyle = wxDEFAULT_FRAME_STYLE | wxVSCROLL | wxHSCROLL | wxFULL_REPAINT_ON_RESIZE;
+
+// Reported for a path that names no file the frame can open.
+constexpr long kCannotOpenMessage = 272001021;
+
+std::string fileTitle(const std::string& path)
+{
+    return wxFileName(wxString::FromUTF8(path)).GetFullName().utf8_string();
+}
+
+} // namespace FrameWind_detail
+
+frameWindow::frameWindow(const wxString& title, const wxPoint& position, const wxSize& size)
+{
+    if (gFrameWindow != nullptr)
+        error::assertionFailed("FrameWind", 193, "gFrameWindow == NULL");
+    gFrameWindow = this;
+    Create(nullptr, kFrameId, title, position, size, FrameWind_detail::kFrameStyle);
+    Bind(wxEVT_MENU, &frameWindow::onNewPlan, this, kNewPlan);
+    Bind(wxEVT_MENU, &frameWindow::onOpenPlan, this, kOpenPlan);
+    Bind(wxEVT_MENU, &frameWindow::onExit, this, kExit);
+    Bind(wxEVT_CLOSE_WINDOW, &frameWindow::onClose, this);
+}
+
+frameWindow::~frameWindow()
+{
+    // The menu manager owns the menu bars: take ours back before the frame deletes it.
+    DetachMenuBar();
+    if (gFrameWindow == this)
+        gFrameWindow = nullptr;
+}
+
+mdiWindow* frameWindow::getActiveMdiWindow() const
+{
+    return dynamic_cast<mdiWindow*>(GetActiveChild());
+}
+
+void frameWindow::registerChildWindow(mdiWindow* child)
+{
+    mChildWindows.insert(child);
+    installMenuBar(MenuMgr::kMainMenu);
+}
+
+void frameWindow::unregisterChildWindow(mdiWindow* child)
+{
+    mChildWindows.erase(child);
+    if (mChildWindows.empty())
+        installMenuBar(MenuMgr::kInitMenu);
+}
+
+wxMenuBarWrapper* frameWindow::getMenuBarWrapper() const
+{
+    return dynamic_cast<wxMenuBarWrapper*>(GetMenuBar());
+}
+
+void frameWindow::installMenuBar(int kind)
+{
+    MenuMgr* const manager = getMenuMgr();
+    if (!mMenuBarInstallEnabled || manager == nullptr)
+        return;
+    wxMenuBarWrapper* const bar = manager->getMenuOfKind(kind);
+    if (bar == nullptr || bar == GetMenuBar())
+        return;
+    DetachMenuBar();
+    SetMenuBar(bar);
+    mInstalledMenuKind = kind;
+}
+
+mdiWindow* frameWindow::openDocumentWindow(const std::shared_ptr<Document>& document, const std::string& title)
+{
+    if (!document) {
+        error::assertionFailed("FrameWind", 0, "cMNew.get() != NULL");
+        return nullptr;
+    }
+    auto* child = new mdiWindow(*this, document, title);
+    child->Show();
+    child->Activate();
+    return child;
+}
+
+mdiWindow* frameWindow::newPlanWindow()
+{
+    std::shared_ptr<Document> document = Document::create();
+    document->createGenPlanInfo();
+    return openDocumentWindow(document, document->getTitle());
+}
+
+std::string frameWindow::completePlanPath(const std::string& path)
+{
+    wxFileName name(wxString::FromUTF8(path));
+    if (name.GetExt().empty())
+        name.SetExt(wxString(kPlanExtension).Mid(1));
+    return name.GetFullPath().utf8_string();
+}
+
+mdiWindow* frameWindow::openPlanFile(const std::string& path)
+{
+    std::string const planPath = completePlanPath(path);
+    if (!wxFileName::FileExists(wxString::FromUTF8(planPath))) {
+        error::MessagingSystem::control().notifySafelyFormatted("FrameWind", __LINE__, error::warningTrait,
+                                                                FrameWind_detail::kCannotOpenMessage, "", planPath);
+        return nullptr;
+    }
+    std::shared_ptr<Document> document = Document::create();
+    document->createGenPlanInfo();
+    return openDocumentWindow(document, FrameWind_detail::fileTitle(planPath));
+}
+
+std::string frameWindow::choosePlanFile()
+{
+    if (mPlanChooser)
+        return mPlanChooser();
+    wxFileDialog dialog(this, "Open Plan", wxEmptyString, wxEmptyString,
+                        wxString("Plans (*") + kPlanExtension + ")|*" + kPlanExtension,
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK)
+        return {};
+    return dialog.GetPath().utf8_string();
+}
+
+void frameWindow::onNewPlan(wxCommandEvent&)
+{
+    newPlanWindow();
+}
+
+void frameWindow::onOpenPlan(wxCommandEvent&)
+{
+    std::string const path = choosePlanFile();
+    if (!path.empty())
+        openPlanFile(path);
+}
+
+void frameWindow::onExit(wxCommandEvent&)
+{
+    Close();
+}
+
+void frameWindow::onClose(wxCloseEvent& event)
+{
+    // Every document window must agree to close before the frame does.
+    for (mdiWindow* child : std::set<mdiWindow*>(mChildWindows)) {
+        if (!child->Close(!event.CanVeto()) && event.CanVeto()) {
+            event.Veto();
+            return;
+        }
+    }
+    event.Skip();
+}
+
+frameWindow* createMainFrame(const std::string& title)
+{
+    auto* frame = new frameWindow(wxString::FromUTF8(title), wxDefaultPosition, wxSize(1024, 768));
+    frame->CreateStatusBar(1, wxSTB_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, 0);
+    frame->installMenuBar(MenuMgr::kInitMenu);
+    frame->Show();
+    return frame;
+}

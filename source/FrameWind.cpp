@@ -7,6 +7,10 @@
 
 #include "ZKCommon/Error/MessagingSystem.h"
 
+#include <algorithm>
+#include <utility>
+
+#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 
@@ -25,7 +29,68 @@ std::string fileTitle(const std::string& path)
     return wxFileName(wxString::FromUTF8(path)).GetFullName().utf8_string();
 }
 
+// Shifts the span [start, end) into [areaStart, areaEnd): first so that it starts inside, then back by its
+// excess at the far end when there is room, else pinned and clipped to the area.
+std::pair<int, int> fitSpan(int start, int end, int areaStart, int areaEnd)
+{
+    if (start < areaStart) {
+        end += areaStart - start;
+        start = areaStart;
+    }
+    if (end > areaEnd) {
+        int const excess = end - areaEnd;
+        if (excess < start - areaStart)
+            return {start - excess, end - excess};
+        return {areaStart, areaEnd};
+    }
+    return {start, end};
+}
+
+// The display nearest to the rectangle's centre.
+unsigned nearestDisplay(const wxRect& rect)
+{
+    wxPoint const centre(rect.x + rect.width / 2, rect.y + rect.height / 2);
+    unsigned nearest = 0;
+    long long nearestDistance = -1;
+    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
+        wxRect const area = wxDisplay(i).GetGeometry();
+        long long const dx = std::max({area.x - centre.x, 0, centre.x - area.GetRight()});
+        long long const dy = std::max({area.y - centre.y, 0, centre.y - area.GetBottom()});
+        long long const distance = dx * dx + dy * dy;
+        if (nearestDistance < 0 || distance < nearestDistance) {
+            nearest = i;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
 } // namespace FrameWind_detail
+
+void keepWindowOnScreen(wxWindow& window)
+{
+    wxRect const rect = window.GetRect();
+    int const left = rect.x;
+    int const top = rect.y;
+    int const right = rect.x + rect.width + 1;
+    int const bottom = rect.y + rect.height + 1;
+    for (wxPoint const point : {wxPoint(left, top), wxPoint(right, top), wxPoint(left, bottom), wxPoint(right, bottom),
+                                wxPoint((left + right) / 2, (top + bottom) / 2)}) {
+        if (wxDisplay::GetFromPoint(point) == wxNOT_FOUND) {
+            moveWindowOntoMonitor(window);
+            return;
+        }
+    }
+}
+
+void moveWindowOntoMonitor(wxWindow& window)
+{
+    wxRect const rect = window.GetRect();
+    wxRect const area = wxDisplay(FrameWind_detail::nearestDisplay(rect)).GetClientArea();
+    auto const [left, right] = FrameWind_detail::fitSpan(rect.x, rect.x + rect.width, area.x, area.x + area.width);
+    auto const [top, bottom] = FrameWind_detail::fitSpan(rect.y, rect.y + rect.height, area.y, area.y + area.height);
+    window.SetSize(left, top, right - left, bottom - top);
+}
 
 frameWindow::frameWindow(const wxString& title, const wxPoint& position, const wxSize& size)
 {
@@ -37,6 +102,7 @@ frameWindow::frameWindow(const wxString& title, const wxPoint& position, const w
     Bind(wxEVT_MENU, &frameWindow::onOpenPlan, this, kOpenPlan);
     Bind(wxEVT_MENU, &frameWindow::onExit, this, kExit);
     Bind(wxEVT_CLOSE_WINDOW, &frameWindow::onClose, this);
+    Bind(wxEVT_MOVE, &frameWindow::onMove, this);
 }
 
 frameWindow::~frameWindow()
@@ -160,6 +226,16 @@ void frameWindow::onClose(wxCloseEvent& event)
             event.Veto();
             return;
         }
+    }
+    event.Skip();
+}
+
+void frameWindow::onMove(wxMoveEvent& event)
+{
+    // The first move of a frame in normal state pulls it back onto a monitor.
+    if (!IsMaximized() && !IsIconized() && !mPlacementChecked) {
+        mPlacementChecked = true;
+        keepWindowOnScreen(*this);
     }
     event.Skip();
 }

@@ -65,9 +65,11 @@ private:
     void onOpenPlan(wxCommandEvent& event);
     void onExit(wxCommandEvent& event);
     void onClose(wxCloseEvent& event);
+    void onMove(wxMoveEvent& event);
     std::string choosePlanFile();
 
     std::set<mdiWindow*> mChildWindows;
+    bool mPlacementChecked = false;
     bool mMenuBarInstallEnabled = true;
     int mInstalledMenuKind = 0;
     PlanChooser mPlanChooser;
@@ -75,6 +77,12 @@ private:
 
 // The main frame while it exists, else null.
 extern frameWindow* gFrameWindow;
+
+// Moves a window that lies partly off every monitor onto the monitor nearest to it.
+void keepWindowOnScreen(wxWindow& window);
+// Shifts a window into the work area of the monitor nearest to it; a window wider or taller than the work
+// area is clipped to it.
+void moveWindowOntoMonitor(wxWindow& window);
 
 // Creates the main frame with its status bar and start-up menus, shows it and stores it in gFrameWindow.
 frameWindow* createMainFrame(const std::string& title);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/statusbr.h>
 
 #include <cstdio>
@@ -165,6 +166,36 @@ TEST(PlanPath, NamesWithoutExtensionGetThePlanExtension)
     };
     for (const auto& [path, expected] : cases)
         EXPECT_EQ(frameWindow::completePlanPath(path), expected) << path;
+}
+
+} // namespace
+
+namespace {
+
+// The virtual display is one monitor of 1280 by 1024 pixels without a window manager.
+TEST(WindowPlacement, WindowsOffTheMonitorAreMovedOntoIt)
+{
+    SKIP_WITHOUT_DISPLAY();
+    struct Case {
+        wxRect placed;
+        wxRect expected;
+    };
+    std::vector<Case> const cases{
+        {{100, 100, 400, 300}, {100, 100, 400, 300}},  // on the monitor: stays
+        {{-100, -50, 400, 300}, {0, 0, 400, 300}},     // off the top left
+        {{1100, 900, 400, 300}, {880, 724, 400, 300}}, // off the bottom right, moved back by the excess
+        {{100, 100, 2000, 300}, {0, 100, 1280, 300}},  // wider than the monitor: pinned and clipped
+    };
+    auto* window = new wxFrame(nullptr, wxID_ANY, "placement");
+    for (const Case& c : cases) {
+        window->SetSize(c.placed);
+        testsupport::pumpEvents(50);
+        keepWindowOnScreen(*window);
+        testsupport::pumpEvents(50);
+        EXPECT_EQ(window->GetRect(), c.expected) << c.placed.x << "," << c.placed.y;
+    }
+    window->Destroy();
+    testsupport::pumpEvents(50);
 }
 
 } // namespace

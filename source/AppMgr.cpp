@@ -5,8 +5,13 @@
 #include "source/MenuMgr.h"
 
 #include "ZKCommon/Cursor/WaitCursorEventFilter.h"
+#include "ZKCommon/Error/ArtException.h"
+#include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/GeneralUtils/KeyPressRecorder.h"
 #include "ZKCommon/Layer/StandardLayerLookup.h"
+
+#include <cstdlib>
+#include <new>
 
 applicationManager* gApp = nullptr;
 
@@ -48,6 +53,30 @@ int applicationManager::OnExit()
     wxEvtHandler::RemoveFilter(mKeyPressRecorder.get());
     wxEvtHandler::RemoveFilter(mWaitCursorFilter.get());
     return wxApp::OnExit();
+}
+
+bool applicationManager::OnExceptionInMainLoop()
+{
+    if (reportLoopException())
+        return true;
+    wxBell();
+    std::abort();
+}
+
+bool applicationManager::reportLoopException()
+{
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const ArtException& exception) {
+        exception.displayWarning();
+    } catch (const std::exception& exception) {
+        error::MessagingSystem::control().notifyAssert("AppMgr", 846, 272000999, exception.what());
+    } catch (...) {
+        error::MessagingSystem::control().notifyAssert("AppMgr", 846, 272000999, "unknown exception");
+    }
+    return true;
 }
 
 TrelmViewBase* applicationManager::getFrontView() const

@@ -21,6 +21,12 @@ public:
     bool OnInit() override;
     int OnExit() override;
 
+    // An exception that reached the event loop is reported and the loop goes on, so that no open document is
+    // lost; an exhausted heap still ends the process.
+    bool OnExceptionInMainLoop() override;
+    // Reports the exception being handled (call it inside a catch block); false when the process must end.
+    static bool reportLoopException();
+
     TrelmViewBase* getFrontView() const override;
 
 private:

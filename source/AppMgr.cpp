@@ -3,12 +3,14 @@
 #include "source/DocumentLookups.h"
 #include "source/FrameWind.h"
 #include "source/MenuMgr.h"
+#include "source/WindowPlacementPreferences.h"
 
 #include "ZKCommon/Cursor/WaitCursorEventFilter.h"
 #include "ZKCommon/Error/ArtException.h"
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/GeneralUtils/KeyPressRecorder.h"
 #include "ZKCommon/Layer/StandardLayerLookup.h"
+#include "ZKCommon/Preferences/PreferenceEngine.h"
 
 #include <cstdlib>
 #include <new>
@@ -83,4 +85,18 @@ TrelmViewBase* applicationManager::getFrontView() const
 {
     // Document windows hold no views yet.
     return nullptr;
+}
+
+void applicationManager::storeFramePlacement(const wxRect& frameRect)
+{
+    PrefSet& prefs = PreferenceEngine::getThePrefs().getAllPreferencesDeprecated();
+    if (!prefs.contains(prefWindowPlacement))
+        return;
+    WindowPlacementPreferences placement = prefs.getValue<WindowPlacementPreferences>(prefWindowPlacement);
+    placement.frameX = frameRect.x;
+    placement.frameY = frameRect.y;
+    placement.frameWidth = frameRect.width;
+    placement.frameHeight = frameRect.height;
+    placement.touch();
+    prefs.setValue(prefWindowPlacement, placement);
 }

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class wxRect;
+
 class KeyPressRecorder;
 class MenuMgr;
 class WaitCursorEventFilter;
@@ -28,6 +30,9 @@ public:
     static bool reportLoopException();
 
     TrelmViewBase* getFrontView() const override;
+    // Keeps the main frame's window rectangle in the placement preference, marked as changed now (nothing
+    // while that preference is not registered).
+    static void storeFramePlacement(const wxRect& frameRect);
 
 private:
     std::unique_ptr<WaitCursorEventFilter> mWaitCursorFilter;

@@ -1,9 +1,11 @@
 #include "source/FrameWind.h"
 
+#include "source/AppMgr.h"
 #include "source/Document.h"
 #include "source/MdiWind.h"
 #include "source/MenuBarWrapper.h"
 #include "source/MenuMgr.h"
+#include "source/WindowPlacementPreferences.h"
 
 #include "ZKCommon/Error/MessagingSystem.h"
 
@@ -103,6 +105,7 @@ frameWindow::frameWindow(const wxString& title, const wxPoint& position, const w
     Bind(wxEVT_MENU, &frameWindow::onExit, this, kExit);
     Bind(wxEVT_CLOSE_WINDOW, &frameWindow::onClose, this);
     Bind(wxEVT_MOVE, &frameWindow::onMove, this);
+    Bind(wxEVT_SIZE, &frameWindow::onSize, this);
 }
 
 frameWindow::~frameWindow()
@@ -237,14 +240,26 @@ void frameWindow::onMove(wxMoveEvent& event)
         mPlacementChecked = true;
         keepWindowOnScreen(*this);
     }
+    if (!IsMaximized() && !IsIconized())
+        applicationManager::storeFramePlacement(GetRect());
+    event.Skip();
+}
+
+void frameWindow::onSize(wxSizeEvent& event)
+{
+    applicationManager::storeFramePlacement(GetRect());
     event.Skip();
 }
 
 frameWindow* createMainFrame(const std::string& title)
 {
-    auto* frame = new frameWindow(wxString::FromUTF8(title), wxDefaultPosition, wxSize(1024, 768));
+    WindowPlacementPreferences const placement = storedWindowPlacement();
+    auto* frame = new frameWindow(wxString::FromUTF8(title), wxPoint(placement.frameX, placement.frameY),
+                                  wxSize(placement.frameWidth, placement.frameHeight));
     frame->CreateStatusBar(1, wxSTB_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, 0);
     frame->installMenuBar(MenuMgr::kInitMenu);
     frame->Show();
+    if (placement.frameMaximized)
+        frame->Maximize();
     return frame;
 }

@@ -66,6 +66,7 @@ private:
     void onExit(wxCommandEvent& event);
     void onClose(wxCloseEvent& event);
     void onMove(wxMoveEvent& event);
+    void onSize(wxSizeEvent& event);
     std::string choosePlanFile();
 
     std::set<mdiWindow*> mChildWindows;
@@ -84,5 +85,6 @@ void keepWindowOnScreen(wxWindow& window);
 // area is clipped to it.
 void moveWindowOntoMonitor(wxWindow& window);
 
-// Creates the main frame with its status bar and start-up menus, shows it and stores it in gFrameWindow.
+// Creates the main frame at its stored placement with its status bar and start-up menus, shows it (maximized
+// when it was) and stores it in gFrameWindow.
 frameWindow* createMainFrame(const std::string& title);

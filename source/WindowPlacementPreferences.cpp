@@ -1,6 +1,7 @@
 #include "source/WindowPlacementPreferences.h"
 
 #include "ZKCommon/IO/baseIOStream.h"
+#include "ZKCommon/Preferences/PreferenceEngine.h"
 
 #include <algorithm>
 #include <ctime>
@@ -60,4 +61,12 @@ baseIOStream& WindowPlacementPreferences::write(baseIOStream& stream) const
 void WindowPlacementPreferences::touch()
 {
     lastChange = std::max<std::int64_t>(lastChange, static_cast<std::int64_t>(std::time(nullptr)));
+}
+
+WindowPlacementPreferences storedWindowPlacement()
+{
+    PrefSet& prefs = PreferenceEngine::getThePrefs().getAllPreferencesDeprecated();
+    if (!prefs.contains(prefWindowPlacement))
+        return {};
+    return prefs.getValue<WindowPlacementPreferences>(prefWindowPlacement);
 }

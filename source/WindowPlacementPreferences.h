@@ -6,6 +6,9 @@
 
 class baseIOStream;
 
+// The preference holding the placement record.
+constexpr unsigned prefWindowPlacement = 7;
+
 class WindowPlacementPreferences
 {
 public:
@@ -33,3 +36,6 @@ public:
     // Seconds since 1970 of the last change.
     std::int64_t lastChange = 0;
 };
+
+// The stored placement: the record of its preference, or the default one while the preference is not registered.
+WindowPlacementPreferences storedWindowPlacement();

@@ -4,8 +4,11 @@
 #include "source/MdiWind.h"
 #include "source/MenuBarWrapper.h"
 #include "source/MenuMgr.h"
+#include "source/WindowPlacementPreferences.h"
 #include "source/tests/support/DocumentTestSupport.h"
 #include "tests/support/WxTestApp.h"
+
+#include "ZKCommon/Preferences/PreferenceEngine.h"
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
@@ -13,6 +16,8 @@
 #include <wx/statusbr.h>
 
 #include <cstdio>
+#include <ctime>
+#include <memory>
 #include <fstream>
 #include <utility>
 #include <vector>
@@ -78,6 +83,34 @@ TEST_F(FrameWindowTest, OpensWithStatusBarAndStartUpMenus)
     for (int command : {101, 102, 577, 1719, 116, 801, 807, 20236})
         EXPECT_NE(bar->FindItem(command), nullptr) << command;
     EXPECT_TRUE(frame->getChildWindows().empty());
+}
+
+TEST_F(FrameWindowTest, OpensAtTheStoredPlacementAndKeepsItsNewPlacement)
+{
+    frame->Close(true);
+    testsupport::pumpEventsUntil([] { return gFrameWindow == nullptr; });
+    PrefSet& prefs = PreferenceEngine::getThePrefs().getAllPreferencesDeprecated();
+    WindowPlacementPreferences stored;
+    stored.frameX = 30;
+    stored.frameY = 40;
+    stored.frameWidth = 700;
+    stored.frameHeight = 500;
+    stored.frameMaximized = false;
+    prefs.insert(std::make_shared<SinglePref>(prefWindowPlacement, "Window Placement Flags", stored));
+
+    frame = createMainFrame("Domiq");
+    EXPECT_TRUE(testsupport::pumpEventsUntil([this] { return frame->GetRect() == wxRect(30, 40, 700, 500); }));
+    EXPECT_FALSE(frame->IsMaximized());
+
+    std::int64_t const before = std::time(nullptr);
+    frame->SetSize(50, 60, 720, 520);
+    testsupport::pumpEvents(100);
+    WindowPlacementPreferences const kept = storedWindowPlacement();
+    EXPECT_EQ(wxRect(kept.frameX, kept.frameY, kept.frameWidth, kept.frameHeight), frame->GetRect());
+    EXPECT_EQ(frame->GetRect(), wxRect(50, 60, 720, 520));
+    EXPECT_GE(kept.lastChange, before);
+    EXPECT_EQ(kept.windowValues, stored.windowValues);
+    prefs.insert(std::make_shared<SinglePref>(prefWindowPlacement, "Window Placement Flags", stored));
 }
 
 TEST_F(FrameWindowTest, NewPlanOpensDocumentWindowsAndClosingTheLastBringsBackStartUpMenus)

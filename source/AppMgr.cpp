@@ -12,6 +12,7 @@
 #include "ZKCommon/Layer/StandardLayerLookup.h"
 #include "ZKCommon/Preferences/PreferenceEngine.h"
 
+#include <cfenv>
 #include <cstdlib>
 #include <new>
 
@@ -32,6 +33,8 @@ bool applicationManager::OnInit()
 {
     if (!wxApp::OnInit())
         return false;
+    // Floating-point traps stay off: a division by zero gives infinity, never a signal.
+    fesetenv(FE_DFL_ENV);
     installStandardLayerLookup();
     installDocumentLookups();
     // Every event of the user-interface thread keeps the wait cursor informed, and key presses are recorded

@@ -29,7 +29,7 @@ find_package(GLEW REQUIRED)
 find_package(X11 REQUIRED)
 
 # CMake 3.25's FindwxWidgets has no imported target: wrap its variables in one.
-find_package(wxWidgets 3.2 REQUIRED COMPONENTS gl core base)
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS gl xrc html xml aui adv core base)
 add_library(wx INTERFACE)
 target_include_directories(wx SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
 target_compile_definitions(wx INTERFACE ${wxWidgets_DEFINITIONS})

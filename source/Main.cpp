@@ -1,3 +1,3 @@
-#include "source/DomiqApp.h"
+#include "source/AppMgr.h"
 
-wxIMPLEMENT_APP(DomiqApp);
+wxIMPLEMENT_APP(applicationManager);

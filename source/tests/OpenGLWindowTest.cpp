@@ -1,7 +1,6 @@
 // Opens a real frame with an OpenGL canvas, draws a coloured triangle and reads the centre pixel back.
 #include <GL/glew.h>
 
-#include "source/DomiqApp.h"
 #include "tests/support/WxTestApp.h"
 
 #include <gtest/gtest.h>
@@ -53,17 +52,5 @@ TEST(OpenGLWindow, TriangleColourReadsBackFromTheCanvas)
     EXPECT_EQ(pixel[1], 128);
     EXPECT_EQ(pixel[2], 0);
     frame->Destroy();
-    testsupport::pumpEvents(50);
-}
-
-TEST(DomiqApplication, MainFrameOpensTitledAndCloses)
-{
-    SKIP_WITHOUT_DISPLAY();
-    wxFrame* frame = DomiqApp::createMainFrame();
-    frame->Show();
-    testsupport::pumpEvents(100);
-    EXPECT_EQ(frame->GetTitle(), "Domiq");
-    EXPECT_TRUE(frame->IsShown());
-    EXPECT_TRUE(frame->Close(true));
     testsupport::pumpEvents(50);
 }

@@ -1,0 +1,265 @@
+#include "source/FrameWind.h"
+
+#include "source/AppMgr.h"
+#include "source/Document.h"
+#include "source/MdiWind.h"
+#include "source/MenuBarWrapper.h"
+#include "source/MenuMgr.h"
+#include "source/WindowPlacementPreferences.h"
+
+#include "ZKCommon/Error/MessagingSystem.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <wx/display.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+
+frameWindow* gFrameWindow = nullptr;
+
+namespace FrameWind_detail {
+
+// The default frame style with scroll bars, repainted whole on resize.
+constexpr long kFrameStyle = wxDEFAULT_FRAME_STYLE | wxVSCROLL | wxHSCROLL | wxFULL_REPAINT_ON_RESIZE;
+
+// Reported for a path that names no file the frame can open.
+constexpr long kCannotOpenMessage = 272001021;
+
+std::string fileTitle(const std::string& path)
+{
+    return wxFileName(wxString::FromUTF8(path)).GetFullName().utf8_string();
+}
+
+// Shifts the span [start, end) into [areaStart, areaEnd): first so that it starts inside, then back by its
+// excess at the far end when there is room, else pinned and clipped to the area.
+std::pair<int, int> fitSpan(int start, int end, int areaStart, int areaEnd)
+{
+    if (start < areaStart) {
+        end += areaStart - start;
+        start = areaStart;
+    }
+    if (end > areaEnd) {
+        int const excess = end - areaEnd;
+        if (excess < start - areaStart)
+            return {start - excess, end - excess};
+        return {areaStart, areaEnd};
+    }
+    return {start, end};
+}
+
+// The display nearest to the rectangle's centre.
+unsigned nearestDisplay(const wxRect& rect)
+{
+    wxPoint const centre(rect.x + rect.width / 2, rect.y + rect.height / 2);
+    unsigned nearest = 0;
+    long long nearestDistance = -1;
+    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
+        wxRect const area = wxDisplay(i).GetGeometry();
+        long long const dx = std::max({area.x - centre.x, 0, centre.x - area.GetRight()});
+        long long const dy = std::max({area.y - centre.y, 0, centre.y - area.GetBottom()});
+        long long const distance = dx * dx + dy * dy;
+        if (nearestDistance < 0 || distance < nearestDistance) {
+            nearest = i;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+} // namespace FrameWind_detail
+
+void keepWindowOnScreen(wxWindow& window)
+{
+    wxRect const rect = window.GetRect();
+    int const left = rect.x;
+    int const top = rect.y;
+    int const right = rect.x + rect.width + 1;
+    int const bottom = rect.y + rect.height + 1;
+    for (wxPoint const point : {wxPoint(left, top), wxPoint(right, top), wxPoint(left, bottom), wxPoint(right, bottom),
+                                wxPoint((left + right) / 2, (top + bottom) / 2)}) {
+        if (wxDisplay::GetFromPoint(point) == wxNOT_FOUND) {
+            moveWindowOntoMonitor(window);
+            return;
+        }
+    }
+}
+
+void moveWindowOntoMonitor(wxWindow& window)
+{
+    wxRect const rect = window.GetRect();
+    wxRect const area = wxDisplay(FrameWind_detail::nearestDisplay(rect)).GetClientArea();
+    auto const [left, right] = FrameWind_detail::fitSpan(rect.x, rect.x + rect.width, area.x, area.x + area.width);
+    auto const [top, bottom] = FrameWind_detail::fitSpan(rect.y, rect.y + rect.height, area.y, area.y + area.height);
+    window.SetSize(left, top, right - left, bottom - top);
+}
+
+frameWindow::frameWindow(const wxString& title, const wxPoint& position, const wxSize& size)
+{
+    if (gFrameWindow != nullptr)
+        error::assertionFailed("FrameWind", 193, "gFrameWindow == NULL");
+    gFrameWindow = this;
+    Create(nullptr, kFrameId, title, position, size, FrameWind_detail::kFrameStyle);
+    Bind(wxEVT_MENU, &frameWindow::onNewPlan, this, kNewPlan);
+    Bind(wxEVT_MENU, &frameWindow::onOpenPlan, this, kOpenPlan);
+    Bind(wxEVT_MENU, &frameWindow::onExit, this, kExit);
+    Bind(wxEVT_CLOSE_WINDOW, &frameWindow::onClose, this);
+    Bind(wxEVT_MOVE, &frameWindow::onMove, this);
+    Bind(wxEVT_SIZE, &frameWindow::onSize, this);
+}
+
+frameWindow::~frameWindow()
+{
+    // The menu manager owns the menu bars: take ours back before the frame deletes it.
+    DetachMenuBar();
+    if (gFrameWindow == this)
+        gFrameWindow = nullptr;
+}
+
+mdiWindow* frameWindow::getActiveMdiWindow() const
+{
+    return dynamic_cast<mdiWindow*>(GetActiveChild());
+}
+
+void frameWindow::registerChildWindow(mdiWindow* child)
+{
+    mChildWindows.insert(child);
+    installMenuBar(MenuMgr::kMainMenu);
+}
+
+void frameWindow::unregisterChildWindow(mdiWindow* child)
+{
+    mChildWindows.erase(child);
+    if (mChildWindows.empty())
+        installMenuBar(MenuMgr::kInitMenu);
+}
+
+wxMenuBarWrapper* frameWindow::getMenuBarWrapper() const
+{
+    return dynamic_cast<wxMenuBarWrapper*>(GetMenuBar());
+}
+
+void frameWindow::installMenuBar(int kind)
+{
+    MenuMgr* const manager = getMenuMgr();
+    if (!mMenuBarInstallEnabled || manager == nullptr)
+        return;
+    wxMenuBarWrapper* const bar = manager->getMenuOfKind(kind);
+    if (bar == nullptr || bar == GetMenuBar())
+        return;
+    DetachMenuBar();
+    SetMenuBar(bar);
+    mInstalledMenuKind = kind;
+}
+
+mdiWindow* frameWindow::openDocumentWindow(const std::shared_ptr<Document>& document, const std::string& title)
+{
+    if (!document) {
+        error::assertionFailed("FrameWind", 0, "cMNew.get() != NULL");
+        return nullptr;
+    }
+    auto* child = new mdiWindow(*this, document, title);
+    child->Show();
+    child->Activate();
+    return child;
+}
+
+mdiWindow* frameWindow::newPlanWindow()
+{
+    std::shared_ptr<Document> document = Document::create();
+    document->createGenPlanInfo();
+    return openDocumentWindow(document, document->getTitle());
+}
+
+std::string frameWindow::completePlanPath(const std::string& path)
+{
+    wxFileName name(wxString::FromUTF8(path));
+    if (name.GetExt().empty())
+        name.SetExt(wxString(kPlanExtension).Mid(1));
+    return name.GetFullPath().utf8_string();
+}
+
+mdiWindow* frameWindow::openPlanFile(const std::string& path)
+{
+    std::string const planPath = completePlanPath(path);
+    if (!wxFileName::FileExists(wxString::FromUTF8(planPath))) {
+        error::MessagingSystem::control().notifySafelyFormatted("FrameWind", __LINE__, error::warningTrait,
+                                                                FrameWind_detail::kCannotOpenMessage, "", planPath);
+        return nullptr;
+    }
+    std::shared_ptr<Document> document = Document::create();
+    document->createGenPlanInfo();
+    return openDocumentWindow(document, FrameWind_detail::fileTitle(planPath));
+}
+
+std::string frameWindow::choosePlanFile()
+{
+    if (mPlanChooser)
+        return mPlanChooser();
+    wxFileDialog dialog(this, "Open Plan", wxEmptyString, wxEmptyString,
+                        wxString("Plans (*") + kPlanExtension + ")|*" + kPlanExtension,
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK)
+        return {};
+    return dialog.GetPath().utf8_string();
+}
+
+void frameWindow::onNewPlan(wxCommandEvent&)
+{
+    newPlanWindow();
+}
+
+void frameWindow::onOpenPlan(wxCommandEvent&)
+{
+    std::string const path = choosePlanFile();
+    if (!path.empty())
+        openPlanFile(path);
+}
+
+void frameWindow::onExit(wxCommandEvent&)
+{
+    Close();
+}
+
+void frameWindow::onClose(wxCloseEvent& event)
+{
+    // Every document window must agree to close before the frame does.
+    for (mdiWindow* child : std::set<mdiWindow*>(mChildWindows)) {
+        if (!child->Close(!event.CanVeto()) && event.CanVeto()) {
+            event.Veto();
+            return;
+        }
+    }
+    event.Skip();
+}
+
+void frameWindow::onMove(wxMoveEvent& event)
+{
+    // The first move of a frame in normal state pulls it back onto a monitor.
+    if (!IsMaximized() && !IsIconized() && !mPlacementChecked) {
+        mPlacementChecked = true;
+        keepWindowOnScreen(*this);
+    }
+    if (!IsMaximized() && !IsIconized())
+        applicationManager::storeFramePlacement(GetRect());
+    event.Skip();
+}
+
+void frameWindow::onSize(wxSizeEvent& event)
+{
+    applicationManager::storeFramePlacement(GetRect());
+    event.Skip();
+}
+
+frameWindow* createMainFrame(const std::string& title)
+{
+    WindowPlacementPreferences const placement = storedWindowPlacement();
+    auto* frame = new frameWindow(wxString::FromUTF8(title), wxPoint(placement.frameX, placement.frameY),
+                                  wxSize(placement.frameWidth, placement.frameHeight));
+    frame->CreateStatusBar(1, wxSTB_SIZEGRIP | wxFULL_REPAINT_ON_RESIZE, 0);
+    frame->installMenuBar(MenuMgr::kInitMenu);
+    frame->Show();
+    if (placement.frameMaximized)
+        frame->Maximize();
+    return frame;
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The program's main window: the MDI parent frame holding the child windows of the open documents, the menu
+// bar and the status bar. It runs the file commands itself; wxWidgets gives other commands to the active
+// child window first.
+
+#include <wx/mdi.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+class Document;
+class mdiWindow;
+class wxMenuBar;
+class wxMenuBarWrapper;
+
+class frameWindow : public wxMDIParentFrame
+{
+public:
+    // Command numbers of the file menu.
+    static constexpr int kNewPlan = 101;
+    static constexpr int kOpenPlan = 102;
+    static constexpr int kExit = 116;
+    // The window id of the main frame.
+    static constexpr int kFrameId = 6000;
+    // The extension of plan files, with its dot.
+    static constexpr const char* kPlanExtension = ".plan";
+
+    // Asks for the path of a plan to open; empty when the person cancels.
+    using PlanChooser = std::function<std::string()>;
+
+    frameWindow(const wxString& title, const wxPoint& position, const wxSize& size);
+    ~frameWindow() override;
+
+    // The active child window, or null.
+    mdiWindow* getActiveMdiWindow() const;
+    const std::set<mdiWindow*>& getChildWindows() const { return mChildWindows; }
+    // The child windows register here when they open and unregister when they close; the menu bar follows
+    // (the document menus while a child is open, the start-up menus after the last one closes).
+    void registerChildWindow(mdiWindow* child);
+    void unregisterChildWindow(mdiWindow* child);
+    // The frame's menu bar when the menu manager built it, else null.
+    wxMenuBarWrapper* getMenuBarWrapper() const;
+    // Installs the menu bar of the menu manager's kind (nothing while installing is disabled or the kind has
+    // no menu bar); the manager keeps the bars, the frame only shows one.
+    void installMenuBar(int kind);
+    void setMenuBarInstallEnabled(bool enabled) { mMenuBarInstallEnabled = enabled; }
+    int getInstalledMenuKind() const { return mInstalledMenuKind; }
+
+    // ---- Opening plans
+    // Opens an untitled plan in a new child window.
+    mdiWindow* newPlanWindow();
+    // Opens a document in a new child window titled `title`; null (after a report) without a document.
+    mdiWindow* openDocumentWindow(const std::shared_ptr<Document>& document, const std::string& title);
+    // Opens the plan file at `path` (a name without extension gets the plan extension) in a new child window;
+    // null after a report when the file does not exist.
+    mdiWindow* openPlanFile(const std::string& path);
+    // The path a plan is opened from: "house" and "house." become "house.plan".
+    static std::string completePlanPath(const std::string& path);
+    void setPlanChooser(PlanChooser chooser) { mPlanChooser = std::move(chooser); }
+
+private:
+    void onNewPlan(wxCommandEvent& event);
+    void onOpenPlan(wxCommandEvent& event);
+    void onExit(wxCommandEvent& event);
+    void onClose(wxCloseEvent& event);
+    void onMove(wxMoveEvent& event);
+    void onSize(wxSizeEvent& event);
+    std::string choosePlanFile();
+
+    std::set<mdiWindow*> mChildWindows;
+    bool mPlacementChecked = false;
+    bool mMenuBarInstallEnabled = true;
+    int mInstalledMenuKind = 0;
+    PlanChooser mPlanChooser;
+};
+
+// The main frame while it exists, else null.
+extern frameWindow* gFrameWindow;
+
+// Moves a window that lies partly off every monitor onto the monitor nearest to it.
+void keepWindowOnScreen(wxWindow& window);
+// Shifts a window into the work area of the monitor nearest to it; a window wider or taller than the work
+// area is clipped to it.
+void moveWindowOntoMonitor(wxWindow& window);
+
+// Creates the main frame at its stored placement with its status bar and start-up menus, shows it (maximized
+// when it was) and stores it in gFrameWindow.
+frameWindow* createMainFrame(const std::string& title);

@@ -1,0 +1,234 @@
+// Drives the real main frame under the virtual display through its menu commands and checks the frame, its
+// menu bars and its document windows.
+#include "source/FrameWind.h"
+#include "source/MdiWind.h"
+#include "source/MenuBarWrapper.h"
+#include "source/MenuMgr.h"
+#include "source/WindowPlacementPreferences.h"
+#include "source/tests/support/DocumentTestSupport.h"
+#include "tests/support/WxTestApp.h"
+
+#include "ZKCommon/Preferences/PreferenceEngine.h"
+
+#include <gtest/gtest.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/statusbr.h>
+
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <fstream>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class FrameWindowTest : public document_test_support::DocumentTest
+{
+protected:
+    void SetUp() override
+    {
+        SKIP_WITHOUT_DISPLAY();
+        setMenuMgr(&menus);
+        frame = createMainFrame("Domiq");
+        testsupport::pumpEvents(100);
+    }
+
+    void TearDown() override
+    {
+        if (gFrameWindow != nullptr) {
+            gFrameWindow->Close(true);
+            testsupport::pumpEventsUntil([] { return gFrameWindow == nullptr; });
+        }
+        setMenuMgr(nullptr);
+    }
+
+    void post(int command)
+    {
+        wxCommandEvent event(wxEVT_MENU, command);
+        wxPostEvent(frame, event);
+        testsupport::pumpEvents(100);
+    }
+
+    std::vector<wxString> fileMenuLabels() const
+    {
+        std::vector<wxString> labels;
+        wxMenuBar* const bar = frame->GetMenuBar();
+        for (wxMenuItem* item : bar->GetMenu(0)->GetMenuItems())
+            labels.push_back(item->IsSeparator() ? wxString("-") : item->GetItemLabel());
+        return labels;
+    }
+
+    MenuMgr menus;
+    frameWindow* frame = nullptr;
+};
+
+TEST_F(FrameWindowTest, OpensWithStatusBarAndStartUpMenus)
+{
+    EXPECT_EQ(gFrameWindow, frame);
+    EXPECT_EQ(frame->GetTitle(), "Domiq");
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(frame->GetId(), frameWindow::kFrameId);
+    ASSERT_NE(frame->GetStatusBar(), nullptr);
+    EXPECT_EQ(frame->GetStatusBar()->GetFieldsCount(), 1);
+    ASSERT_NE(frame->getMenuBarWrapper(), nullptr);
+    EXPECT_EQ(frame->getInstalledMenuKind(), MenuMgr::kInitMenu);
+    wxMenuBar* const bar = frame->GetMenuBar();
+    ASSERT_EQ(bar->GetMenuCount(), 2u);
+    EXPECT_EQ(bar->GetMenuLabel(0), "&File");
+    EXPECT_EQ(bar->GetMenuLabel(1), "&Help");
+    EXPECT_EQ(fileMenuLabels(), (std::vector<wxString>{"&New Plan", "&Open Plan...", "Search &For Plans...",
+                                                       "Sta&rtup Options...", "-", "E&xit"}));
+    for (int command : {101, 102, 577, 1719, 116, 801, 807, 20236})
+        EXPECT_NE(bar->FindItem(command), nullptr) << command;
+    EXPECT_TRUE(frame->getChildWindows().empty());
+}
+
+TEST_F(FrameWindowTest, OpensAtTheStoredPlacementAndKeepsItsNewPlacement)
+{
+    frame->Close(true);
+    testsupport::pumpEventsUntil([] { return gFrameWindow == nullptr; });
+    PrefSet& prefs = PreferenceEngine::getThePrefs().getAllPreferencesDeprecated();
+    WindowPlacementPreferences stored;
+    stored.frameX = 30;
+    stored.frameY = 40;
+    stored.frameWidth = 700;
+    stored.frameHeight = 500;
+    stored.frameMaximized = false;
+    prefs.insert(std::make_shared<SinglePref>(prefWindowPlacement, "Window Placement Flags", stored));
+
+    frame = createMainFrame("Domiq");
+    EXPECT_TRUE(testsupport::pumpEventsUntil([this] { return frame->GetRect() == wxRect(30, 40, 700, 500); }));
+    EXPECT_FALSE(frame->IsMaximized());
+
+    std::int64_t const before = std::time(nullptr);
+    frame->SetSize(50, 60, 720, 520);
+    testsupport::pumpEvents(100);
+    WindowPlacementPreferences const kept = storedWindowPlacement();
+    EXPECT_EQ(wxRect(kept.frameX, kept.frameY, kept.frameWidth, kept.frameHeight), frame->GetRect());
+    EXPECT_EQ(frame->GetRect(), wxRect(50, 60, 720, 520));
+    EXPECT_GE(kept.lastChange, before);
+    EXPECT_EQ(kept.windowValues, stored.windowValues);
+    prefs.insert(std::make_shared<SinglePref>(prefWindowPlacement, "Window Placement Flags", stored));
+}
+
+TEST_F(FrameWindowTest, NewPlanOpensDocumentWindowsAndClosingTheLastBringsBackStartUpMenus)
+{
+    post(frameWindow::kNewPlan);
+    post(frameWindow::kNewPlan);
+    ASSERT_EQ(frame->getChildWindows().size(), 2u);
+    EXPECT_EQ(frame->getInstalledMenuKind(), MenuMgr::kMainMenu);
+    EXPECT_EQ(frame->GetMenuBar()->GetMenuLabel(0), "&File");
+    EXPECT_EQ(frame->GetMenuBar()->GetMenuCount(), 9u);
+    std::vector<mdiWindow*> const children(frame->getChildWindows().begin(), frame->getChildWindows().end());
+    EXPECT_NE(children[0]->getDocumentPointer(), children[1]->getDocumentPointer());
+    for (mdiWindow* child : children) {
+        EXPECT_NE(child->getDocument().getGenInfo(), nullptr);
+        EXPECT_EQ(child->GetTitle().utf8_string(), child->getDocument().getTitle());
+    }
+
+    std::vector<std::pair<std::size_t, int>> const afterEachClose{{1, MenuMgr::kMainMenu}, {0, MenuMgr::kInitMenu}};
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        EXPECT_TRUE(children[i]->Close());
+        testsupport::pumpEvents(100);
+        EXPECT_EQ(frame->getChildWindows().size(), afterEachClose[i].first);
+        EXPECT_EQ(frame->getInstalledMenuKind(), afterEachClose[i].second);
+    }
+    EXPECT_EQ(frame->GetMenuBar()->GetMenuCount(), 2u);
+}
+
+TEST_F(FrameWindowTest, OpenPlanOpensTheChosenExistingPlan)
+{
+    wxString const folder = wxFileName::CreateTempFileName("domiq-open");
+    wxRemoveFile(folder);
+    ASSERT_TRUE(wxFileName::Mkdir(folder));
+    std::string const existing = (folder + "/house.plan").utf8_string();
+    std::ofstream(existing) << "plan";
+
+    struct Case {
+        std::string chosen;
+        std::size_t children;
+        std::string title;
+        std::size_t messages;
+    };
+    std::vector<Case> const cases{
+        {"", 0, "", 0},                                          // cancelled
+        {(folder + "/missing").utf8_string(), 0, "", 1},         // no such plan
+        {(folder + "/house").utf8_string(), 1, "house.plan", 1}, // the plan extension is added
+        {existing, 2, "house.plan", 1},
+    };
+    for (const Case& c : cases) {
+        frame->setPlanChooser([&c] { return c.chosen; });
+        post(frameWindow::kOpenPlan);
+        EXPECT_EQ(frame->getChildWindows().size(), c.children) << c.chosen;
+        EXPECT_EQ(shown.all().size(), c.messages) << c.chosen;
+        if (!c.title.empty()) {
+            ASSERT_NE(frame->getActiveMdiWindow(), nullptr);
+            EXPECT_EQ(frame->getActiveMdiWindow()->GetTitle(), c.title);
+        }
+    }
+    EXPECT_EQ(shown.all().at(0).mId, 272001021);
+    std::remove(existing.c_str());
+    wxFileName::Rmdir(folder);
+}
+
+TEST_F(FrameWindowTest, ExitClosesDocumentWindowsAndTheFrame)
+{
+    post(frameWindow::kNewPlan);
+    ASSERT_EQ(frame->getChildWindows().size(), 1u);
+    post(frameWindow::kExit);
+    EXPECT_TRUE(testsupport::pumpEventsUntil([] { return gFrameWindow == nullptr; }));
+}
+
+TEST_F(FrameWindowTest, MissingDocumentOpensNoWindow)
+{
+    EXPECT_EQ(frame->openDocumentWindow(nullptr, "none"), nullptr);
+    EXPECT_TRUE(frame->getChildWindows().empty());
+    EXPECT_FALSE(shown.all().empty());
+}
+
+TEST(PlanPath, NamesWithoutExtensionGetThePlanExtension)
+{
+    std::vector<std::pair<std::string, std::string>> const cases{
+        {"house", "house.plan"},
+        {"house.", "house.plan"},
+        {"house.plan", "house.plan"},
+        {"dir/house", "dir/house.plan"},
+        {"dir.v2/house", "dir.v2/house.plan"},
+    };
+    for (const auto& [path, expected] : cases)
+        EXPECT_EQ(frameWindow::completePlanPath(path), expected) << path;
+}
+
+} // namespace
+
+namespace {
+
+// The virtual display is one monitor of 1280 by 1024 pixels without a window manager.
+TEST(WindowPlacement, WindowsOffTheMonitorAreMovedOntoIt)
+{
+    SKIP_WITHOUT_DISPLAY();
+    struct Case {
+        wxRect placed;
+        wxRect expected;
+    };
+    std::vector<Case> const cases{
+        {{100, 100, 400, 300}, {100, 100, 400, 300}},  // on the monitor: stays
+        {{-100, -50, 400, 300}, {0, 0, 400, 300}},     // off the top left
+        {{1100, 900, 400, 300}, {880, 724, 400, 300}}, // off the bottom right, moved back by the excess
+        {{100, 100, 2000, 300}, {0, 100, 1280, 300}},  // wider than the monitor: pinned and clipped
+    };
+    auto* window = new wxFrame(nullptr, wxID_ANY, "placement");
+    for (const Case& c : cases) {
+        window->SetSize(c.placed);
+        testsupport::pumpEvents(50);
+        keepWindowOnScreen(*window);
+        testsupport::pumpEvents(50);
+        EXPECT_EQ(window->GetRect(), c.expected) << c.placed.x << "," << c.placed.y;
+    }
+    window->Destroy();
+    testsupport::pumpEvents(50);
+}
+
+} // namespace

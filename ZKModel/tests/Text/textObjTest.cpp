@@ -104,6 +104,7 @@ TEST(textObj, ConstGetTabStopExtrapolatesWithoutStoring)
     };
     const Case cases[] = {
         {{10, 20}, 5, 50}, {{}, 5, 50}, {{10, 20}, 1, 20}, {{10, 25}, 3, 35}, {{}, 1, 10},
+        {{}, 4000, 32767}, // held at the largest stop instead of wrapping round
     };
     for (const Case& c : cases) {
         textObj text(nullptr);
@@ -135,6 +136,16 @@ TEST(textObj, NonConstGetTabStopStoresTheStopItMakes)
         EXPECT_EQ(text.getTabStop(c.index), c.expected);
         EXPECT_EQ(stopsOf(text), c.after);
     }
+}
+
+TEST(textObj, ExtrapolatedStopsAreHeldAtTheLargestStop)
+{
+    textObj text(nullptr);
+    setStops(text, {10, 200});
+    EXPECT_EQ(text.getTabStop(255), 32767) << "200 + 190 steps of 254 would wrap negative";
+    EXPECT_EQ(text.getNumTabStops(), 256u);
+    for (std::size_t i = 1; i < text.getNumTabStops(); ++i)
+        EXPECT_GT(text.getTabStop(i), text.getTabStop(i - 1)) << i;
 }
 
 TEST(textObj, SetTabStopFillsMissingPositionsEvenly)

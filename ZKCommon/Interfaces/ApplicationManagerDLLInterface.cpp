@@ -32,6 +32,13 @@ std::string ApplicationManagerDLLInterface::resolveTextMacros(const std::string&
     return text;
 }
 
+std::string ApplicationManagerDLLInterface::resolveTextObjectMacros(const std::string& text, drawingContext*,
+                                                                    basePlan*, const PublisherSource&,
+                                                                    const PublisherSource&)
+{
+    return text;
+}
+
 std::string ApplicationManagerDLLInterface::convertLegacyLabelText(const std::string& text, const CADObject*,
                                                                    const PublisherSource&)
 {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 class CADObject;
+class drawingContext;
 class NVPublisher;
 class UserDefMacro;
 class basePlan;
@@ -47,6 +48,12 @@ public:
     // used is entered in `collector` when one is given. The text unchanged by default.
     virtual std::string resolveTextMacros(const std::string& text, const CADObject* owner,
                                           const PublisherSource& source, UserMacroCollector* collector);
+    // The text of a text box with its macros resolved while drawing in `dc` (null: outside a drawing) for the
+    // plan (may be null): keywords, then the named values of the referenced publisher (the object an attached
+    // arrow points at) and of the owner publisher, then the plan's user-defined macros. An empty source gives
+    // no publisher. The text unchanged by default.
+    virtual std::string resolveTextObjectMacros(const std::string& text, drawingContext* dc, basePlan* plan,
+                                                const PublisherSource& referenced, const PublisherSource& owner);
     // A label text of an old file with every macro of the old label vocabulary renamed (still between percent
     // signs); the text unchanged by default.
     virtual std::string convertLegacyLabelText(const std::string& text, const CADObject* owner,

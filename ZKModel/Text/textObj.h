@@ -142,12 +142,16 @@ public:
     void setViewRotation(double radians) { mViewRotation = radians; }
 
     // ---- Line layout and fitting
-    // The text split after every "\r" or "\n" (kept at the end of its line); a lone "\n" piece is dropped.
-    void getTabLines(std::vector<std::string>& lines) const;
-    // The text wrapped to the available width (box width less the side margins).
-    void getNoTabLines(std::vector<std::string>& lines) const;
+    // The text with its macros resolved by the application for drawing in `dc` (null: outside a drawing),
+    // against the box's owner; the text as it stands without an application.
+    std::string expandMacros(drawingContext* dc) const;
+    // The expanded text split after every "\r" or "\n" (kept at the end of its line); a lone "\n" piece is
+    // dropped.
+    void getTabLines(std::vector<std::string>& lines, drawingContext* dc = nullptr) const;
+    // The expanded text wrapped to the available width (box width less the side margins).
+    void getNoTabLines(std::vector<std::string>& lines, drawingContext* dc = nullptr) const;
     // getTabLines for a table, else getNoTabLines.
-    void getLines(std::vector<std::string>& lines) const;
+    void getLines(std::vector<std::string>& lines, drawingContext* dc = nullptr) const;
     // The drawn width of one line at the character size; a final "\r" is not measured.
     double computeLineWidth(const std::string& line) const;
     // The widest line plus the side margins.

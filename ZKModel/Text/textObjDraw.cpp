@@ -165,7 +165,7 @@ void textObj::draw(drawingContext& dc)
     const location gridStart = textVect.start - direction * (width / 2.0);
 
     std::vector<std::string> lines;
-    getLines(lines);
+    getLines(lines, &dc);
     const bool showGrid = moving || hasTextFlag(kShowTableGrid);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!moving) {

@@ -32,8 +32,14 @@ public:
         texts.push_back({at, text, width, continuation, alignment});
     }
     void drawLine(const location& from, const location& to) override { lines.emplace_back(from, to); }
+    void paintPattern(const std::vector<location>&, short, double, double, const RGBColor& colour, double, double,
+                      short) override
+    {
+        fillColours.push_back(colour);
+    }
 
     std::vector<DrawnText> texts;
+    std::vector<RGBColor> fillColours;
     std::vector<std::pair<location, location>> lines;
 };
 
@@ -171,15 +177,19 @@ TEST(textObjDraw, MovingDrawsOnlyTheOutlineAndGrid)
     EXPECT_EQ(dc.lines.size(), 2u + 4u + 1u);
 }
 
-TEST(textObjDraw, SolidFillIsRestoredAfterDrawing)
+TEST(textObjDraw, SolidFillIsWhiteWithoutColourOutputAndTheBoxKeepsItsFill)
 {
-    textObj box = boxWith("a");
-    box.setFillType(1);
-    box.setFillColor(RGBColor(10, 20, 30));
-    RecordingContext dc;
-    dc.colorOutput = false;
-    box.draw(dc);
-    EXPECT_EQ(box.getFillColorRgb(), RGBColor(10, 20, 30));
+    for (const bool colourOutput : {true, false}) {
+        textObj box = boxWith("a");
+        box.setFillType(1);
+        box.setFillColor(RGBColor(10, 20, 30));
+        RecordingContext dc;
+        dc.colorOutput = colourOutput;
+        box.draw(dc);
+        ASSERT_EQ(dc.fillColours.size(), 1u);
+        EXPECT_EQ(dc.fillColours[0], colourOutput ? RGBColor(10, 20, 30) : RGBColor(255, 255, 255));
+        EXPECT_EQ(box.getFillColorRgb(), RGBColor(10, 20, 30));
+    }
 }
 
 TEST(textObjDraw, BoundsCoverTheBoxAndTwiceItForARoomLabel)

@@ -268,6 +268,12 @@ public:
 
 protected:
     bool equivalentImpl(const lobject& other) const override;
+    // The box's resources, then the user-defined macros its text uses.
+    void copyAssociatedDataImpl(const AssociatedData& source, AssociatedData& target) override
+    {
+        BoxInterface::copyAssociatedDataImpl(source, target);
+        MacroParsable::copyAssociatedDataImpl(source, target);
+    }
     void applyLegacyTextFields(const LegacyTextFields& fields, baseIOStream& stream) override;
 
 private:

@@ -12,7 +12,9 @@
 #include "ZKCommon/tests/support/StreamTestSupport.h"
 #include "ZKModel/Arrow/arrowInfo.h"
 #include "ZKModel/Arrow/arrowObject.h"
+#include "ZKCommon/Text/TextMacroManager.h"
 #include "ZKModel/Text/textObj.h"
+#include "ZKModel/tests/support/PlanObjectTestSupport.h"
 
 namespace text_obj_test {
 
@@ -344,6 +346,29 @@ TEST(textObj, VresizeScalesSizeAndMargins)
     EXPECT_DOUBLE_EQ(text.getTopMargin(), 4);
     EXPECT_DOUBLE_EQ(text.getRightMargin(), 6);
     EXPECT_DOUBLE_EQ(text.getBottomMargin(), 8);
+}
+
+// Associated data whose texts use the macro "m" = "1", with a macro manager of its own.
+class MacroData : public model_test_support::NoAssociatedData
+{
+public:
+    void getUserDefMacros(const MacroParsable&, UserDefMacros& macros) const override
+    {
+        macros.emplace("m", UserDefMacro("1"));
+    }
+    const TextMacroManager& getTextMacroManager() const override { return manager; }
+    TextMacroManager& getTextMacroManager() override { return manager; }
+    TextMacroManager manager;
+};
+
+TEST(textObj, CopyingIntoAnotherDocumentCarriesTheTextsMacros)
+{
+    textObj text(nullptr);
+    MacroData source;
+    MacroData target;
+    text.copyAssociatedData(source, target);
+    ASSERT_TRUE(target.manager.getUserDefMacro("m").has_value());
+    EXPECT_EQ(target.manager.getUserDefMacro("m")->getValue(), "1");
 }
 
 } // namespace text_obj_test

@@ -1,5 +1,7 @@
 #include "ZKCommon/Interfaces/ApplicationManagerDLLInterface.h"
 
+#include "ZKCommon/Text/UserDefMacro.h"
+
 namespace application_manager_detail {
 ApplicationManagerDLLInterface* installedApplication = nullptr;
 } // namespace application_manager_detail
@@ -20,6 +22,25 @@ std::string ApplicationManagerDLLInterface::getTitleText() const
 }
 
 std::string ApplicationManagerDLLInterface::convertLegacyTextMacros(const std::string& text, basePlan*)
+{
+    return text;
+}
+
+std::string ApplicationManagerDLLInterface::resolveTextMacros(const std::string& text, const CADObject*,
+                                                              const PublisherSource&, UserMacroCollector*)
+{
+    return text;
+}
+
+std::string ApplicationManagerDLLInterface::resolveTextObjectMacros(const std::string& text, drawingContext*,
+                                                                    basePlan*, const PublisherSource&,
+                                                                    const PublisherSource&)
+{
+    return text;
+}
+
+std::string ApplicationManagerDLLInterface::convertLegacyLabelText(const std::string& text, const CADObject*,
+                                                                   const PublisherSource&)
 {
     return text;
 }

@@ -3,9 +3,14 @@
 // class implements it and installs itself at start-up; the libraries reach it through
 // getApplicationManager(), which is null until then (and in tests that install no fake).
 
+#include <functional>
 #include <string>
+#include <unordered_map>
 
 class CADObject;
+class drawingContext;
+class NVPublisher;
+class UserDefMacro;
 class basePlan;
 class TrelmViewBase;
 class picture;
@@ -33,6 +38,26 @@ public:
     // The text of a text box read from a file older than version 1655 with its macros renamed from their old
     // spelling (the text box's plan may be null); the text unchanged by default.
     virtual std::string convertLegacyTextMacros(const std::string& text, basePlan* plan);
+
+    // ---- Text macros
+    // Gives the publisher whose named values a text's macros name (or null), asked when a macro needs it.
+    using PublisherSource = std::function<const NVPublisher*()>;
+    using UserMacroCollector = std::unordered_map<std::string, UserDefMacro>;
+    // The text with its macros resolved for the owner object (null: none): keywords, then the named values of
+    // the source's publisher, then the user-defined macros of the owner's document. Every user-defined macro
+    // used is entered in `collector` when one is given. The text unchanged by default.
+    virtual std::string resolveTextMacros(const std::string& text, const CADObject* owner,
+                                          const PublisherSource& source, UserMacroCollector* collector);
+    // The text of a text box with its macros resolved while drawing in `dc` (null: outside a drawing) for the
+    // plan (may be null): keywords, then the named values of the referenced publisher (the object an attached
+    // arrow points at) and of the owner publisher, then the plan's user-defined macros. An empty source gives
+    // no publisher. The text unchanged by default.
+    virtual std::string resolveTextObjectMacros(const std::string& text, drawingContext* dc, basePlan* plan,
+                                                const PublisherSource& referenced, const PublisherSource& owner);
+    // A label text of an old file with every macro of the old label vocabulary renamed (still between percent
+    // signs); the text unchanged by default.
+    virtual std::string convertLegacyLabelText(const std::string& text, const CADObject* owner,
+                                               const PublisherSource& source);
 
 protected:
     ApplicationManagerDLLInterface() = default;

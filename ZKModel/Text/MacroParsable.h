@@ -3,6 +3,7 @@
 // for named values: labels and text boxes. It tells the macro resolver whose named values the macros of the
 // object name first: the object's owner (a room label: its room), none by default.
 
+class AssociatedData;
 class NVPublisher;
 
 class MacroParsable
@@ -12,6 +13,10 @@ public:
 
     // The publisher that the object's macros are resolved against first; null when there is none.
     const NVPublisher* findOwnerNVPublisher() const { return findOwnerNVPublisherImpl(); }
+    // Carries the user-defined macros that the object's texts use from the source's macros into the
+    // destination's: a macro the destination lacks or defines alike is added; for one it defines differently
+    // the destination is asked (once for the whole copy when it answers for all) whether to replace it.
+    void copyAssociatedDataImpl(const AssociatedData& source, AssociatedData& destination) const;
 
 protected:
     MacroParsable() = default;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/GeneralUtils/StringFunctions.h"
@@ -22,6 +24,15 @@ namespace text_obj_detail {
 constexpr const char* kSource = "Text/TextObj";
 constexpr std::size_t kInitialStops = 20;
 constexpr std::int16_t kStopStep = 10;
+
+// A stop extrapolated `steps` steps after `last`, held at the largest stop when it would go beyond it.
+std::int16_t extrapolatedStop(std::int64_t last, std::int64_t step, std::size_t steps)
+{
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int16_t>::max();
+    constexpr std::int64_t kSmallest = std::numeric_limits<std::int16_t>::min();
+    const std::int64_t count = static_cast<std::int64_t>(std::min<std::size_t>(steps, kLargest + 1));
+    return static_cast<std::int16_t>(std::clamp(last + step * count, kSmallest, kLargest));
+}
 
 // The arrow settings that a text without arrow data of its own answers.
 arrowInfo defaultArrow(basePlan* plan)
@@ -188,7 +199,7 @@ std::int16_t textObj::getTabStop(std::size_t index) const
     if (index < count)
         return mTabStops[index];
     const int last = count == 0 ? 0 : mTabStops.back();
-    return static_cast<std::int16_t>(last + static_cast<int>(index - count) * text_obj_detail::kStopStep);
+    return text_obj_detail::extrapolatedStop(last, text_obj_detail::kStopStep, index - count);
 }
 
 std::int16_t textObj::getTabStop(std::size_t index)
@@ -200,7 +211,7 @@ std::int16_t textObj::getTabStop(std::size_t index)
     if (count > 0) {
         const int last = mTabStops.back();
         const int step = count == 1 ? 1 : last - mTabStops[count - 2];
-        made = static_cast<std::int16_t>(last + step * static_cast<int>(index - count + 1));
+        made = text_obj_detail::extrapolatedStop(last, step, index - count + 1);
     }
     setTabStop(index, made);
     return made;

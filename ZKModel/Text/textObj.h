@@ -28,6 +28,8 @@
 #include "ZKModel/Text/rootTextObject.h"
 
 class Document;
+class devTrans;
+class drawingContext;
 class hyperLink;
 class pictIO;
 
@@ -140,12 +142,16 @@ public:
     void setViewRotation(double radians) { mViewRotation = radians; }
 
     // ---- Line layout and fitting
-    // The text split after every "\r" or "\n" (kept at the end of its line); a lone "\n" piece is dropped.
-    void getTabLines(std::vector<std::string>& lines) const;
-    // The text wrapped to the available width (box width less the side margins).
-    void getNoTabLines(std::vector<std::string>& lines) const;
+    // The text with its macros resolved by the application for drawing in `dc` (null: outside a drawing),
+    // against the box's owner; the text as it stands without an application.
+    std::string expandMacros(drawingContext* dc) const;
+    // The expanded text split after every "\r" or "\n" (kept at the end of its line); a lone "\n" piece is
+    // dropped.
+    void getTabLines(std::vector<std::string>& lines, drawingContext* dc = nullptr) const;
+    // The expanded text wrapped to the available width (box width less the side margins).
+    void getNoTabLines(std::vector<std::string>& lines, drawingContext* dc = nullptr) const;
     // getTabLines for a table, else getNoTabLines.
-    void getLines(std::vector<std::string>& lines) const;
+    void getLines(std::vector<std::string>& lines, drawingContext* dc = nullptr) const;
     // The drawn width of one line at the character size; a final "\r" is not measured.
     double computeLineWidth(const std::string& line) const;
     // The widest line plus the side margins.
@@ -153,6 +159,9 @@ public:
     // The rectangle that fits the text, in text-aligned coordinates about the box origin (top = origin y);
     // an empty text leaves the rectangle as it is.
     virtual void setUpRect(tRect<double>& rect) const;
+    // The text's origin and direction in the view: the turn (degrees, negated in a mirrored view) is the
+    // view's rotation, mirrored when the view's aspect is negative.
+    virtual pvector getTextVect(const devTrans& view, int mode) const;
     // The height of the fitting rectangle.
     double getHeightLimit() const;
     // Widens the table columns that need it and grows the box to its text; it shrinks only with automatic
@@ -166,6 +175,23 @@ public:
     // Opens the link (a link that is not safe only after the user agreed).
     virtual void followLink() const;
     virtual const hyperLink& getLink() const;
+    // Whether the lines after the first of a table are drawn without being marked as continuation lines.
+    virtual bool drawsTableLinesAsFirst() const { return false; }
+
+    // ---- Drawing
+    // The box origin and the text direction; a text that stays level in the view has its origin turned about
+    // the box centre by -angleDeg (mode 0: also its direction; other modes: the origin half a turn further
+    // unless mirrored). Drawing asks with mode 1, the bounds with mode 0.
+    pvector getTextVect(double angleDeg, bool mirrored, int mode) const;
+    // The fill, the lines of text (none while moving), and with the table grid shown (or while moving) the
+    // outline, the row lines and the column lines; boxes with automatic width or height are fitted first.
+    void draw(drawingContext& dc) override;
+    // The line under table row `row` across the box, doubled under the heading rows; drawn only while
+    // moving or when the grid is shown.
+    void horizGridLines(drawingContext& dc, unsigned row, const location& gridStart, const vector& direction,
+                        const vector& lineAdvance, double width) const;
+    // The box as the view shows it (a room label counts twice as wide and four times as high), flat at z 0.
+    void getBoundingBox(const TrelmView* view, BoundingBox& box) const override;
 
     // ---- ArrowInterface: the text box's own arrow data (CADObject arrow data)
     bool canHaveArrow() const override { return getArrowPresent(); }
@@ -242,6 +268,12 @@ public:
 
 protected:
     bool equivalentImpl(const lobject& other) const override;
+    // The box's resources, then the user-defined macros its text uses.
+    void copyAssociatedDataImpl(const AssociatedData& source, AssociatedData& target) override
+    {
+        BoxInterface::copyAssociatedDataImpl(source, target);
+        MacroParsable::copyAssociatedDataImpl(source, target);
+    }
     void applyLegacyTextFields(const LegacyTextFields& fields, baseIOStream& stream) override;
 
 private:
@@ -256,6 +288,12 @@ private:
     bool isUnwrapped() const;
     void widenColumnsToFit();
     void moveOriginForWidth(double oldWidth, double newWidth);
+    vector textDirection() const;
+    void drawFillForOutput(drawingContext& dc);
+    double columnStart(std::size_t column) const;
+    void drawTextLine(drawingContext& dc, const location& at, const std::string& line, bool continuation,
+                      const vector& direction) const;
+    void drawTableFrame(drawingContext& dc, const vector& direction, const vector& lineAdvance, bool mirrored);
     double availableWidth() const;
     double lineHeight() const;
 

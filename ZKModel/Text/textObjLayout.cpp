@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "ZKCommon/Interfaces/ApplicationManagerDLLInterface.h"
 #include "ZKCommon/Text/fontObjHelper.h"
 #include "ZKModel/Text/textObj.h"
 
@@ -145,11 +146,20 @@ double textObj::availableWidth() const
     return getBoxWidth() - mLeftMargin - mRightMargin;
 }
 
-void textObj::getTabLines(std::vector<std::string>& lines) const
+std::string textObj::expandMacros(drawingContext* dc) const
+{
+    ApplicationManagerDLLInterface* const application = getApplicationManager();
+    if (application == nullptr)
+        return mText;
+    return application->resolveTextObjectMacros(mText, dc, getBasePlanPtr(), {},
+                                                [this] { return findOwnerNVPublisher(); });
+}
+
+void textObj::getTabLines(std::vector<std::string>& lines, drawingContext* dc) const
 {
     lines.clear();
     std::string piece;
-    for (const char c : mText) {
+    for (const char c : expandMacros(dc)) {
         piece += c;
         if (c != '\r' && c != '\n')
             continue;
@@ -161,23 +171,23 @@ void textObj::getTabLines(std::vector<std::string>& lines) const
         lines.push_back(piece);
 }
 
-void textObj::getNoTabLines(std::vector<std::string>& lines) const
+void textObj::getNoTabLines(std::vector<std::string>& lines, drawingContext* dc) const
 {
     namespace detail = text_obj_layout_detail;
     detail::LineWrapper wrapper(availableWidth(), [this](const std::string& text) {
         return fontObjHelper::getFontHelper(getFontObj()).getStringWidth(text, getCharSize());
     });
-    for (const std::string& word : detail::splitWords(mText))
+    for (const std::string& word : detail::splitWords(expandMacros(dc)))
         wrapper.add(word);
     lines = wrapper.finish();
 }
 
-void textObj::getLines(std::vector<std::string>& lines) const
+void textObj::getLines(std::vector<std::string>& lines, drawingContext* dc) const
 {
     if (mNumTabs != 0)
-        getTabLines(lines);
+        getTabLines(lines, dc);
     else
-        getNoTabLines(lines);
+        getNoTabLines(lines, dc);
 }
 
 double textObj::computeLineWidth(const std::string& line) const

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ZKCommon/IO/Dyn_BuffIOStream.h"
+#include "ZKCommon/Interfaces/ApplicationManagerDLLInterface.h"
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKCommon/Preferences/PreferenceEngine.h"
 #include "ZKCommon/Preferences/PreferenceIds.h"
@@ -48,6 +49,39 @@ TEST(textObjLayout, TabLinesKeepTheirBreaks)
     Lines lines;
     text.getTabLines(lines);
     EXPECT_EQ(lines, (Lines{"a\r", "b\r", "c\n", "d"}));
+}
+
+// Resolves the macro "%rows%" to two lines, asking for the owner's publisher.
+class MacroApplication : public ApplicationManagerDLLInterface
+{
+public:
+    MacroApplication() : mPrevious(getApplicationManager()) { setApplicationManager(this); }
+    ~MacroApplication() override { setApplicationManager(mPrevious); }
+    TrelmViewBase* getFrontView() const override { return nullptr; }
+    std::string resolveTextObjectMacros(const std::string& text, drawingContext*, basePlan*,
+                                        const PublisherSource&, const PublisherSource& owner) override
+    {
+        ownerAsked = owner != nullptr && owner() == nullptr;
+        return text == "%rows%" ? "one\r\ntwo" : text;
+    }
+    bool ownerAsked = false;
+
+private:
+    ApplicationManagerDLLInterface* mPrevious;
+};
+
+TEST(textObjLayout, LinesAreMadeFromTheExpandedText)
+{
+    textObj text(nullptr);
+    text.setText("%rows%", false);
+    Lines lines;
+    text.getTabLines(lines);
+    EXPECT_EQ(lines, (Lines{"%rows%"})) << "no application: as written";
+    MacroApplication application;
+    text.getTabLines(lines);
+    EXPECT_EQ(lines, (Lines{"one\r", "two"}));
+    EXPECT_TRUE(application.ownerAsked);
+    EXPECT_EQ(text.getText(), "%rows%") << "the stored text keeps its macros";
 }
 
 TEST(textObjLayout, WordWrap)

@@ -12,7 +12,9 @@
 #include "ZKCommon/tests/support/StreamTestSupport.h"
 #include "ZKModel/Arrow/arrowInfo.h"
 #include "ZKModel/Arrow/arrowObject.h"
+#include "ZKCommon/Text/TextMacroManager.h"
 #include "ZKModel/Text/textObj.h"
+#include "ZKModel/tests/support/PlanObjectTestSupport.h"
 
 namespace text_obj_test {
 
@@ -104,6 +106,7 @@ TEST(textObj, ConstGetTabStopExtrapolatesWithoutStoring)
     };
     const Case cases[] = {
         {{10, 20}, 5, 50}, {{}, 5, 50}, {{10, 20}, 1, 20}, {{10, 25}, 3, 35}, {{}, 1, 10},
+        {{}, 4000, 32767}, // held at the largest stop instead of wrapping round
     };
     for (const Case& c : cases) {
         textObj text(nullptr);
@@ -135,6 +138,16 @@ TEST(textObj, NonConstGetTabStopStoresTheStopItMakes)
         EXPECT_EQ(text.getTabStop(c.index), c.expected);
         EXPECT_EQ(stopsOf(text), c.after);
     }
+}
+
+TEST(textObj, ExtrapolatedStopsAreHeldAtTheLargestStop)
+{
+    textObj text(nullptr);
+    setStops(text, {10, 200});
+    EXPECT_EQ(text.getTabStop(255), 32767) << "200 + 190 steps of 254 would wrap negative";
+    EXPECT_EQ(text.getNumTabStops(), 256u);
+    for (std::size_t i = 1; i < text.getNumTabStops(); ++i)
+        EXPECT_GT(text.getTabStop(i), text.getTabStop(i - 1)) << i;
 }
 
 TEST(textObj, SetTabStopFillsMissingPositionsEvenly)
@@ -333,6 +346,29 @@ TEST(textObj, VresizeScalesSizeAndMargins)
     EXPECT_DOUBLE_EQ(text.getTopMargin(), 4);
     EXPECT_DOUBLE_EQ(text.getRightMargin(), 6);
     EXPECT_DOUBLE_EQ(text.getBottomMargin(), 8);
+}
+
+// Associated data whose texts use the macro "m" = "1", with a macro manager of its own.
+class MacroData : public model_test_support::NoAssociatedData
+{
+public:
+    void getUserDefMacros(const MacroParsable&, UserDefMacros& macros) const override
+    {
+        macros.emplace("m", UserDefMacro("1"));
+    }
+    const TextMacroManager& getTextMacroManager() const override { return manager; }
+    TextMacroManager& getTextMacroManager() override { return manager; }
+    TextMacroManager manager;
+};
+
+TEST(textObj, CopyingIntoAnotherDocumentCarriesTheTextsMacros)
+{
+    textObj text(nullptr);
+    MacroData source;
+    MacroData target;
+    text.copyAssociatedData(source, target);
+    ASSERT_TRUE(target.manager.getUserDefMacro("m").has_value());
+    EXPECT_EQ(target.manager.getUserDefMacro("m")->getValue(), "1");
 }
 
 } // namespace text_obj_test

@@ -5,6 +5,7 @@
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKCommon/tests/support/NumberTextTestSupport.h"
 #include "ZKModel/Dimension/AutomaticDimensionDefaults.h"
+#include "ZKModel/tests/support/DefaultsVisitorTestSupport.h"
 #include "tests/support/ByteBuilder.h"
 
 #include <gtest/gtest.h>
@@ -121,35 +122,10 @@ TEST_F(AutomaticDimensionDefaultsTest, OldRecordsCarryOnlyTheOpeningSwitch)
     }
 }
 
-class AutomaticDefaultsVisitor : public BaseVisitor,
-                                 public Visitor<AutomaticDimensionDefaults>,
-                                 public Visitor<const AutomaticDimensionDefaults>
-{
-public:
-    void visit(AutomaticDimensionDefaults&) override { ++mutableVisits; }
-    void visit(const AutomaticDimensionDefaults&) override { ++constVisits; }
-    int mutableVisits = 0;
-    int constVisits = 0;
-};
-
-class DefaultObjectVisitor : public BaseVisitor, public Visitor<DefaultObject>
-{
-public:
-    void visit(DefaultObject&) override { ++visits; }
-    int visits = 0;
-};
-
 TEST_F(AutomaticDimensionDefaultsTest, VisitorsSeeTheSetAsItsOwnKindOrAsDefaultObject)
 {
     AutomaticDimensionDefaults defaults;
-    AutomaticDefaultsVisitor own;
-    EXPECT_TRUE(defaults.accept(own));
-    EXPECT_TRUE(std::as_const(defaults).accept(own));
-    EXPECT_EQ(own.mutableVisits, 1);
-    EXPECT_EQ(own.constVisits, 1);
-    DefaultObjectVisitor base;
-    EXPECT_TRUE(defaults.accept(base));
-    EXPECT_EQ(base.visits, 1);
+    defaults_visitor_support::expectVisitedAsOwnKindAndAsDefaultObject(defaults);
 }
 
 } // namespace automatic_dimension_defaults_test

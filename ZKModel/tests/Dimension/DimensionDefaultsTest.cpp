@@ -11,6 +11,7 @@
 #include "ZKModel/Arrow/ArrowDefaults.h"
 #include "ZKModel/Dimension/DimensionDefaults.h"
 #include "ZKModel/tests/support/DefaultsOwnerTestSupport.h"
+#include "ZKModel/tests/support/DefaultsVisitorTestSupport.h"
 #include "ZKModel/tests/support/DimensionDefaultsRecordBytes.h"
 #include "ZKModel/tests/support/MaterialTestSupport.h"
 #include "ZKModel/tests/support/ModelTestSupport.h"
@@ -467,35 +468,10 @@ TEST_F(DimensionDefaultsTest, SetsAreEquivalentOnlyWhenEveryPartIsEqual)
     }
 }
 
-class DimensionDefaultsVisitor : public BaseVisitor,
-                                 public Visitor<DimensionDefaults>,
-                                 public Visitor<const DimensionDefaults>
-{
-public:
-    void visit(DimensionDefaults&) override { ++mutableVisits; }
-    void visit(const DimensionDefaults&) override { ++constVisits; }
-    int mutableVisits = 0;
-    int constVisits = 0;
-};
-
-class DefaultObjectVisitor : public BaseVisitor, public Visitor<DefaultObject>
-{
-public:
-    void visit(DefaultObject&) override { ++visits; }
-    int visits = 0;
-};
-
 TEST_F(DimensionDefaultsTest, VisitorsSeeTheSetAsDimensionDefaultsOrAsDefaultObject)
 {
     DimensionDefaults set;
-    DimensionDefaultsVisitor own;
-    EXPECT_TRUE(set.accept(own));
-    EXPECT_TRUE(std::as_const(set).accept(own));
-    EXPECT_EQ(own.mutableVisits, 1);
-    EXPECT_EQ(own.constVisits, 1);
-    DefaultObjectVisitor base;
-    EXPECT_TRUE(set.accept(base));
-    EXPECT_EQ(base.visits, 1);
+    defaults_visitor_support::expectVisitedAsOwnKindAndAsDefaultObject(set);
 }
 
 TEST_F(DimensionDefaultsTest, DimensionLinesTakeTheSetsCurrentValues)

@@ -56,9 +56,9 @@ function(domiq_unity_batches target)
   endforeach()
 endfunction()
 
-# A test program of every *.cpp below the given folder, its suites discovered by CTest when the tests run. Tests of the X
-# clipboard (files named *ClipboardTest.cpp) go into a program of their own whose tests run one at a time: the
-# clipboard is one per display, and two processes using it at once wait for each other.
+# A test program of every *.cpp below the given folder, its suites discovered by CTest when the tests run.
+# Tests of the X clipboard (files named *ClipboardTest.cpp) go into a program of their own whose tests run one
+# at a time: the clipboard is one per display, and two processes using it at once wait for each other.
 function(domiq_add_test_program name folder)
   file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   set(clipboard_sources ${test_sources})

@@ -3,6 +3,7 @@
 #include "source/DocumentLookups.h"
 #include "source/FrameWind.h"
 #include "source/MenuMgr.h"
+#include "source/TrelmStreamableFactory.h"
 #include "source/WindowPlacementPreferences.h"
 
 #include "ZKCommon/Cursor/WaitCursorEventFilter.h"
@@ -37,6 +38,7 @@ bool applicationManager::OnInit()
     fesetenv(FE_DFL_ENV);
     installStandardLayerLookup();
     installDocumentLookups();
+    installStreamableFactory();
     // Every event of the user-interface thread keeps the wait cursor informed, and key presses are recorded
     // so that long computations can notice Escape.
     mWaitCursorFilter = std::make_unique<WaitCursorEventFilter>();

@@ -35,11 +35,13 @@ bool recordHasLength(baseIOStream& stream, bool marker)
 }
 
 // The position after the record whose length field starts at `start`. A length that cannot even cover its
-// own field would move the reader backwards, over data it has read already: the record is malformed.
-unsigned recordEnd(unsigned start, std::int32_t length)
+// own field would move the reader backwards, over data it has read already, and one that reaches past the
+// end of the stream promises bytes that are not there: either way the record is malformed.
+unsigned recordEnd(baseIOStream& stream, unsigned start, std::int32_t length)
 {
     std::uint64_t const end = std::uint64_t{start} + static_cast<std::uint64_t>(length);
-    if (length < static_cast<std::int32_t>(sizeof(std::int32_t)) || end > std::numeric_limits<unsigned>::max())
+    if (length < static_cast<std::int32_t>(sizeof(std::int32_t)) || end > std::numeric_limits<unsigned>::max() ||
+        end > std::uint64_t{start} + sizeof(std::int32_t) + stream.remainingBytes())
         throw baseIOStream::badFormat;
     return static_cast<unsigned>(end);
 }
@@ -145,7 +147,7 @@ void StreamableFactory::readObjectBody(baseIOStream& stream, Streamable* object,
         unsigned const start = stream.getPosition();
         std::int32_t length = 0;
         stream >> length;
-        end = recordEnd(start, length);
+        end = recordEnd(stream, start, length);
     }
     try {
         object->read(stream);

@@ -416,11 +416,13 @@ TEST_F(StreamableFactoryTest, MalformedHeadersGiveNull)
         const char* what;
         ByteBuilder bytes;
     };
-    // A length that does not even cover its own field would send the reader backwards.
+    // A length that does not even cover its own field would send the reader backwards; one past the end
+    // promises bytes that are not there.
     for (const Case& c : {Case{"wrong marker", ByteBuilder().u16(0xABCE).i16(40).i32(14).raw(tenDataBytes())},
                           Case{"unknown type", ByteBuilder().u16(0xABCD).i16(99).i32(14).raw(tenDataBytes())},
                           Case{"length 0", ByteBuilder().u16(0xABCD).i16(40).i32(0).raw(tenDataBytes())},
-                          Case{"negative length", ByteBuilder().u16(0xABCD).i16(40).i32(-8).raw(tenDataBytes())}}) {
+                          Case{"negative length", ByteBuilder().u16(0xABCD).i16(40).i32(-8).raw(tenDataBytes())},
+                          Case{"length past the end", ByteBuilder().u16(0xABCD).i16(40).i32(15).raw(tenDataBytes())}}) {
         SCOPED_TRACE(c.what);
         auto stream = fileOf(c.bytes);
         EXPECT_EQ(StreamableFactory::readObjectAs<DataRecord>(*stream, true), nullptr);

@@ -136,6 +136,8 @@ public:
     const devTrans& getViewTransform() const { return mViewTransform; }
     std::int32_t getNextCadPlanID() const { return getAvailableCadPlanID(); }
     void setLayout(bool layout) { mIsLayout = layout; }
+    // An undo file is being written or read: the streams of the document then carry no markers or lengths.
+    bool isUndoFileActive() const { return mUndoFileActive; }
 
     // ---- Layer sets (DocumentLayers.cpp); the layers live in the plan information's group, else in the
     // application's default group.

@@ -483,3 +483,29 @@ std::vector<WallDLLInterface*> plan::findWallsAt(const location&) const
     // The walls of a floor are found with the wall search, which comes with walls.
     return {};
 }
+
+// ---- Rooms
+
+namespace plan_detail {
+
+plan::RoomBuilder& roomBuilder()
+{
+    static plan::RoomBuilder builder;
+    return builder;
+}
+
+} // namespace plan_detail
+
+plan::RoomBuilder plan::setRoomBuilder(RoomBuilder builder)
+{
+    return std::exchange(plan_detail::roomBuilder(), std::move(builder));
+}
+
+void plan::updateRooms(bool afterRead, int version)
+{
+    roomsOutOfDate = 0;
+    if (isAtticFloor())
+        return;
+    if (const RoomBuilder& builder = plan_detail::roomBuilder())
+        builder(*this, afterRead, version);
+}

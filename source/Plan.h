@@ -190,7 +190,34 @@ public:
     // ---- PlanDLLInterface
     std::vector<WallDLLInterface*> findWallsAt(const location& at) const override;
 
+    // ---- Reading and writing (PlanIO.cpp)
+    // The floor record's body in every layout the program reads; makes this floor the stream's document and
+    // current floor while it reads. A stream error among the objects is reported (assertion line 891) and
+    // the floor keeps what was read so far.
+    baseIOStream& read(baseIOStream& stream) override;
+    // The body in today's layout (version 1829), after rebuilding the rooms when they are out of date. The
+    // walls' vertices are numbered by their place in the written vertex table.
+    baseIOStream& write(baseIOStream& stream) override;
+    // The shared wall vertices of the floor being read, by number, for the walls that refer to them.
+    const std::vector<std::shared_ptr<WallVertex>>& getVertexTable() const { return legacyVertexTable; }
+    std::int32_t getVertexCount() const { return legacyVertexCount; }
+    std::int32_t getKeptWord() const { return keptWord; }
+    void setKeptWord(std::int32_t word) { keptWord = word; }
+    void setRoomAreasShown(bool shown) { roomAreasShown = shown; }
+    void markRoomsOutOfDate() { roomsOutOfDate = 1; }
+
+    // ---- Rooms
+    // Rebuilds the rooms of the floor: clears the out-of-date flag, then (unless the floor is the attic,
+    // whose rooms are not traced) runs the room builder.
+    void updateRooms(bool afterRead, int version);
+    // What traces the rooms of a floor; the room finder installs itself here. Answers the builder replaced.
+    using RoomBuilder = std::function<void(plan& floor, bool afterRead, int version)>;
+    static RoomBuilder setRoomBuilder(RoomBuilder builder);
+
 private:
+    friend class PlanReader;
+    friend class PlanWriter;
+
     // Everything clearContents deletes, the cameras of the floor aside.
     void deleteObjects();
     std::vector<std::unique_ptr<FreePlanObject>>::iterator findFreeObject(const lobject* object);

@@ -1,11 +1,17 @@
 #pragma once
 // Wall: a wall, railing or other wall-like object of a floor. So far it holds what a floor asks of it: its
-// kind bits (0x2000 and 0x4000 mark a fence), its markers (railing, deck railing, invisible, foundation) and
-// the deletion marker that the room builder sets on walls it wants deleted.
+// kind bits (0x2000 and 0x4000 mark a fence), its markers (railing, deck railing, invisible, foundation), the
+// deletion marker that the room builder sets on walls it wants deleted, and its wall vertices in order (shared
+// with the other walls that meet there), which the floor numbers when it is written.
 
 #include "source/FloorObject.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <vector>
+
+class WallVertex;
 
 class Wall : public FloorObject
 {
@@ -32,7 +38,15 @@ public:
     bool isMarkedForDeletion() const { return mDeletionMarker != 0; }
     void setMarkedForDeletion(bool on) { mDeletionMarker = on ? 1 : 0; }
 
+    // The wall's n-th vertex; empty past the last one.
+    std::shared_ptr<WallVertex> getWallVertex(std::size_t n) const
+    {
+        return n < mVertices.size() ? mVertices[n] : nullptr;
+    }
+    void addWallVertex(std::shared_ptr<WallVertex> vertex) { mVertices.push_back(std::move(vertex)); }
+
 private:
+    std::vector<std::shared_ptr<WallVertex>> mVertices;
     std::uint32_t mKindBits = 0;
     bool mDeckRailing = false;
     bool mRailing = false;

@@ -64,6 +64,7 @@
 #include "source/cabinet.h"
 #include "source/cadDetail.h"
 #include "source/door.h"
+#include "source/firePlace.h"
 
 namespace object_type_rows {
 
@@ -115,6 +116,7 @@ void addProgramTypeRows(ObjectTypeTable& table)
     table.add(6, plain<Wall>());
     table.add(9, plain<door>());
     table.add(15, plain<cabinet>());
+    table.add(17, plain<firePlaceC>());
     table.add(23, fixed<Room, 0, 0>());
     table.add(24, plain<dimenLine>());
     table.add(25, onDocument<textObj>());

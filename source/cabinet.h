@@ -27,6 +27,16 @@ public:
     // Lets go of the cabinets on its four sides; a cabinet keeps no neighbours yet.
     virtual void disconnectNeighbors() {}
 
+    // A visitor without its own visit for cabinets sees a cabinet as an lobject.
+    bool accept(BaseVisitor& guest) override
+    {
+        return visitAs(*this, guest) || (guest.catchAll() && lobject::accept(guest));
+    }
+    bool accept(BaseVisitor& guest) const override
+    {
+        return visitAs(*this, guest) || (guest.catchAll() && lobject::accept(guest));
+    }
+
 private:
     std::uint8_t mKind;
     std::int32_t mNumber = -1;

@@ -14,6 +14,7 @@
 #include "ZKCommon/IO/Streamable.h"
 
 #include <cstdint>
+#include <memory>
 
 class baseIOStream;
 class Document;
@@ -29,6 +30,10 @@ public:
     // Throws ArtException 272000004 when no factory is installed.
     template <class T>
     static T* readObjectAs(baseIOStream& stream, bool marker);
+    // A new object of the class of the type code, made by the installed factory, as a T (owned by the caller).
+    // Null when the code makes no object or the object is not a T (which is then destroyed, unreported).
+    template <class T>
+    static T* createObjectAs(std::int16_t type, Document* document);
 
     // A new object of the class with that type code, associated with the document (may be null); null for an
     // unknown code.
@@ -73,5 +78,15 @@ T* StreamableFactory::readObjectAs(baseIOStream& stream, bool marker)
         readObjectTypeError();
         destroyReadObject(object);
     }
+    return wanted;
+}
+
+template <class T>
+T* StreamableFactory::createObjectAs(std::int16_t type, Document* document)
+{
+    std::unique_ptr<Streamable> object(registeredFactory().createObject(type, document));
+    T* const wanted = dynamic_cast<T*>(object.get());
+    if (wanted != nullptr)
+        object.release();
     return wanted;
 }

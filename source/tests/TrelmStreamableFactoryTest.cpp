@@ -285,6 +285,15 @@ TEST_F(TrelmStreamableFactoryTest, EveryRowMakesAnObjectThatAnswersItsCode)
     }
 }
 
+TEST_F(TrelmStreamableFactoryTest, TypedCreationKeepsOnlyObjectsOfTheClassAsked)
+{
+    std::unique_ptr<door> made(StreamableFactory::createObjectAs<door>(9, nullptr));
+    EXPECT_NE(made, nullptr);
+    EXPECT_EQ(StreamableFactory::createObjectAs<door>(15, nullptr), nullptr);
+    EXPECT_EQ(StreamableFactory::createObjectAs<door>(130, nullptr), nullptr);
+    EXPECT_TRUE(mReports.ids().empty());
+}
+
 TEST_F(TrelmStreamableFactoryTest, ClassesOfADocumentAreRefusedWithoutOne)
 {
     for (short code : {30, 79, 210}) {

@@ -29,6 +29,7 @@
 #include "ZKModel/Dimension/DimensionDefaults.h"
 #include "ZKModel/Dimension/dimenArc.h"
 #include "ZKModel/Dimension/dimenLine.h"
+#include "ZKModel/Image/MetaFileBox.h"
 #include "ZKModel/Material/Material.h"
 #include "ZKModel/Material/matCategory.h"
 #include "ZKModel/Material/matDesc.h"
@@ -171,6 +172,7 @@ void addProgramTypeRows(ObjectTypeTable& table)
     table.add(280, plain<trussPolyEdge>());
     table.add(282, plain<userInfo>());
     table.add(293, plain<lineStyle>());
+    table.add(295, plain<MetaFileBox>());
     table.add(300, plain<LegacyDimenMarkType>());
     table.add(301, plain<OpeningDimenMarkType>());
     table.add(302, plain<CabinetDimenMarkType>());

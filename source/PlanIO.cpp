@@ -6,6 +6,7 @@
 
 #include "ZKCommon/Colors/RGBColor.h"
 #include "ZKCommon/Error/MessagingSystem.h"
+#include "ZKCommon/GeneralUtils/StringUtils.h"
 #include "ZKCommon/IO/StoredCount.h"
 #include "ZKCommon/IO/baseIOStream.h"
 #include "ZKCommon/Layer/LayerID.h"
@@ -14,6 +15,7 @@
 #include "ZKModel/CAD/picture.h"
 #include "ZKModel/Containers/CollectionStreams.h"
 #include "ZKModel/Containers/LinkedList.h"
+#include "ZKModel/Defaults/DefaultsOwner.h"
 #include "ZKModel/Defaults/defCabData.h"
 #include "ZKModel/Dimension/dimenLine.h"
 #include "ZKModel/Plan/legacyPlanIOInfo.h"
@@ -33,6 +35,7 @@
 #include <bitset>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace plan_io {
@@ -42,6 +45,9 @@ constexpr long kStreamFaultId = 272030113;
 constexpr long kReservedByteError = 314009787;
 constexpr long kOldRoomParameterError = 314009786;
 constexpr int kCurrentLayoutVersion = 1829;
+// "Floor Plan Dimensions" and "Layout Dimensions".
+constexpr unsigned kFloorPlanDimensionsName = 3829;
+constexpr unsigned kLayoutDimensionsName = 3832;
 // From this version on a floor record holds the floor's objects, not only its header.
 constexpr int kFirstObjectStreamVersion = 939;
 
@@ -436,6 +442,8 @@ private:
         readCadPlansAndDetails();
         readElectricals();
         mFloor.mPicture->read(mStream);
+        if (mVersion < 1702)
+            chooseDimensionDefaults();
         readDimensionsAndTail();
     }
 
@@ -582,6 +590,23 @@ private:
             delete StreamableFactory::readObjectAs<Streamable>(mStream, true);
         else
             plan_io::readPresentElements<lobject>(mStream, mFloor.electricals);
+    }
+
+    // Floors before version 1702 did not name the dimension defaults in force: the set named for floor plans
+    // (or for layouts) becomes the current one, when the plan information has such a set.
+    void chooseDimensionDefaults()
+    {
+        genPlanInfo* const information = mFloor.getGenInfo();
+        if (information == nullptr)
+            return;
+        std::string const name = StringUtils::loadString(mFloor.getDocument().isLayout()
+                                                              ? plan_io::kLayoutDimensionsName
+                                                              : plan_io::kFloorPlanDimensionsName);
+        DefaultsOwner& defaults = *information->getDefaultsOwner();
+        auto const kind = SaveableDefaultObjectType::Dimension;
+        boost::uuids::uuid const id = SaveableDefaultObject::lookupId(defaults.getSaveableDefaultObjects(kind), name);
+        if (!id.is_nil())
+            defaults.setCurrentSaveableDefaultObject(kind, id);
     }
 
     void readDimensionsAndTail()

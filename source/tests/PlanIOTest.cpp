@@ -5,6 +5,8 @@
 #include "ZKCommon/Layer/LayerID.h"
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKModel/CAD/picture.h"
+#include "ZKModel/Defaults/DefaultsOwner.h"
+#include "ZKModel/Dimension/DimensionDefaults.h"
 #include "ZKModel/Defaults/defCabData.h"
 #include "ZKModel/Plan/legacyPlanIOInfo.h"
 #include "ZKModel/Plan/subDocInfo.h"
@@ -460,6 +462,50 @@ TEST_F(PlanIOTest, SnapDistanceOfOldHeaders)
         auto [read, position] = readBody({body.bytes().begin(), body.bytes().end()}, 500);
         EXPECT_EQ(position, body.size()) << c.stored;
         EXPECT_DOUBLE_EQ(read->getLegacyIOInfo()->getSettings().snapDistance, c.kept) << c.stored;
+    }
+}
+
+} // namespace plan_io_test
+
+namespace plan_io_test {
+
+// Gives the document's plan information a first dimension set and one named for floor plans and one for
+// layouts; answers the owner.
+DefaultsOwner& withNamedDimensionSets(Document& document)
+{
+    DefaultsOwner& owner = *document.getGenInfo()->getDefaultsOwner();
+    for (const char* name : {"First", "Floor Plan Dimensions", "Layout Dimensions"}) {
+        auto set = std::make_unique<DimensionDefaults>();
+        set->setName(name);
+        owner.addSaveableDefaultObject(SaveableDefaultObjectType::Dimension, std::move(set), false);
+    }
+    return owner;
+}
+
+TEST_F(PlanIOTest, OlderFloorsChooseTheDimensionSetNamedForTheirDocument)
+{
+    auto owner = newFloor();
+    struct Case
+    {
+        int version;
+        bool layout;
+        const char* current;
+    };
+    for (const Case& c : {Case{1319, false, "Floor Plan Dimensions"}, Case{1319, true, "Layout Dimensions"},
+                          Case{1829, false, "First"}}) {
+        mReadDocument = documentWithInfo();
+        mReadDocument->setLayout(c.layout);
+        DefaultsOwner& defaults = withNamedDimensionSets(*mReadDocument);
+        defaults.setCurrentSaveableDefaultObject(
+            SaveableDefaultObjectType::Dimension,
+            defaults.getSaveableDefaultObjects(SaveableDefaultObjectType::Dimension).front().getId());
+        const ByteBuilder body =
+            c.version == 1829
+                ? ByteBuilder().raw(bodyOf(*owner))
+                : middleVersionBody(c.version, [](ByteBuilder& b) { b.i32(0); }, [](ByteBuilder& b) { b.i32(0); }, *owner);
+        readBody({body.bytes().begin(), body.bytes().end()}, c.version);
+        EXPECT_EQ(defaults.getCurrentSaveableDefaultObject(SaveableDefaultObjectType::Dimension).getName(), c.current)
+            << c.version << (c.layout ? " layout" : "");
     }
 }
 

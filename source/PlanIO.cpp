@@ -550,26 +550,31 @@ private:
     {
         SparsePtrArray<Streamable*> entries;
         entries.read(mStream);
+        bool allPlaced = true;
         for (Streamable* entry : entries) {
             if (auto* item = dynamic_cast<cadPlan*>(entry))
                 mFloor.addCadPlan(std::unique_ptr<cadPlan>(item), false);
             else if (auto* detail = dynamic_cast<cadDetail*>(entry))
-                placeOldCadDetail(detail);
+                allPlaced = placeOldCadDetail(detail) && allPlaced;
             else
                 delete entry;
         }
+        if (!allPlaced)
+            throw baseIOStream::badFormat;
     }
 
-    // A detail of an old floor goes to the slot it names; a slot past what the file could hold is bad data.
-    void placeOldCadDetail(cadDetail* detail)
+    // A detail of an old floor goes to the slot it names. A slot past what the file could hold, or one taken
+    // already, is bad data: the detail is dropped.
+    bool placeOldCadDetail(cadDetail* detail)
     {
         std::int32_t const index = detail->getIndex();
         if (index < 0 || static_cast<std::uint32_t>(index) > mStream.remainingBytes() ||
             mFloor.cadDetails.isOccupied(index)) {
             delete detail;
-            throw baseIOStream::badFormat;
+            return false;
         }
         mFloor.cadDetails.setAt(index, detail);
+        return true;
     }
 
     void numberCadPlansFromLargest()

@@ -342,8 +342,16 @@ unsigned pictureSize(int v, plan& owner)
 
 // The body of a floor of a version from 1100 to 1319 (none of its objects), with the electrical objects and
 // the tail the version has.
-ByteBuilder middleVersionBody(int v, const std::function<void(ByteBuilder&)>& electrical,
-                              const std::function<void(ByteBuilder&)>& tail, plan& drawingOwner)
+using Section = std::function<void(ByteBuilder&)>;
+
+// An empty list or array: its count 0.
+void noEntries(ByteBuilder& b)
+{
+    b.i32(0);
+}
+
+ByteBuilder middleVersionBody(int v, const Section& electrical, const Section& tail, plan& drawingOwner,
+                              const Section& cadPlansAndDetails = noEntries)
 {
     ByteBuilder b;
     zeros(b, 4).i32(0).u8(0).i16(0); // identifier (4 bytes before full identifiers), attribute, flags
@@ -351,7 +359,8 @@ ByteBuilder middleVersionBody(int v, const std::function<void(ByteBuilder&)>& el
     b.i32(0).u8(0);          // wall vertices, no legacy room parameters
     b.i32(0).i32(0).i32(0);  // walls, cabinets, rooms
     b.i32(0).i32(0);         // objects, billboards
-    b.i32(0).i32(0).i32(0);  // platforms, other objects, CAD plans and details
+    b.i32(0).i32(0);         // platforms, other objects
+    cadPlansAndDetails(b);
     electrical(b);
     b.i16(static_cast<std::int16_t>(v)); // the drawing's own copy of the version, then its empty contents
     zeros(b, pictureSize(v, drawingOwner) - 2);
@@ -502,10 +511,47 @@ TEST_F(PlanIOTest, OlderFloorsChooseTheDimensionSetNamedForTheirDocument)
         const ByteBuilder body =
             c.version == 1829
                 ? ByteBuilder().raw(bodyOf(*owner))
-                : middleVersionBody(c.version, [](ByteBuilder& b) { b.i32(0); }, [](ByteBuilder& b) { b.i32(0); }, *owner);
+                : middleVersionBody(c.version, noEntries, noEntries, *owner);
         readBody({body.bytes().begin(), body.bytes().end()}, c.version);
         EXPECT_EQ(defaults.getCurrentSaveableDefaultObject(SaveableDefaultObjectType::Dimension).getName(), c.current)
             << c.version << (c.layout ? " layout" : "");
+    }
+}
+
+} // namespace plan_io_test
+
+namespace plan_io_test {
+
+// A CAD detail whose record holds the slot it names.
+class IndexedDetail : public cadDetail
+{
+public:
+    baseIOStream& read(baseIOStream& stream) override
+    {
+        std::int32_t index = 0;
+        stream >> index;
+        setIndex(index);
+        return stream;
+    }
+};
+
+TEST_F(PlanIOTest, DetailsOfOldFloorsGoToTheSlotTheyNameWithinWhatTheFileCouldHold)
+{
+    ScopedTypeRow const detail(79, {[](Document*) -> Streamable* { return new IndexedDetail; }, true});
+    auto owner = newFloor();
+    struct Case
+    {
+        std::int32_t slot;
+        const char* slots;
+        long faults;
+    };
+    for (const Case& c : {Case{2, "--x", 0}, Case{0x7FFFFFF0, "", 1}, Case{-3, "", 1}}) {
+        model_test_support::ShownMessages reports;
+        auto const cad = [&c](ByteBuilder& b) { b.i32(1).u8(1).u16(0xABCD).i16(79).i32(c.slot); };
+        const ByteBuilder body = middleVersionBody(1302, noEntries, noEntries, *owner, cad);
+        auto [read, position] = readBody({body.bytes().begin(), body.bytes().end()}, 1302);
+        EXPECT_EQ(slots(read->getCadDetails()), c.slots) << c.slot;
+        EXPECT_EQ(streamFaults(reports), c.faults) << c.slot;
     }
 }
 

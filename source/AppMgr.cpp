@@ -87,13 +87,14 @@ bool applicationManager::startUp()
 {
     HelpManager::instance().initialize();
     mMenuMgr->loadRecentPlans();
-    frameWindow* const frame = createMainFrame("Domiq");
+    frameWindow* const frame = createMainFrame(getProductName(false));
     SetTopWindow(frame);
     mMenuMgr->getMenuOfKind(MenuMgr::kToolbarMenu);
     buildCommandAvailabilityTable();
     mMenuMgr->refreshKeyLabels();
     frame->setAcceleratorTable("Startup");
     mMenuMgr->rebuildRecentPlansMenu();
+    checkOpenGLDrivers();
     if (!commandLineFile.empty())
         frame->requestOpenPath(commandLineFile);
     return true;

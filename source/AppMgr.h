@@ -78,6 +78,20 @@ public:
     const std::string& getCommandLineFile() const { return commandLineFile; }
     bool isStopped() const { return stopped; }
 
+    // ---- Product texts and start-up checks
+    // The product-line name, the edition when there is one and, when asked, the major version ("Domiq 10").
+    static std::string getProductName(bool withVersion);
+    // The product name with its version.
+    std::string getTitleText() const override;
+    // "10.4.0.45".
+    static std::string getVersionText();
+    // "Build: 10.4.0.45".
+    static std::string getBuildText();
+    // Warns about the system's software OpenGL driver (272032207), else about a driver older than OpenGL 2.0
+    // (272032208).
+    static void checkOpenGLDrivers();
+    static void checkOpenGLDrivers(const std::string& vendor, const std::string& version);
+
     // ---- Updates
     // The page address the update server names for an update (or upgrade), or empty.
     static std::string queryUpdateServer(bool quiet, bool upgrade);

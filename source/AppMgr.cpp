@@ -85,6 +85,7 @@ bool applicationManager::OnInit()
 
 bool applicationManager::startUp()
 {
+    checkPaths();
     HelpManager::instance().initialize();
     mMenuMgr->loadRecentPlans();
     frameWindow* const frame = createMainFrame(getProductName(false));

@@ -91,6 +91,11 @@ public:
     // (272032208).
     static void checkOpenGLDrivers();
     static void checkOpenGLDrivers(const std::string& vendor, const std::string& version);
+    // "<documents>/<product name with version> Data/".
+    static std::string getDefaultSettingsFolder();
+    // Makes sure the user's folders exist and the settings folder is writable (else the default one is used,
+    // 272032377); resets a missing temporary or undo folder; fills missing user folders from the common ones.
+    static void checkPaths();
 
     // ---- Updates
     // The page address the update server names for an update (or upgrade), or empty.

@@ -1,5 +1,6 @@
 #include "source/PreferenceRegistry.h"
 
+#include "source/AppMgr.h"
 #include "source/LibraryBrowserLayout.h"
 #include "source/PreferenceRecords.h"
 #include "source/ProgressDisplayEvent.h"
@@ -25,8 +26,6 @@
 
 namespace PreferenceRegistry_detail {
 
-constexpr const char* applicationName = "Domiq";
-constexpr unsigned dataFolderSuffixString = 10218; // " Data"
 
 fileString documentsFolder()
 {
@@ -45,11 +44,6 @@ fileString systemTemporaryFolder()
     return folder;
 }
 
-// "<documents>/<application name> Data/".
-fileString userSettingsFolder()
-{
-    return documentsFolder() + "/" + applicationName + StringUtils::loadString(dataFolderSuffixString) + "/";
-}
 
 fontObj defaultFont()
 {
@@ -221,7 +215,7 @@ void registerPreferences()
     addPreference<long>(136, "Backup Frequency", 1);
     addPreference<long>(137, "Max Backup Files", 14);
     addPreference<bool>(142, "Show Menu Item Icons", showMenuIcons);
-    addPreference<fileString>(143, "User Settings Folder", userSettingsFolder());
+    addPreference<fileString>(143, "User Settings Folder", fileString(applicationManager::getDefaultSettingsFolder()));
     addPreference<printerSetupInfo>(144, "Plan Printer Setup", printerSetupInfo());
     addPreference<sheetSetup>(145, "Plan Sheet Setup", defaultSheetSetup(false));
     addPreference<printerSetupInfo>(146, "Layout Printer Setup", printerSetupInfo());

@@ -16,6 +16,8 @@
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/GeneralUtils/KeyPressRecorder.h"
 #include "ZKCommon/Layer/StandardLayerLookup.h"
+#include "ZKCommon/FileUtils/PathUtils.h"
+#include "ZKCommon/GeneralUtils/EventPair.h"
 #include "ZKCommon/GeneralUtils/StringUtils.h"
 #include "ZKCommon/Preferences/PreferenceEngine.h"
 #include "ZKCommon/Window/Alerts.h"
@@ -41,6 +43,12 @@ constexpr int handOverPollMilliseconds = 250;
 std::string instanceName()
 {
     return "Domiq-" + wxGetUserId().utf8_string();
+}
+
+// The socket beside the lock file of the running program.
+std::string handOverSocket(const std::string& folder)
+{
+    return folder + instanceName() + ".socket";
 }
 
 } // namespace AppMgr_detail
@@ -79,6 +87,13 @@ bool applicationManager::OnInit()
     // A second start that handed its file over ends here: the event loop returns at once.
     if (!checkForMultipleLaunch())
         return true;
+    // Messages come from the error file beside the program; none runs work around them, and they have no
+    // parent window while no modal dialog is open.
+    error::initializeMessagingSystem([] { return std::unique_ptr<EventPair>(); },
+                                     [] { return static_cast<wxWindow*>(nullptr); },
+                                     PathUtils::getObject().getMainDirectory(), "Domiq", 10, 4, 0, 45,
+                                     PreferenceEngine::getThePrefs().getAllPreferencesDeprecated().getValue<bool>(
+                                         prefDisplayInternalErrors));
     checkForUpdates();
     return startUp();
 }
@@ -169,7 +184,7 @@ bool applicationManager::checkForMultipleLaunch()
     if (mInstanceChecker->IsAnotherRunning() && !allowed && !handOffToRunningInstance())
         return false;
     if (!mInstanceChecker->IsAnotherRunning()) {
-        mPathReceiver = std::make_unique<single_instance::PathReceiver>(folder + AppMgr_detail::instanceName());
+        mPathReceiver = std::make_unique<single_instance::PathReceiver>(AppMgr_detail::handOverSocket(folder));
         mHandOverTimer = std::make_unique<wxTimer>();
         mHandOverTimer->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { openHandedOverPaths(); });
         mHandOverTimer->Start(AppMgr_detail::handOverPollMilliseconds);
@@ -179,7 +194,7 @@ bool applicationManager::checkForMultipleLaunch()
 
 bool applicationManager::handOffToRunningInstance()
 {
-    const std::string socket = single_instance::runtimeFolder() + AppMgr_detail::instanceName();
+    const std::string socket = AppMgr_detail::handOverSocket(single_instance::runtimeFolder());
     if (commandLineFile.empty()) {
         dialogOkAlert(nullptr, StringUtils::loadString(AppMgr_detail::alreadyRunningString),
                       StringUtils::loadString(AppMgr_detail::programTitleString));

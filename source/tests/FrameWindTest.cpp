@@ -58,6 +58,15 @@ protected:
         testsupport::pumpEvents(100);
     }
 
+    // Without a window manager the keys go to the window under the pointer.
+    void pointAtFrame(wxUIActionSimulator& simulator)
+    {
+        frame->Raise();
+        frame->SetFocus();
+        simulator.MouseMove(frame->GetScreenRect().GetPosition() + wxPoint(100, 100));
+        testsupport::pumpEvents(200);
+    }
+
     // The labels without their key labels.
     std::vector<wxString> fileMenuLabels() const
     {
@@ -282,18 +291,32 @@ TEST_F(FrameWindowTest, ControlOOpensThePlanChooser)
 {
     HotkeyCommandList::instance().add(frameWindow::kOpenPlan, 0x4A5B);
     UserHotkeysIO().load();
+    menus.refreshKeyLabels();
     frame->setAcceleratorTable("Startup");
     int asked = 0;
     frame->setPlanChooser([&asked] {
         ++asked;
         return std::string();
     });
-    frame->Raise();
-    frame->SetFocus();
-    testsupport::pumpEvents(200);
     wxUIActionSimulator keyboard;
+    pointAtFrame(keyboard);
     keyboard.Char('o', wxMOD_CONTROL);
     EXPECT_TRUE(testsupport::pumpEventsUntil([&asked] { return asked == 1; }));
+    getAcceleratorTables().clear();
+}
+
+TEST_F(FrameWindowTest, FOneAsksForHelpOnTheCurrentMode)
+{
+    HotkeyCommandList::instance().add(HelpManager::kCurrentModeCommand, 0x4A5B);
+    UserHotkeysIO().load();
+    menus.refreshKeyLabels();
+    frame->setAcceleratorTable("Startup");
+    HelpManager::instance().setManualFolder("/nonexistent/Manual/");
+    wxUIActionSimulator keyboard;
+    pointAtFrame(keyboard);
+    keyboard.Char(WXK_F1);
+    EXPECT_TRUE(testsupport::pumpEventsUntil([this] { return !shown.ids().empty(); }));
+    EXPECT_EQ(shown.ids(), std::vector<long>{272003807});
     getAcceleratorTables().clear();
 }
 

@@ -1,9 +1,15 @@
 #include "source/AppMgr.h"
 
+#include "source/Accelerators.h"
+#include "source/CommandAvailability.h"
 #include "source/DocumentLookups.h"
 #include "source/FrameWind.h"
+#include "source/HelpManager.h"
 #include "source/MenuMgr.h"
 #include "source/TrelmStreamableFactory.h"
+#include "source/PreferenceRegistry.h"
+#include "source/PreferenceStorage.h"
+#include "source/SingleInstance.h"
 #include "source/WindowPlacementPreferences.h"
 
 #include "ZKCommon/Cursor/WaitCursorEventFilter.h"
@@ -11,13 +17,42 @@
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/GeneralUtils/KeyPressRecorder.h"
 #include "ZKCommon/Layer/StandardLayerLookup.h"
+#include "ZKCommon/FileUtils/PathUtils.h"
+#include "ZKCommon/GeneralUtils/EventPair.h"
+#include "ZKCommon/GeneralUtils/StringUtils.h"
 #include "ZKCommon/Preferences/PreferenceEngine.h"
+#include "ZKCommon/Window/Alerts.h"
+
+#include <wx/cmdline.h>
+#include <wx/filename.h>
+#include <wx/snglinst.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
 
 #include <cfenv>
 #include <cstdlib>
 #include <new>
 
 applicationManager* gApp = nullptr;
+
+namespace AppMgr_detail {
+
+constexpr unsigned alreadyRunningString = 8071;
+constexpr unsigned programTitleString = 10;
+constexpr int handOverPollMilliseconds = 250;
+
+std::string instanceName()
+{
+    return "Domiq-" + wxGetUserId().utf8_string();
+}
+
+// The socket beside the lock file of the running program.
+std::string handOverSocket(const std::string& folder)
+{
+    return folder + instanceName() + ".socket";
+}
+
+} // namespace AppMgr_detail
 
 applicationManager::applicationManager()
 {
@@ -34,6 +69,7 @@ bool applicationManager::OnInit()
 {
     if (!wxApp::OnInit())
         return false;
+    wxInitAllImageHandlers();
     // Floating-point traps stay off: a division by zero gives infinity, never a signal.
     fesetenv(FE_DFL_ENV);
     installStandardLayerLookup();
@@ -48,18 +84,138 @@ bool applicationManager::OnInit()
     setApplicationManager(this);
     mMenuMgr = std::make_unique<MenuMgr>();
     setMenuMgr(mMenuMgr.get());
-    SetTopWindow(createMainFrame("Domiq"));
+    cleanCommandLineFile();
+    loadPreferences();
+    // A second start that handed its file over ends here: the event loop returns at once.
+    if (!checkForMultipleLaunch())
+        return true;
+    // Messages come from the error file beside the program; none runs work around them, and they have no
+    // parent window while no modal dialog is open.
+    error::initializeMessagingSystem([] { return std::unique_ptr<EventPair>(); },
+                                     [] { return static_cast<wxWindow*>(nullptr); },
+                                     PathUtils::getObject().getMainDirectory(), "Domiq", 10, 4, 0, 45,
+                                     PreferenceEngine::getThePrefs().getAllPreferencesDeprecated().getValue<bool>(
+                                         prefDisplayInternalErrors));
+    checkForUpdates();
+    return startUp();
+}
+
+bool applicationManager::startUp()
+{
+    checkPaths();
+    HelpManager::instance().initialize();
+    mMenuMgr->loadRecentPlans();
+    frameWindow* const frame = createMainFrame(getProductName(false));
+    SetTopWindow(frame);
+    mMenuMgr->getMenuOfKind(MenuMgr::kToolbarMenu);
+    buildCommandAvailabilityTable();
+    mMenuMgr->refreshKeyLabels();
+    frame->setAcceleratorTable("Startup");
+    mMenuMgr->rebuildRecentPlansMenu();
+    checkOpenGLDrivers();
+    if (!commandLineFile.empty())
+        frame->requestOpenPath(commandLineFile);
     return true;
+}
+
+int applicationManager::MainLoop()
+{
+    if (stopped)
+        return 0;
+    checkForUpgrades();
+    return wxApp::MainLoop();
 }
 
 int applicationManager::OnExit()
 {
+    mHandOverTimer.reset();
+    mPathReceiver.reset();
+    mInstanceChecker.reset();
+    if (!stopped)
+        savePreferences();
+    HelpManager::instance().terminate();
     setMenuMgr(nullptr);
     mMenuMgr.reset();
     setApplicationManager(nullptr);
     wxEvtHandler::RemoveFilter(mKeyPressRecorder.get());
     wxEvtHandler::RemoveFilter(mWaitCursorFilter.get());
     return wxApp::OnExit();
+}
+
+void applicationManager::OnInitCmdLine(wxCmdLineParser& parser)
+{
+    parser.AddParam("file", wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE);
+    parser.AddSwitch("register_file_extensions", wxEmptyString, wxEmptyString);
+    parser.AddSwitch("reg", wxEmptyString, wxEmptyString);
+    parser.AddSwitch("multi", wxEmptyString, wxEmptyString);
+}
+
+bool applicationManager::OnCmdLineParsed(wxCmdLineParser& parser)
+{
+    if (parser.Found("multi"))
+        allowMultipleLaunch = true;
+    if (parser.Found("register_file_extensions") || parser.Found("reg")) {
+        // Registering the file types is done by the installer on this system; the switch only ends the start.
+        stopped = true;
+        return false;
+    }
+    if (parser.GetParamCount() == 1)
+        commandLineFile = parser.GetParam(0).utf8_string();
+    return true;
+}
+
+void applicationManager::cleanCommandLineFile()
+{
+    if (commandLineFile.starts_with('"')) {
+        commandLineFile.erase(0, 1);
+        if (commandLineFile.ends_with('"'))
+            commandLineFile.pop_back();
+    }
+}
+
+bool applicationManager::checkForMultipleLaunch()
+{
+    const std::string folder = single_instance::runtimeFolder();
+    if (folder.empty())
+        return true;
+    mInstanceChecker = std::make_unique<wxSingleInstanceChecker>(wxString::FromUTF8(AppMgr_detail::instanceName()),
+                                                                 wxString::FromUTF8(folder));
+    const bool allowed = wxGetKeyState(WXK_CONTROL) || allowMultipleLaunch ||
+                         PreferenceEngine::getThePrefs().getAllPreferencesDeprecated().getValue<bool>(
+                             prefAllowMultipleLaunch);
+    if (mInstanceChecker->IsAnotherRunning() && !allowed && !handOffToRunningInstance())
+        return false;
+    if (!mInstanceChecker->IsAnotherRunning()) {
+        mPathReceiver = std::make_unique<single_instance::PathReceiver>(AppMgr_detail::handOverSocket(folder));
+        mHandOverTimer = std::make_unique<wxTimer>();
+        mHandOverTimer->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { openHandedOverPaths(); });
+        mHandOverTimer->Start(AppMgr_detail::handOverPollMilliseconds);
+    }
+    return true;
+}
+
+bool applicationManager::handOffToRunningInstance()
+{
+    const std::string socket = AppMgr_detail::handOverSocket(single_instance::runtimeFolder());
+    if (commandLineFile.empty()) {
+        dialogOkAlert(nullptr, StringUtils::loadString(AppMgr_detail::alreadyRunningString),
+                      StringUtils::loadString(AppMgr_detail::programTitleString));
+        stopped = true;
+        return false;
+    }
+    // The running program may have ended meanwhile: then this one starts as usual.
+    if (!single_instance::sendPath(socket, wxFileName(wxString::FromUTF8(commandLineFile)).GetAbsolutePath().utf8_string()))
+        return true;
+    stopped = true;
+    return false;
+}
+
+void applicationManager::openHandedOverPaths()
+{
+    if (!mPathReceiver || gFrameWindow == nullptr)
+        return;
+    for (const std::string& path : mPathReceiver->takePaths())
+        gFrameWindow->requestOpenPath(path);
 }
 
 bool applicationManager::OnExceptionInMainLoop()

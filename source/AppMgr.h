@@ -7,8 +7,16 @@
 #include <wx/app.h>
 
 #include <memory>
+#include <string>
 
+class wxBitmap;
+class wxCmdLineParser;
 class wxRect;
+class wxSingleInstanceChecker;
+class wxTimer;
+namespace single_instance {
+class PathReceiver;
+}
 
 class KeyPressRecorder;
 class MenuMgr;
@@ -21,7 +29,12 @@ public:
     ~applicationManager() override;
 
     bool OnInit() override;
+    // Checks for a newer version once a week, then runs the event loop.
+    int MainLoop() override;
     int OnExit() override;
+    // The command line: one optional file and the switches "register_file_extensions" (or "reg") and "multi".
+    void OnInitCmdLine(wxCmdLineParser& parser) override;
+    bool OnCmdLineParsed(wxCmdLineParser& parser) override;
 
     // An exception that reached the event loop is reported and the loop goes on, so that no open document is
     // lost; an exhausted heap still ends the process.
@@ -34,11 +47,92 @@ public:
     // while that preference is not registered).
     static void storeFramePlacement(const wxRect& frameRect);
 
+    // ---- Command texts
+    // The help line of a command: its string-table text, shared by the recent plans (23501) and the window
+    // entries (4100); empty and false for ids below 1 or above 32767.
+    static bool getCommandHelpString(int id, std::string& text);
+    // The text of the command's menu item, mnemonics and key label included, from the toolbar label menu and
+    // the main menu (the main menu first when swapped); "error" when those menus cannot be had.
+    static std::string getCommandLabel(int id, bool swap);
+    // The label without "&" and "...", its key label in brackets, or cut off.
+    static std::string getCommandLabelPlain(int id, bool swap, bool cut);
+    // The label of the command's key, or an empty text.
+    static std::string getCommandKeyLabel(int id);
+    // Puts the command's help line into the status bar (with " label" when asked) and remembers its help
+    // context for F1.
+    static void showCommandHelp(int id, int helpContext, bool withLabel);
+    // The bitmap of a name from the program's resource folder (bitmaps/<name>.png), else from the common
+    // library's; empty when there is none.
+    static wxBitmap loadImage(const std::string& name);
+
+    // ---- Command line and the running instance
+    // Removes the quotes around the command-line file.
+    void cleanCommandLineFile();
+    // True when start-up goes on: no other instance runs, or a second one is allowed (Control held, "multi",
+    // or the preference), or the other one ended meanwhile. Otherwise the file is handed over and this
+    // instance stops.
+    bool checkForMultipleLaunch();
+    bool handOffToRunningInstance();
+    // Opens the paths other starts handed over, as command 129 of the frame.
+    void openHandedOverPaths();
+    const std::string& getCommandLineFile() const { return commandLineFile; }
+    bool isStopped() const { return stopped; }
+
+    // ---- Product texts and start-up checks
+    // The product-line name, the edition when there is one and, when asked, the major version ("Domiq 10").
+    static std::string getProductName(bool withVersion);
+    // The product name with its version.
+    std::string getTitleText() const override;
+    // "10.4.0.45".
+    static std::string getVersionText();
+    // "Build: 10.4.0.45".
+    static std::string getBuildText();
+    // Warns about the system's software OpenGL driver (272032207), else about a driver older than OpenGL 2.0
+    // (272032208).
+    static void checkOpenGLDrivers();
+    static void checkOpenGLDrivers(const std::string& vendor, const std::string& version);
+    // "<documents>/<product name with version> Data/".
+    static std::string getDefaultSettingsFolder();
+    // Makes sure the user's folders exist and the settings folder is writable (else the default one is used,
+    // 272032377); resets a missing temporary or undo folder; fills missing user folders from the common ones.
+    static void checkPaths();
+
+    // ---- Updates
+    // The page address the update server names for an update (or upgrade), or empty.
+    static std::string queryUpdateServer(bool quiet, bool upgrade);
+    // The start-up check: when due and the server names a page, asks and, on yes, opens it and ends.
+    static void checkForUpdates();
+    // The weekly check for a newer version: asks and, on yes, opens the page.
+    static void checkForUpgrades();
+    // The frame's command: opens the page of an update; false when there is none.
+    static bool downloadUpdates(bool quiet);
+    // The address of the maker's redirect service for a text.
+    static std::string getRedirectURL(const std::string& text);
+
+    // The document windows open maximized.
+    bool childWindowsMaximized = true;
+
 private:
+    bool startUp();
+
+    std::string commandLineFile;
+    bool allowMultipleLaunch = false;
+    bool stopped = false;
+    std::unique_ptr<wxSingleInstanceChecker> mInstanceChecker;
+    std::unique_ptr<single_instance::PathReceiver> mPathReceiver;
+    std::unique_ptr<wxTimer> mHandOverTimer;
     std::unique_ptr<WaitCursorEventFilter> mWaitCursorFilter;
     std::unique_ptr<KeyPressRecorder> mKeyPressRecorder;
     std::unique_ptr<MenuMgr> mMenuMgr;
 };
+
+// Whether an update check is due by the check frequency (days) and the last check; stores now when it is.
+bool isUpdateCheckDue();
+// The update server's reply counts only as one line holding an http: or https: address without blanks or
+// control characters.
+bool isAcceptableUpdateReply(const std::string& reply);
+// The query address of an update (or upgrade) check.
+std::string updateQueryAddress(bool upgrade);
 
 // The running application object, or null.
 extern applicationManager* gApp;

@@ -1,10 +1,13 @@
 #include "source/FrameWind.h"
 
+#include "source/Accelerators.h"
 #include "source/AppMgr.h"
 #include "source/Document.h"
+#include "source/HelpManager.h"
 #include "source/MdiWind.h"
 #include "source/MenuBarWrapper.h"
 #include "source/MenuMgr.h"
+#include "source/PreferenceStorage.h"
 #include "source/WindowPlacementPreferences.h"
 
 #include "ZKCommon/Error/MessagingSystem.h"
@@ -25,6 +28,7 @@ constexpr long kFrameStyle = wxDEFAULT_FRAME_STYLE | wxVSCROLL | wxHSCROLL | wxF
 
 // Reported for a path that names no file the frame can open.
 constexpr long kCannotOpenMessage = 272001021;
+constexpr long kRecentPlanNotOpenedMessage = 272032291;
 
 std::string fileTitle(const std::string& path)
 {
@@ -103,6 +107,12 @@ frameWindow::frameWindow(const wxString& title, const wxPoint& position, const w
     Bind(wxEVT_MENU, &frameWindow::onNewPlan, this, kNewPlan);
     Bind(wxEVT_MENU, &frameWindow::onOpenPlan, this, kOpenPlan);
     Bind(wxEVT_MENU, &frameWindow::onExit, this, kExit);
+    Bind(wxEVT_MENU, &frameWindow::onOpenPath, this, kOpenPath);
+    Bind(wxEVT_MENU, &frameWindow::onRecentPlan, this, MenuMgr::kFirstRecentPlan, MenuMgr::kLastRecentPlan);
+    Bind(wxEVT_MENU, &frameWindow::onHelpCommand, this, HelpManager::kContentsCommand);
+    Bind(wxEVT_MENU, &frameWindow::onHelpCommand, this, HelpManager::kCurrentModeCommand);
+    Bind(wxEVT_MENU, &frameWindow::onDownloadUpdates, this, kDownloadUpdates);
+    Bind(wxEVT_MENU_HIGHLIGHT, &frameWindow::onMenuHighlight, this);
     Bind(wxEVT_CLOSE_WINDOW, &frameWindow::onClose, this);
     Bind(wxEVT_MOVE, &frameWindow::onMove, this);
     Bind(wxEVT_SIZE, &frameWindow::onSize, this);
@@ -125,13 +135,16 @@ void frameWindow::registerChildWindow(mdiWindow* child)
 {
     mChildWindows.insert(child);
     installMenuBar(MenuMgr::kMainMenu);
+    setAcceleratorTable("Plan");
 }
 
 void frameWindow::unregisterChildWindow(mdiWindow* child)
 {
     mChildWindows.erase(child);
-    if (mChildWindows.empty())
+    if (mChildWindows.empty()) {
         installMenuBar(MenuMgr::kInitMenu);
+        setAcceleratorTable("Startup");
+    }
 }
 
 wxMenuBarWrapper* frameWindow::getMenuBarWrapper() const
@@ -150,6 +163,13 @@ void frameWindow::installMenuBar(int kind)
     DetachMenuBar();
     SetMenuBar(bar);
     mInstalledMenuKind = kind;
+    manager->rebuildRecentPlansMenu();
+}
+
+void frameWindow::setAcceleratorTable(const std::string& name)
+{
+    mAcceleratorTableName = name;
+    SetAcceleratorTable(getAcceleratorTables().getTable(name).makeWxTable());
 }
 
 mdiWindow* frameWindow::openDocumentWindow(const std::shared_ptr<Document>& document, const std::string& title)
@@ -189,7 +209,34 @@ mdiWindow* frameWindow::openPlanFile(const std::string& path)
     }
     std::shared_ptr<Document> document = Document::create();
     document->createGenPlanInfo();
-    return openDocumentWindow(document, FrameWind_detail::fileTitle(planPath));
+    mdiWindow* const window = openDocumentWindow(document, FrameWind_detail::fileTitle(planPath));
+    if (window != nullptr && getMenuMgr() != nullptr) {
+        getMenuMgr()->addRecentPlan(planPath, true);
+        if (gApp != nullptr)
+            savePreferences();
+    }
+    return window;
+}
+
+void frameWindow::requestOpenPath(const std::string& path)
+{
+    wxCommandEvent event(wxEVT_MENU, kOpenPath);
+    event.SetString(wxString::FromUTF8(path));
+    wxPostEvent(this, event);
+}
+
+bool frameWindow::openRecentPlan(int command)
+{
+    MenuMgr* const menus = getMenuMgr();
+    const fileString path = menus != nullptr ? menus->getRecentPlanPath(command) : fileString();
+    if (path.empty() || getMenuBarWrapper() == nullptr)
+        return false;
+    const fileString resolved = resolveRecentPlanPath(path);
+    if (!resolved.empty() && openPlanFile(resolved) != nullptr)
+        return true;
+    error::MessagingSystem::control().notifySafelyFormatted("FrameWind", 1588, error::errorTrait,
+                                                            FrameWind_detail::kRecentPlanNotOpenedMessage, "", path);
+    return false;
 }
 
 std::string frameWindow::choosePlanFile()
@@ -219,6 +266,34 @@ void frameWindow::onOpenPlan(wxCommandEvent&)
 void frameWindow::onExit(wxCommandEvent&)
 {
     Close();
+}
+
+void frameWindow::onOpenPath(wxCommandEvent& event)
+{
+    openPlanFile(event.GetString().utf8_string());
+}
+
+void frameWindow::onRecentPlan(wxCommandEvent& event)
+{
+    openRecentPlan(event.GetId());
+    error::MessagingSystem::control().processDelayedErrors();
+}
+
+void frameWindow::onHelpCommand(wxCommandEvent& event)
+{
+    HelpManager& help = HelpManager::instance();
+    help.doCommand(event.GetId(), help.getCommandHelpContext());
+}
+
+void frameWindow::onDownloadUpdates(wxCommandEvent&)
+{
+    applicationManager::downloadUpdates(false);
+}
+
+void frameWindow::onMenuHighlight(wxMenuEvent& event)
+{
+    const int id = event.GetMenuId();
+    applicationManager::showCommandHelp(id > 0 ? id : 0, id, false);
 }
 
 void frameWindow::onClose(wxCloseEvent& event)

@@ -22,6 +22,9 @@ public:
     static constexpr int kNewPlan = 101;
     static constexpr int kOpenPlan = 102;
     static constexpr int kExit = 116;
+    // Opens the path the command carries as its string (a path handed over by another start).
+    static constexpr int kOpenPath = 129;
+    static constexpr int kDownloadUpdates = 802;
     // The window id of the main frame.
     static constexpr int kFrameId = 6000;
     // The extension of plan files, with its dot.
@@ -47,6 +50,9 @@ public:
     void installMenuBar(int kind);
     void setMenuBarInstallEnabled(bool enabled) { mMenuBarInstallEnabled = enabled; }
     int getInstalledMenuKind() const { return mInstalledMenuKind; }
+    // Installs the keys of the named accelerator table ("Startup", "Plan" ...).
+    void setAcceleratorTable(const std::string& name);
+    const std::string& getAcceleratorTableName() const { return mAcceleratorTableName; }
 
     // ---- Opening plans
     // Opens an untitled plan in a new child window.
@@ -59,11 +65,20 @@ public:
     // The path a plan is opened from: "house" and "house." become "house.plan".
     static std::string completePlanPath(const std::string& path);
     void setPlanChooser(PlanChooser chooser) { mPlanChooser = std::move(chooser); }
+    // Posts the open-path command for the path; the path travels in the event.
+    void requestOpenPath(const std::string& path);
+    // Opens the recent plan of a File menu entry; false (after message 272032291) when it cannot be opened.
+    bool openRecentPlan(int command);
 
 private:
     void onNewPlan(wxCommandEvent& event);
     void onOpenPlan(wxCommandEvent& event);
     void onExit(wxCommandEvent& event);
+    void onOpenPath(wxCommandEvent& event);
+    void onRecentPlan(wxCommandEvent& event);
+    void onHelpCommand(wxCommandEvent& event);
+    void onDownloadUpdates(wxCommandEvent& event);
+    void onMenuHighlight(wxMenuEvent& event);
     void onClose(wxCloseEvent& event);
     void onMove(wxMoveEvent& event);
     void onSize(wxSizeEvent& event);
@@ -73,6 +88,7 @@ private:
     bool mPlacementChecked = false;
     bool mMenuBarInstallEnabled = true;
     int mInstalledMenuKind = 0;
+    std::string mAcceleratorTableName;
     PlanChooser mPlanChooser;
 };
 

@@ -12,9 +12,6 @@ constexpr unsigned prefWindowPlacement = 7;
 class WindowPlacementPreferences
 {
 public:
-    // Records of this version and older keep the time of the last change in 32 bits.
-    static constexpr int kLastVersionWith32BitTime = 1343;
-
     WindowPlacementPreferences();
 
     baseIOStream& read(baseIOStream& stream);
@@ -33,7 +30,7 @@ public:
     std::array<std::int32_t, 12> windowValues{100, 100, 45, 45, 807, 566, 0, 0, 0, 0, 0, 0};
     bool layersMaximized = false;
     std::int32_t lastValue = 0;
-    // Seconds since 1970 of the last change.
+    // Seconds since 1970 of the last change (32 bits in records of version 1343 and older).
     std::int64_t lastChange = 0;
 };
 

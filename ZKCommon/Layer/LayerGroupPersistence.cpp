@@ -53,7 +53,7 @@ bool isPurgePreferenceOn()
 {
     PrefSet& preferences = PreferenceEngine::getThePrefs().getAllPreferencesDeprecated();
     return preferences.contains(prefLegacyPurgeUnusedLayers) &&
-           preferences.getValue<bool>(prefLegacyPurgeUnusedLayers);
+           preferences.getValue<long>(prefLegacyPurgeUnusedLayers) != 0;
 }
 
 } // namespace layer_group_io_detail

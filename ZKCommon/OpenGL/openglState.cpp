@@ -12,7 +12,7 @@ namespace opengl_state_detail {
 bool xorPenPreference()
 {
     PrefSet& prefs = PreferenceEngine::getThePrefs().getAllPreferencesDeprecated();
-    return prefs.contains(prefRenderXorPen) && prefs.getValue<bool>(prefRenderXorPen);
+    return prefs.contains(prefRenderXorPen) && prefs.getValue<long>(prefRenderXorPen) != 0;
 }
 
 } // namespace opengl_state_detail

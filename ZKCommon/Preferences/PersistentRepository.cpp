@@ -46,3 +46,14 @@ void PersistentRepository::deleteValue(const std::string& valueName)
 {
     requireOpenKey(__LINE__).deleteValue(valueName);
 }
+
+void PersistentRepository::beginBatch() const
+{
+    if (mRegistryKey)
+        mRegistryKey->beginBatch();
+}
+
+bool PersistentRepository::endBatch() const
+{
+    return !mRegistryKey || mRegistryKey->endBatch();
+}

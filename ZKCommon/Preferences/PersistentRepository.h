@@ -23,6 +23,8 @@ public:
     // level cannot be made the repository stays not open.
     void open(const std::vector<std::string>& path);
     bool isOpen() const { return mRegistryKey != nullptr; }
+    // Closes the key, so that the next open reads the settings file again.
+    void close() { mRegistryKey.reset(); }
     const std::vector<std::string>& getPath() const { return mPath; }
 
     // Streams over the value `valueName` of the open key. These and deleteValue throw std::runtime_error
@@ -31,6 +33,10 @@ public:
     std::shared_ptr<regKeyStream> getWriteStream(const std::string& valueName);
     // Removes the value; a missing value is no error.
     void deleteValue(const std::string& valueName);
+
+    // Collects the writes of the open key until endBatch, which writes them at once (nothing when not open).
+    void beginBatch() const;
+    bool endBatch() const;
 
 private:
     SettingsKey& requireOpenKey(unsigned line) const;

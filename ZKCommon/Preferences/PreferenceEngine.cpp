@@ -54,12 +54,19 @@ void PreferenceEngine::registerIOSelector(const IOSelector& selector)
 
 void PreferenceEngine::load(const std::vector<std::string>& keyPath)
 {
+    mRepository.close();
     mRepository.open(keyPath);
     runIOSelectorsOnAll(SinglePref::read);
 }
 
 void PreferenceEngine::store()
 {
+    // One write of the settings file for all preferences, however the run ends.
+    struct Batch {
+        const PersistentRepository& repository;
+        explicit Batch(const PersistentRepository& open) : repository(open) { repository.beginBatch(); }
+        ~Batch() { repository.endBatch(); }
+    } const batch(mRepository);
     runIOSelectorsOnAll(SinglePref::write);
 }
 

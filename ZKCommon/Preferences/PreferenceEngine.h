@@ -39,10 +39,13 @@ public:
 
     // Start-up and shut-down only.
     void registerIOSelector(const IOSelector& selector);
-    // Opens the key path and reads every registered preference, in number order.
+    // Opens the key path (again, when it was open) and reads every registered preference, in number order.
     void load(const std::vector<std::string>& keyPath);
-    // Writes every registered preference, in number order.
+    // Writes every registered preference, in number order, in one write of the settings file.
     void store();
+    // The settings store could be opened by the last load; without it preferences keep their defaults and
+    // storing writes nothing.
+    bool hasOpenStore() const { return mRepository.isOpen(); }
 
 private:
     // The selectors in registration order until one handles the preference. Whatever a selector throws ends

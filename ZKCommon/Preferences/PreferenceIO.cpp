@@ -56,4 +56,39 @@ void writeStoredValue(baseIOStream& stream, const std::string& value)
     stream.writeString(value);
 }
 
+void readStoredValue(baseIOStream& stream, long long& value)
+{
+    std::uint32_t low = 0;
+    std::uint32_t high = 0;
+    stream >> low;
+    if (stream.getVersion() > lastVersionWith32BitLongLong)
+        stream >> high;
+    value = static_cast<long long>((static_cast<std::uint64_t>(high) << 32) | low);
+}
+
+void writeStoredValue(baseIOStream& stream, const long long& value)
+{
+    auto const bits = static_cast<std::uint64_t>(value);
+    stream << static_cast<std::uint32_t>(bits & 0xFFFFFFFFu) << static_cast<std::uint32_t>(bits >> 32);
+}
+
+void readStoredValue(baseIOStream& stream, std::set<fileString>& value)
+{
+    std::int32_t count = 0;
+    stream >> count;
+    value.clear();
+    for (std::int32_t index = 0; index < count; ++index) {
+        fileString path;
+        path.read(stream);
+        value.insert(path);
+    }
+}
+
+void writeStoredValue(baseIOStream& stream, const std::set<fileString>& value)
+{
+    stream << static_cast<std::int32_t>(value.size());
+    for (const fileString& path : value)
+        path.write(stream);
+}
+
 } // namespace preference_io

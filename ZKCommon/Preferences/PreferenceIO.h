@@ -7,9 +7,10 @@
 //
 // Stored forms here: bool, characters, 16- and 32-bit integers, enumerations, float and double in their
 // in-memory form; long and unsigned long as 32 bits (their width in stored data); strings in the stream's
-// string form; classes with read/write members (persistent objects) through those. The program adds the
+// string form; long long as 64 bits (32 in old records); sets of paths as a count and the paths; classes with read/write members (persistent objects) through those. The program adds the
 // forms of its own types as overloads of readStoredValue/writeStoredValue.
 
+#include "ZKCommon/FileUtils/fileString.h"
 #include "ZKCommon/IO/baseIOStream.h"
 #include "ZKCommon/Preferences/PersistentRepository.h"
 #include "ZKCommon/Preferences/SinglePref.h"
@@ -17,6 +18,7 @@
 
 #include <any>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace preference_io {
@@ -41,6 +43,15 @@ void writeStoredValue(baseIOStream& stream, const unsigned long& value);
 
 void readStoredValue(baseIOStream& stream, std::string& value);
 void writeStoredValue(baseIOStream& stream, const std::string& value);
+
+// 64 bits; a record of version 1343 or older holds only the low 32 bits (the high half reads as zero).
+inline constexpr int lastVersionWith32BitLongLong = 1343;
+void readStoredValue(baseIOStream& stream, long long& value);
+void writeStoredValue(baseIOStream& stream, const long long& value);
+
+// A 32-bit count, then each path in set order; reading empties the set first.
+void readStoredValue(baseIOStream& stream, std::set<fileString>& value);
+void writeStoredValue(baseIOStream& stream, const std::set<fileString>& value);
 
 template <class T>
 concept SelfStreaming = requires(T& object, baseIOStream& stream) {

@@ -27,16 +27,35 @@ public:
     }
 
     wxFileConfig& config() { return mConfig; }
+    // The file held lines that are neither groups nor entries: writing it would lose them.
+    bool isDamaged() const { return mDamaged; }
+    void setDamaged(bool damaged) { mDamaged = damaged; }
 
-    // Writes the changes to the file; false when that failed.
+    // Writes the changes to the file; false when that failed. Inside a batch the write waits for its end.
     bool save()
     {
+        if (mBatchDepth > 0) {
+            mSavePending = true;
+            return true;
+        }
         wxLogNull quiet;
         return mConfig.Flush();
     }
 
+    void beginBatch() { ++mBatchDepth; }
+    bool endBatch()
+    {
+        if (mBatchDepth == 0 || --mBatchDepth > 0 || !mSavePending)
+            return true;
+        mSavePending = false;
+        return save();
+    }
+
 private:
     wxFileConfig mConfig;
+    bool mDamaged = false;
+    int mBatchDepth = 0;
+    bool mSavePending = false;
 };
 
 namespace settings_store_detail {
@@ -69,6 +88,26 @@ bool isUsable(const std::string& path)
     return std::ifstream(path, std::ios::binary).good();
 }
 
+// Counts the errors and warnings logged while it is the active log target.
+class LoggedErrorCounter : public wxLog
+{
+public:
+    LoggedErrorCounter() : mPrevious(wxLog::SetActiveTarget(this)) {}
+    ~LoggedErrorCounter() override { wxLog::SetActiveTarget(mPrevious); }
+    int count() const { return mCount; }
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString&, const wxLogRecordInfo&) override
+    {
+        if (level <= wxLOG_Warning)
+            ++mCount;
+    }
+
+private:
+    wxLog* mPrevious;
+    int mCount = 0;
+};
+
 // The one in-memory copy of each settings file, for as long as a key is open on it.
 std::shared_ptr<SettingsFile> sharedFile(const std::string& path)
 {
@@ -77,8 +116,9 @@ std::shared_ptr<SettingsFile> sharedFile(const std::string& path)
     std::lock_guard<std::mutex> lock(guard);
     std::shared_ptr<SettingsFile> file = openFiles[path].lock();
     if (!file) {
-        wxLogNull quiet;
+        const LoggedErrorCounter parseErrors;
         file = std::make_shared<SettingsFile>(path);
+        file->setDamaged(parseErrors.count() > 0);
         openFiles[path] = file;
     }
     return file;
@@ -154,7 +194,10 @@ std::unique_ptr<SettingsKey> SettingsKey::openRoot(const std::string& path)
 {
     if (!settings_store_detail::isUsable(path))
         return nullptr;
-    return std::unique_ptr<SettingsKey>(new SettingsKey(settings_store_detail::sharedFile(path), "/"));
+    std::shared_ptr<SettingsFile> file = settings_store_detail::sharedFile(path);
+    if (file->isDamaged())
+        return nullptr;
+    return std::unique_ptr<SettingsKey>(new SettingsKey(std::move(file), "/"));
 }
 
 std::unique_ptr<SettingsKey> SettingsKey::createSubKey(const std::string& name) const
@@ -195,6 +238,16 @@ bool SettingsKey::writeBinary(const std::string& name, const void* data, unsigne
     if (!mFile->config().Write(settings_store_detail::entryPath(mGroupPath, name), text))
         return false;
     return mFile->save();
+}
+
+void SettingsKey::beginBatch() const
+{
+    mFile->beginBatch();
+}
+
+bool SettingsKey::endBatch() const
+{
+    return mFile->endBatch();
 }
 
 bool SettingsKey::hasValue(const std::string& name) const

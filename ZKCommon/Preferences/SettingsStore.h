@@ -23,7 +23,8 @@ public:
     SettingsKey& operator=(const SettingsKey&) = delete;
 
     // The root key of the current user: the settings file (its folder is created when missing). Null when the
-    // folder cannot be created or the file cannot be read.
+    // folder cannot be created or the file cannot be read or is damaged (holds lines that are neither groups
+    // nor entries): such a file is left as it is.
     static std::unique_ptr<SettingsKey> openUserRoot();
     // The root key of the settings file at `path` (tests and tools).
     static std::unique_ptr<SettingsKey> openRoot(const std::string& path);
@@ -39,6 +40,11 @@ public:
     // Stores `size` bytes as the value `name`; false when the file cannot be written.
     bool writeBinary(const std::string& name, const void* data, unsigned size);
     bool hasValue(const std::string& name) const;
+
+    // Between these, the changes of every key of the file are kept in memory and written at the end of the
+    // outermost batch, in one write (false when that write failed). Batches nest.
+    void beginBatch() const;
+    bool endBatch() const;
     // Removes the value `name`; a missing value is no error.
     void deleteValue(const std::string& name);
 

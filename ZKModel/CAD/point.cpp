@@ -36,7 +36,7 @@ constexpr double kRectMargin = 3.0;
 int indicatorSize()
 {
     return static_cast<int>(
-        PreferenceEngine::getThePrefs().getAllPreferencesDeprecated().getValue<int>(prefCadSnapIndicatorSize));
+        PreferenceEngine::getThePrefs().getAllPreferencesDeprecated().getValue<long>(prefCadSnapIndicatorSize));
 }
 
 std::int32_t saturate(double value, bool report)

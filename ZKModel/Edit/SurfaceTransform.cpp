@@ -47,6 +47,7 @@ double SurfaceTransform::getLogicalSnapDistance(const location& p) const
 
 double SurfaceTransform::getLogicalBumpThroughDistance(const location& p) const
 {
-    const int bump = PreferenceEngine::getThePrefs().getAllPreferencesDeprecated().getValue<int>(prefBumpDistance);
+    const auto bump = static_cast<double>(
+        PreferenceEngine::getThePrefs().getAllPreferencesDeprecated().getValue<long>(prefBumpDistance));
     return bump / getDeviceUnitsPerLogicalUnit(p);
 }

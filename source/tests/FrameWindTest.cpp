@@ -1,7 +1,11 @@
 // Drives the real main frame under the virtual display through its menu commands and checks the frame, its
 // menu bars and its document windows.
 #include "source/FrameWind.h"
+#include "source/Accelerators.h"
+#include "source/HelpManager.h"
+#include "source/Hotkeys.h"
 #include "source/MdiWind.h"
+#include "source/PreferenceRegistry.h"
 #include "source/MenuBarWrapper.h"
 #include "source/MenuMgr.h"
 #include "source/WindowPlacementPreferences.h"
@@ -14,9 +18,11 @@
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/statusbr.h>
+#include <wx/uiaction.h>
 
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <fstream>
 #include <utility>
@@ -30,6 +36,7 @@ protected:
     void SetUp() override
     {
         SKIP_WITHOUT_DISPLAY();
+        registerPreferences();
         setMenuMgr(&menus);
         frame = createMainFrame("Domiq");
         testsupport::pumpEvents(100);
@@ -51,12 +58,22 @@ protected:
         testsupport::pumpEvents(100);
     }
 
+    // Without a window manager the keys go to the window under the pointer.
+    void pointAtFrame(wxUIActionSimulator& simulator)
+    {
+        frame->Raise();
+        frame->SetFocus();
+        simulator.MouseMove(frame->GetScreenRect().GetPosition() + wxPoint(100, 100));
+        testsupport::pumpEvents(200);
+    }
+
+    // The labels without their key labels.
     std::vector<wxString> fileMenuLabels() const
     {
         std::vector<wxString> labels;
         wxMenuBar* const bar = frame->GetMenuBar();
         for (wxMenuItem* item : bar->GetMenu(0)->GetMenuItems())
-            labels.push_back(item->IsSeparator() ? wxString("-") : item->GetItemLabel());
+            labels.push_back(item->IsSeparator() ? wxString("-") : item->GetItemLabel().BeforeFirst('\t'));
         return labels;
     }
 
@@ -78,8 +95,9 @@ TEST_F(FrameWindowTest, OpensWithStatusBarAndStartUpMenus)
     ASSERT_EQ(bar->GetMenuCount(), 2u);
     EXPECT_EQ(bar->GetMenuLabel(0), "&File");
     EXPECT_EQ(bar->GetMenuLabel(1), "&Help");
+    // The recent plans follow the last separator.
     EXPECT_EQ(fileMenuLabels(), (std::vector<wxString>{"&New Plan", "&Open Plan...", "Search &For Plans...",
-                                                       "Sta&rtup Options...", "-", "E&xit"}));
+                                                       "Sta&rtup Options...", "-", "E&xit", "-"}));
     for (int command : {101, 102, 577, 1719, 116, 801, 807, 20236})
         EXPECT_NE(bar->FindItem(command), nullptr) << command;
     EXPECT_TRUE(frame->getChildWindows().empty());
@@ -186,6 +204,128 @@ TEST_F(FrameWindowTest, MissingDocumentOpensNoWindow)
     EXPECT_EQ(frame->openDocumentWindow(nullptr, "none"), nullptr);
     EXPECT_TRUE(frame->getChildWindows().empty());
     EXPECT_FALSE(shown.all().empty());
+}
+
+// A folder of plan files for a test, removed afterwards.
+class PlanFolder
+{
+public:
+    PlanFolder() { std::filesystem::create_directories(mFolder); }
+    ~PlanFolder() { std::filesystem::remove_all(mFolder); }
+    std::string file(const std::string& name) const
+    {
+        std::ofstream(mFolder / name) << "plan";
+        return (mFolder / name).string();
+    }
+
+private:
+    std::filesystem::path mFolder = std::filesystem::temp_directory_path() / "frame-plans";
+};
+
+TEST_F(FrameWindowTest, OpenedPlansAreListedInTheFileMenuAndReopenFromThere)
+{
+    const PlanFolder folder;
+    const std::string first = folder.file("first.plan");
+    const std::string ampersand = folder.file("R&D.plan");
+    for (const std::string& path : {first, ampersand}) {
+        frame->setPlanChooser([&path] { return path; });
+        post(frameWindow::kOpenPlan);
+    }
+    std::vector<wxString> labels = fileMenuLabels();
+    ASSERT_GE(labels.size(), 2u);
+    wxString escaped = wxString::FromUTF8(ampersand);
+    escaped.Replace("&", "&&");
+    EXPECT_EQ(labels[labels.size() - 2], "&1 " + escaped);
+    EXPECT_EQ(labels.back(), "&2 " + wxString::FromUTF8(first));
+    post(MenuMgr::kFirstRecentPlan);
+    ASSERT_EQ(frame->getChildWindows().size(), 3u);
+    EXPECT_EQ(frame->getActiveMdiWindow()->GetTitle(), "R&D.plan");
+    EXPECT_TRUE(shown.all().empty());
+}
+
+TEST_F(FrameWindowTest, TheTenthRecentPlanOpensItsPath)
+{
+    const PlanFolder folder;
+    PreferenceEngine::getThePrefs().getAllPreferencesDeprecated().setValue<long>(prefFileMenuCount, 12);
+    for (int index = 10; index >= 1; --index)
+        menus.addRecentPlan(folder.file("plan" + std::to_string(index) + ".plan"), false);
+    menus.rebuildRecentPlansMenu();
+    EXPECT_EQ(fileMenuLabels().back(), "&10 " + wxString::FromUTF8(folder.file("plan10.plan")));
+    post(MenuMgr::kFirstRecentPlan + 9);
+    ASSERT_EQ(frame->getChildWindows().size(), 1u);
+    EXPECT_EQ(frame->getActiveMdiWindow()->GetTitle(), "plan10.plan");
+}
+
+TEST_F(FrameWindowTest, ARecentPlanThatIsGoneIsReported)
+{
+    const PlanFolder folder;
+    const std::string path = folder.file("gone.plan");
+    menus.addRecentPlan(path, true);
+    std::filesystem::remove(path);
+    post(MenuMgr::kFirstRecentPlan);
+    EXPECT_TRUE(frame->getChildWindows().empty());
+    EXPECT_EQ(shown.ids(), std::vector<long>{272032291});
+}
+
+TEST_F(FrameWindowTest, AHandedOverPathOpensAsAPlan)
+{
+    const PlanFolder folder;
+    frame->requestOpenPath(folder.file("handed.plan"));
+    testsupport::pumpEvents(100);
+    ASSERT_EQ(frame->getChildWindows().size(), 1u);
+    EXPECT_EQ(frame->getActiveMdiWindow()->GetTitle(), "handed.plan");
+}
+
+TEST_F(FrameWindowTest, DocumentWindowsUseThePlanKeysAndTheLastOneClosedBringsBackTheStartupKeys)
+{
+    frame->setAcceleratorTable("Startup");
+    post(frameWindow::kNewPlan);
+    EXPECT_EQ(frame->getAcceleratorTableName(), "Plan");
+    ASSERT_TRUE((*frame->getChildWindows().begin())->Close());
+    testsupport::pumpEvents(100);
+    EXPECT_EQ(frame->getInstalledMenuKind(), MenuMgr::kInitMenu);
+    EXPECT_EQ(frame->getAcceleratorTableName(), "Startup");
+}
+
+TEST_F(FrameWindowTest, ControlOOpensThePlanChooser)
+{
+    HotkeyCommandList::instance().add(frameWindow::kOpenPlan, 0x4A5B);
+    UserHotkeysIO().load();
+    menus.refreshKeyLabels();
+    frame->setAcceleratorTable("Startup");
+    int asked = 0;
+    frame->setPlanChooser([&asked] {
+        ++asked;
+        return std::string();
+    });
+    wxUIActionSimulator keyboard;
+    pointAtFrame(keyboard);
+    keyboard.Char('o', wxMOD_CONTROL);
+    EXPECT_TRUE(testsupport::pumpEventsUntil([&asked] { return asked == 1; }));
+    getAcceleratorTables().clear();
+}
+
+TEST_F(FrameWindowTest, FOneAsksForHelpOnTheCurrentMode)
+{
+    HotkeyCommandList::instance().add(HelpManager::kCurrentModeCommand, 0x4A5B);
+    UserHotkeysIO().load();
+    menus.refreshKeyLabels();
+    frame->setAcceleratorTable("Startup");
+    HelpManager::instance().setManualFolder("/nonexistent/Manual/");
+    wxUIActionSimulator keyboard;
+    pointAtFrame(keyboard);
+    keyboard.Char(WXK_F1);
+    EXPECT_TRUE(testsupport::pumpEventsUntil([this] { return !shown.ids().empty(); }));
+    EXPECT_EQ(shown.ids(), std::vector<long>{272003807});
+    getAcceleratorTables().clear();
+}
+
+TEST_F(FrameWindowTest, TheHelpCommandsReachTheHelpManager)
+{
+    HelpManager::instance().setManualFolder("/nonexistent/Manual/");
+    post(HelpManager::kCurrentModeCommand);
+    post(HelpManager::kContentsCommand);
+    EXPECT_EQ(shown.ids(), (std::vector<long>{272003807, 272003807}));
 }
 
 TEST(PlanPath, NamesWithoutExtensionGetThePlanExtension)

@@ -266,7 +266,7 @@ protected:
     static void setPurgePreference(bool on)
     {
         PreferenceEngine::getThePrefs().getAllPreferencesDeprecated().insert(
-            std::make_shared<SinglePref>(prefLegacyPurgeUnusedLayers, "Legacy Purge Unused Layers", std::any(on)));
+            std::make_shared<SinglePref>(prefLegacyPurgeUnusedLayers, "Legacy Purge Unused Layers", std::any(on ? 1L : 0L)));
     }
 
     InstalledLayerTypes layerTypes;

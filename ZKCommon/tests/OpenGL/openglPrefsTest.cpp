@@ -133,7 +133,7 @@ TEST(openglState, NewStateHasItsInitialValues)
 TEST(openglState, XorPenFollowsItsPreference)
 {
     PreferenceEngine::getThePrefs().getAllPreferencesDeprecated().insert(
-        std::make_shared<SinglePref>(prefRenderXorPen, "Render XOR Pen", true));
+        std::make_shared<SinglePref>(prefRenderXorPen, "Render XOR Pen", 1L));
     EXPECT_TRUE(openglState().xorPen);
 }
 

@@ -229,6 +229,35 @@ TEST(RegistrySettingsStoreTest, TextThatIsNotBinaryDataReadsAsMissing)
     EXPECT_FALSE(SettingsKey::openRoot(path)->createSubKey("G")->readBinary("Value", &byte, 1).has_value());
 }
 
+TEST(RegistrySettingsStoreTest, DamagedFileIsRefusedAndLeftAsItIs)
+{
+    const std::string path = (std::filesystem::temp_directory_path() / "damaged.conf").string();
+    const std::string damaged = "[G]\nValue=AQI=\n\x01\x02 garbage without an equals sign\n";
+    std::ofstream(path, std::ios::binary) << damaged;
+    EXPECT_EQ(SettingsKey::openRoot(path), nullptr);
+    std::ifstream file(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()), damaged);
+}
+
+TEST(RegistrySettingsStoreTest, ABatchWritesTheFileOnceAtItsOutermostEnd)
+{
+    const std::string path = (std::filesystem::temp_directory_path() / "batched.conf").string();
+    std::filesystem::remove(path);
+    const std::unique_ptr<SettingsKey> key = SettingsKey::openRoot(path)->createSubKey("G");
+    const std::uint8_t byte = 7;
+    key->beginBatch();
+    key->beginBatch();
+    EXPECT_TRUE(key->writeBinary("First", &byte, 1));
+    EXPECT_TRUE(key->writeBinary("Second", &byte, 1));
+    EXPECT_TRUE(key->endBatch());
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(key->endBatch());
+    std::ifstream file(path);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("First="), std::string::npos);
+    EXPECT_NE(text.find("Second="), std::string::npos);
+}
+
 TEST(RegistrySettingsStoreTest, RepositoryStaysClosedWhenTheConfigFolderCannotBeMade)
 {
     const std::filesystem::path blocker = std::filesystem::temp_directory_path() / "config-is-a-file";

@@ -4,6 +4,7 @@
 #include "ZKCommon/Interfaces/ApplicationManagerDLLInterface.h"
 #include "ZKCommon/Views/TrelmViewBase.h"
 #include "ZKCommon/Window/coreWindowDeprecated.h"
+#include "ZKCommon/tests/support/DialogTestSupport.h"
 #include "ZKCommon/tests/support/MessagingTestSupport.h"
 #include "tests/support/WxTestApp.h"
 
@@ -16,36 +17,7 @@
 
 namespace alerts_test {
 
-// Takes every modal dialog as it is about to be shown: records the real message dialog that the alert built
-// and answers for the user, so that no one has to press a button.
-class DialogAnswerer : public wxModalDialogHook
-{
-public:
-    explicit DialogAnswerer(int answer) : mAnswer(answer) { Register(); }
-    ~DialogAnswerer() override { Unregister(); }
-
-    struct Shown
-    {
-        wxString message;
-        wxString title;
-        long style = 0;
-        wxWindow* parent = nullptr;
-    };
-    std::vector<Shown> shown;
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
-        if (box != nullptr)
-            shown.push_back({box->GetMessage(), box->GetTitle(), box->GetMessageDialogStyle(), box->GetParent()});
-        return mAnswer;
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    int mAnswer;
-};
+using dialog_test_support::DialogAnswerer;
 
 class FakeApplication : public ApplicationManagerDLLInterface
 {

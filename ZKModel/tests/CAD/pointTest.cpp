@@ -59,7 +59,7 @@ protected:
     PointTest()
     {
         PreferenceEngine::getThePrefs().getAllPreferencesDeprecated().insert(
-            std::make_shared<SinglePref>(prefCadSnapIndicatorSize, "Cad Snap Indicator Size", std::any(6)));
+            std::make_shared<SinglePref>(prefCadSnapIndicatorSize, "Cad Snap Indicator Size", std::any(6L)));
     }
 
     point* place(double x, double y)
@@ -246,7 +246,7 @@ protected:
     void setIndicatorSize(int size)
     {
         PreferenceEngine::getThePrefs().getAllPreferencesDeprecated().insert(
-            std::make_shared<SinglePref>(prefCadSnapIndicatorSize, "Cad Snap Indicator Size", std::any(size)));
+            std::make_shared<SinglePref>(prefCadSnapIndicatorSize, "Cad Snap Indicator Size", std::any(static_cast<long>(size))));
     }
 
     // What the device received, after the pen it starts with.

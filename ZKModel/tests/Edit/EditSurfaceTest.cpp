@@ -40,7 +40,7 @@ TEST(SurfaceTransform, PlanViewScalesDistancesByItsScale)
     data.snapDistance = keptSnap;
 
     PreferenceEngine::getThePrefs().getAllPreferencesDeprecated().insert(
-        std::make_shared<SinglePref>(prefBumpDistance, "Bump Distance", std::any(150)));
+        std::make_shared<SinglePref>(prefBumpDistance, "Bump Distance", std::any(150L)));
     EXPECT_NEAR(transform.getLogicalBumpThroughDistance(location(1, 1)), 15.0, 1e-9);
 }
 

@@ -311,13 +311,16 @@ void roofEd::readCurvedEdges(baseIOStream& stream, int version)
         readCurvedEdge(stream);
 }
 
-// The curved edge of an object record; empty for the null record. A record of another class is a type error.
+// The curved edge of an object record; empty for the null record and for a record that could not be read
+// (a stream with nothing left then ends the read). A record of another class is a type error.
 roofEd::CurvedEdgePtr roofEd::readCurvedEdge(baseIOStream& stream)
 {
     StreamableFactory* const factory = StreamableFactory::getFactory();
     if (factory == nullptr)
         NullPointerRaiser::Throw("StreamableFactory::getFactory()", __FILE__, __LINE__);
     Streamable* const object = factory->readObject(stream, true);
+    if (object == nullptr)
+        stored_count::checkDataLeft(stream);
     if (object == nullptr || object->which() == Streamable::nullTypeCode)
         return nullptr;
     auto* const edge = dynamic_cast<curveRoofEdge*>(object);

@@ -8,7 +8,8 @@
 #include "source/Roof/RoofEd.h"
 
 curveRoofEdge::curveRoofEdge(const curveRoofEdge& source, bool copyContained)
-    : polyLine(source, copyContained, true), mShape(source.mShape), mEndPoints(source.mEndPoints),
+    : BaseObject(source), Streamable(source), polyLine(source, copyContained, true), mShape(source.mShape),
+      mEndPoints(source.mEndPoints),
       mEndLines(source.mEndLines)
 {
 }

@@ -28,7 +28,7 @@ public:
 
     curveRoofEdge() = default;
     // Copies the curve, its shape and its trimmed ends; the copy is held by no roof edge record.
-    curveRoofEdge(const curveRoofEdge& source, bool copyContained);
+    curveRoofEdge(const curveRoofEdge& source, bool copyContained = true);
     curveRoofEdge& operator=(const curveRoofEdge&) = delete;
     // Empties every slot of the holding record that still holds this curve.
     ~curveRoofEdge() override;

@@ -360,3 +360,35 @@ TEST(RoofEdTest, ARecordDestroyedWhileAttachedIsReported)
 }
 
 } // namespace roof_ed_test
+
+namespace roof_ed_test {
+
+// A cut in the record's own fields ends the read with a stream error; a cut inside a curved edge's record is
+// left to the object reader, which drops what it cannot read - the read ends either way, without harm.
+TEST(RoofEdDamagedRecords, ATruncatedRecordIsAStreamError)
+{
+    RoofEdgeFactory factory;
+    stream_test_support::ReportRecorder reports;
+    roofEd record;
+    Line abutting;
+    record.addAbuttingEdge(abutting);
+    const std::size_t withoutCurves = writeRecord(record).size();
+    record.setCurvedEdge(curvedEdgeFrom(0.0), 2);
+    const std::vector<unsigned char> bytes = writeRecord(record);
+    // the own fields and the presence bytes of slots 0 to 2
+    const std::size_t ownPart = withoutCurves - 1;
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+        roofEd read;
+        const std::vector<unsigned char> cut(bytes.begin(), bytes.begin() + static_cast<long>(length));
+        if (length < ownPart) {
+            EXPECT_THROW(stream_test_support::readObjectBytes(read, cut), baseIOStream::exception) << length;
+            continue;
+        }
+        try {
+            stream_test_support::readObjectBytes(read, cut);
+        } catch (baseIOStream::exception) {
+        }
+    }
+}
+
+} // namespace roof_ed_test

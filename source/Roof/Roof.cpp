@@ -175,6 +175,19 @@ void Roof::make3DFaces(Build3D&)
 {
 }
 
+NVPublisher::NVPairMap& Roof::getNVPairMapImpl() const
+{
+    static NVPairMap table;
+    return table;
+}
+
+void Roof::generateNVPsImpl(NVPairMap& table) const
+{
+    polyLine::generateNVPsImpl(table);
+    removeNVP(table, "thickness");
+    removeNVP(table, "volume");
+}
+
 bool Roof::accept(BaseVisitor& guest)
 {
     return visitAs(*this, guest) || polyLine::accept(guest);

@@ -23,6 +23,7 @@
 
 #include "ZKCommon/Geometry/PVector3.h"
 #include "ZKCommon/Geometry/Vector3.h"
+#include "ZKModel/Interfaces/FindObjectKind.h"
 #include "ZKModel/OtherObjects/FaceObject.h"
 #include "ZKModel/Polyline/polyLine.h"
 #include "ZKModel/Roof/RoofBaseline.h"
@@ -56,7 +57,7 @@ struct RoofBuilderEdge
     double endSkews[2] = {0.0, 0.0};
 };
 
-class Roof : public polyLine, public FaceObject, public RoofDLLInterface
+class Roof : public polyLine, public FaceObject, public RoofDLLInterface, public FindObjectKind
 {
 public:
     static constexpr std::int16_t ROOFPLANE = 50;
@@ -101,6 +102,12 @@ public:
     MaterialInterface* getMaterialInterface() override { return this; }
     bool accept(BaseVisitor& guest) override;
     bool accept(BaseVisitor& guest) const override;
+    // The polyline's named values but "thickness" and "volume".
+    NVPairMap& getNVPairMapImpl() const override;
+    void generateNVPsImpl(NVPairMap& table) const override;
+    // What object searches ask.
+    bool isRoof() const override { return true; }
+    bool isSkyLight() const override { return mIsSkylight; }
 
     // ---- Copies
     Roof* makeCopy() const override { return new Roof(*this, true, true); }

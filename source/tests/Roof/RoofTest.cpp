@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "ZKCommon/DataTypes/NVPairInst.h"
 #include "ZKCommon/GeneralUtils/StringTable.h"
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKModel/Molding/moldingObject.h"
@@ -142,6 +143,22 @@ TEST(RoofTest, EachKindHasItsNameLayerAndLayers)
         EXPECT_TRUE(StringUtils::programStringTable()->find(static_cast<std::uint32_t>(c.name)).has_value())
             << c.kind;
     }
+}
+
+TEST(RoofTest, SearchesAndNamedValuesSeeARoof)
+{
+    Roof plane;
+    const auto* kind = dynamic_cast<const FindObjectKind*>(&plane);
+    ASSERT_NE(nullptr, kind);
+    EXPECT_TRUE(kind->isRoof());
+    EXPECT_FALSE(kind->isSkyLight());
+    plane.mIsSkylight = true;
+    EXPECT_TRUE(kind->isSkyLight());
+    const Roof& shown = plane;
+    EXPECT_TRUE(shown.getNVP("area", false).has_value());
+    EXPECT_TRUE(shown.getNVP("num_lines", false).has_value());
+    EXPECT_FALSE(shown.getNVP("thickness", false).has_value());
+    EXPECT_FALSE(shown.getNVP("volume", false).has_value());
 }
 
 TEST(RoofTest, ASoffitPlaneIsPersistentOnlyWhileItsPrimaryWritesIt)

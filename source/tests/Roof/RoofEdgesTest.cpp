@@ -212,6 +212,16 @@ TEST(RoofEdgesTest, EdgesTakenOverGetARoofEdgeRecord)
     roofEd* const record = roomEdge->getRoofEd();
     plane.ensureRoofEd(roomEdge);
     EXPECT_EQ(record, roomEdge->getRoofEd()) << "a roof edge record is kept";
+
+    polyLine plain;
+    plain.createFrom({location(0, 0), location(0, 10), location(10, 10)}, false, true);
+    Roof copied;
+    copied.copyLines(plain);
+    ASSERT_EQ(3, copied.numEdges());
+    for (const Line* edge : copied.occupiedEdges()) {
+        ASSERT_NE(nullptr, RoofEdgeRecordInterface::of(*edge));
+        EXPECT_EQ(edge, edge->getUtilPtr()->getLinePtr());
+    }
 }
 
 TEST(RoofEdgesTest, CurvedEdgesOfTheEdges)

@@ -261,9 +261,11 @@ bool Roof::removeZeroLengthEdges()
         Line* const previous = following->next(0);
         if (previous == following)
             break;
-        if (previous != nullptr && previous->getPvector().vec.parallelTo(following->getPvector().vec,
-                                                                         roof_edges::kSameAngle))
-            Line::combineLines(previous, following)->setKeepShort(false);
+        if (previous == nullptr ||
+            !previous->getPvector().vec.parallelTo(following->getPvector().vec, roof_edges::kSameAngle))
+            continue;
+        if (Line* const merged = Line::combineLines(previous, following))
+            merged->setKeepShort(false);
     }
     return changed;
 }
@@ -288,7 +290,7 @@ void Roof::insertZeroLengthEdgeAt(Line& edge, short end)
     const vector direction = otherNeighbour->getPvector().vec.unitVector();
     zeroEdge->setPvector(pvector(edge.getLoc(end), vector(-direction.vGetx(), -direction.vGety(), 0.0)));
     zeroEdge->setKeepShort(true);
-    zeroEdge->setLineMarks2(zeroEdge->getLineMarks2() | Line::kEdgeMark1);
+    zeroEdge->setLineMarks2(static_cast<std::uint8_t>(zeroEdge->getLineMarks2() | Line::kEdgeMark1));
     owner->pAddNo(zeroEdge, edge.getSequence() + (end == 1 ? 1 : 0));
 }
 

@@ -96,6 +96,18 @@ TEST(RoofEdgesTest, AZeroLengthEdgeNextToAnArcChangesNothing)
     EXPECT_EQ(edges, plane.numEdges());
 }
 
+// An open outline whose first edge has no length: the edge after it would have no neighbour to join.
+TEST(RoofEdgesTest, AZeroLengthEdgeWithoutANeighbourChangesNothing)
+{
+    Roof plane;
+    rectangleWithZeroEdge(plane);
+    plane.closePoly(false);
+    plane.pAddNo(edgeAlong(location(0, 0), location(0, 0)), 0);
+    const long edges = plane.numEdges();
+    EXPECT_ANY_THROW(plane.removeZeroLengthEdges());
+    EXPECT_EQ(edges, plane.numEdges());
+}
+
 TEST(RoofEdgesTest, TagsMatchEdgesThatOverlapEnough)
 {
     Roof plane;

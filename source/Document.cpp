@@ -207,6 +207,18 @@ bool Document::isGenInfoStatusBit0Clear() const
     return mGenInfo != nullptr && (mGenInfo->getStatusFlags() & 0x1U) == 0;
 }
 
+void Document::clearGenInfoStatusBit0()
+{
+    if (mGenInfo != nullptr)
+        mGenInfo->clearStatusBit0();
+}
+
+void Document::clearGenInfoStatusBit1()
+{
+    if (mGenInfo != nullptr)
+        mGenInfo->clearStatusBit1();
+}
+
 bool Document::isStatusBit1Clear() const
 {
     return mGenInfo != nullptr && (mGenInfo->getStatusFlags() & 0x2U) == 0;

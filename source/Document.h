@@ -100,6 +100,9 @@ public:
     void setStatusBit1();
     void setStatusBit2();
     bool isGenInfoStatusBit0Clear() const;
+    // Clear bit 0 or 1 of the plan information's status (nothing without plan information).
+    void clearGenInfoStatusBit0();
+    void clearGenInfoStatusBit1();
     bool isStatusBit1Clear() const;
     // Decks are framed automatically.
     bool isStatusBit2Clear() const;

@@ -77,7 +77,8 @@ Line::Line(const Line& source)
       joistSpacing(source.joistSpacing),
       joistDepth(source.joistDepth),
       lineMarks(source.lineMarks),
-      lineMarks2(source.lineMarks2)
+      lineMarks2(source.lineMarks2),
+      edgeTag(source.edgeTag)
 {
     // The copied record must point at its new line.
     relinkUtility();

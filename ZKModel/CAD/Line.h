@@ -31,6 +31,7 @@ class polyMerge;
 class point;
 class landEdge;
 class lineBox;
+class roofEd;
 class roomLine;
 class treadEdge;
 class trussPolyEdge;
@@ -119,6 +120,10 @@ public:
     void setLegacyFilletSize(std::int16_t size) { legacyFilletSize = size; }
     // The side offset of the joist label: -1.5 when the right-hand normal points down, else +1.5.
     double getJoistTextOffset() const;
+    // The number of the edge of another outline that this edge stands for (roof planes match the edges of
+    // their copies and soffit outlines by it); -1 for none. Not stored; a copy keeps it.
+    std::int16_t getEdgeTag() const { return edgeTag; }
+    void setEdgeTag(std::int16_t tag) { edgeTag = tag; }
     std::uint8_t getLineMarks() const { return lineMarks; }
     void setLineMarks(std::uint8_t marks) { lineMarks = marks; }
     std::uint8_t getLineMarks2() const { return lineMarks2; }
@@ -355,6 +360,8 @@ public:
     bool getTreadBackEdge();
     void setTreadBackEdge(bool on);
     // ---- Edge records given only when present: otherwise an assertion report (314008118) and null.
+    // The roof edge record is a record of the program's roof planes, which defines this with it.
+    roofEd* getRoofEd();
     lineBox* getLineBox();
     landEdge* getLandEdge();
     // Replaces any record with a new landing edge record.
@@ -504,4 +511,5 @@ private:
     std::int16_t legacyFilletSize = 0;
     std::uint8_t lineMarks = 0;
     std::uint8_t lineMarks2 = 0;
+    std::int16_t edgeTag = -1;
 };

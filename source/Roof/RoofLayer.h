@@ -1,0 +1,88 @@
+#pragma once
+// RoofLayer: one material layer of a roof plane (roof surface, sheathing, structure or ceiling), owned by the
+// plane by value in its layer list, top layer first, and pointing back at the plane. RoofSoffit is the soffit
+// layer under the eaves, which a plane owns beside its layer list. So far they hold their data and answer
+// what follows from it; their outlines and solids are built by the layer builders.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "ZKCommon/Geometry/pvector.h"
+#include "ZKModel/Shape/ObjectLayer.h"
+
+class Roof;
+
+// Copies thickness, material, fill, attribute and flags of a layer; the target's solid is forgotten.
+void assignLayerDescription(ObjectLayer& target, const ObjectLayer& source);
+
+class RoofLayer : public ObjectLayer
+{
+public:
+    enum Kind : std::int32_t { SURFACE = 0, SHEATHING = 1, STRUCTURE = 2, CEILING = 3 };
+    // "Roofing" among the materials-list categories.
+    static constexpr short kMaterialCategory = 9;
+    static constexpr int kRoofSurfaceFaceType = 70;
+    static constexpr int kRoofCeilingFaceType = 73;
+
+    RoofLayer() = default;
+    explicit RoofLayer(Kind kind) : mKind(kind) {}
+    // Copies the layer description, the plane, the kind and the clip regions; the outline cache starts empty.
+    RoofLayer(const RoofLayer& other);
+    RoofLayer& operator=(const RoofLayer& other);
+    ~RoofLayer() override;
+
+    Roof* getRoof() const { return mRoof; }
+    void setRoof(Roof* roof) { mRoof = roof; }
+    Kind getKind() const { return mKind; }
+    void setKind(Kind kind) { mKind = kind; }
+    const std::vector<std::shared_ptr<polyLine>>& getClipRegions() const { return mClipRegions; }
+    void setClipRegions(const std::vector<std::shared_ptr<polyLine>>& regions) { mClipRegions = regions; }
+
+    short getMaterialCategory() const override { return kMaterialCategory; }
+    // Surface and sheathing: the layer below; other kinds: the layer above; null at the end of the list.
+    ObjectLayer* getNeighbourLayer() const override;
+    double calcAreaOfThinLayer(polyLine*) const override { return 0.0; }
+    // A layer's solid is put together from its outline solids; until a layer has outlines it stays empty.
+    void buildSolid() const override;
+    ModelObject* getOwner() const override;
+    bool hasSheetFasteners() const override { return mKind == SHEATHING; }
+    // A structure layer is as thick as the plane's rafters.
+    double getThickness() const override;
+    // Also forgets the outlines.
+    void invalidateSolid() override;
+
+    virtual bool isSurfaceLayer() const { return mKind == SURFACE; }
+    virtual bool isSoffitLayer() const { return false; }
+    virtual int getFaceType() const;
+
+protected:
+    std::vector<std::shared_ptr<polyLine>> mOutlines;
+
+private:
+    Roof* mRoof = nullptr;
+    Kind mKind = SURFACE;
+    std::vector<std::shared_ptr<polyLine>> mClipRegions;
+};
+
+class RoofSoffit : public RoofLayer
+{
+public:
+    static constexpr int kSoffitFaceType = 72;
+
+    // 0.375 in thick.
+    RoofSoffit();
+    RoofSoffit(const RoofSoffit& other) = default;
+    RoofSoffit& operator=(const RoofSoffit& other);
+    ~RoofSoffit() override;
+
+    bool isSurfaceLayer() const override { return false; }
+    bool isSoffitLayer() const override { return true; }
+    int getFaceType() const override { return kSoffitFaceType; }
+
+    const std::vector<pvector>& getEdgeSegments() const { return mEdgeSegments; }
+    void setEdgeSegments(const std::vector<pvector>& segments) { mEdgeSegments = segments; }
+
+private:
+    std::vector<pvector> mEdgeSegments;
+};

@@ -229,6 +229,19 @@ void pathSection::vresize(const location& fixedPoint, double xFactor, double yFa
     width *= xFactor;
 }
 
+bool pathSection::connectToOthers(Edit& edit, ManagedObjectList& objects, std::set<lobject*>& touched)
+{
+    const bool first = !touched.contains(this);
+    bool changed = polyLine::connectToOthers(edit, objects, touched);
+    if (first) {
+        const std::array<std::int32_t, ENDS> before = endLink;
+        if (getPicture() != nullptr)
+            changed = reconnectEnds() || changed;
+        changed = changed || endLink != before;
+    }
+    return changed;
+}
+
 bool pathSection::disconnectFromOthers(Edit& edit, std::set<lobject*>& touched)
 {
     const bool first = !touched.contains(this);
@@ -246,6 +259,14 @@ void pathSection::moveToFront()
     const std::int32_t oldNumber = getSequence();
     polyLine::moveToFront();
     renumberAtEnds(oldNumber);
+}
+
+void pathSection::placeInPlanImpl(basePlan& plan, const AssociatedData& data, basePlan* from)
+{
+    const std::int32_t oldNumber = getSequence();
+    polyLine::placeInPlanImpl(plan, data, from);
+    if (&plan == from)
+        renumberAtEnds(oldNumber);
 }
 
 void pathSection::setValid3D(bool valid)

@@ -275,6 +275,9 @@ public:
     // ---- Plan object
     // Resizes the path; the width follows the x factor.
     void vresize(const location& fixedPoint, double xFactor, double yFactor) override;
+    // Joins the ends again to the landings they touch; true as well when an end link changed.
+    bool connectToOthers(Edit& edit, ManagedObjectList& objects, std::set<lobject*>& touched) override;
+    // Joined to nothing afterwards.
     bool disconnectFromOthers(Edit& edit, std::set<lobject*>& touched) override;
     void moveToFront() override;
     void setValid3D(bool valid) override;
@@ -297,6 +300,8 @@ public:
     void readLegacy(baseIOStream& stream);
 
 protected:
+    // Placed again in the same plan, the section tells the objects at its ends its new number.
+    void placeInPlanImpl(basePlan& plan, const AssociatedData& data, basePlan* from) override;
     NVPairMap& getNVPairMapImpl() const override;
     void generateNVPsImpl(NVPairMap& table) const override;
 
@@ -311,7 +316,8 @@ private:
     void writeSymbol(baseIOStream& stream, int part) const;
     void readLegacyHeights(baseIOStream& stream);
     void readLegacyLinks(baseIOStream& stream);
-    // The arc-aware offset of the line at `offset` from side 0 on this edge.
+    // How far the line at `offset` from side 0 lies from this edge: toward side 0 on a straight edge, to the
+    // right of its turning on an arc.
     double edgeOffset(const Line& edge, double offset, std::int16_t mode) const;
     double edgeLengthAtOffset(const Line& edge, double offset, std::int16_t mode) const;
     void drawStretch(drawingContext& dc, double from, double to, std::int16_t fromEnd, double shift) const;

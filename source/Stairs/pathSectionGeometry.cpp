@@ -146,9 +146,14 @@ double pathSection::edgeOffset(const Line& edge, double offset, std::int16_t mod
     const auto* const arc = dynamic_cast<const cirArc*>(&edge);
     if (arc == nullptr)
         return towardSide0;
+    // The growth of the arc's radius: by its turning direction, or by a fixed sign. The arc itself measures
+    // offsets to the right of its direction of travel, which grows the radius only of a counter-clockwise arc.
+    double widening = arc->getSideOffset(towardSide0);
     if (mode == kOffsetNegated)
-        return -towardSide0;
-    return mode == kOffsetPlain ? towardSide0 : arc->getSideOffset(towardSide0);
+        widening = -towardSide0;
+    else if (mode == kOffsetPlain)
+        widening = towardSide0;
+    return arc->runsCounterClockwise() ? widening : -widening;
 }
 
 double pathSection::edgeLengthAtOffset(const Line& edge, double offset, std::int16_t mode) const

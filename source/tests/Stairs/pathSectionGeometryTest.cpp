@@ -11,8 +11,10 @@
 #include "ZKCommon/Error/ArtException.h"
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKModel/CAD/Line.h"
+#include "ZKModel/CAD/cirArc.h"
 #include "ZKModel/Edit/FindInfo.h"
 #include "ZKModel/Polyline/polyLineS2.h"
+#include "ZKModel/Shape/Surface.h"
 #include "ZKModel/Stairs/lineBox.h"
 #include "ZKModel/tests/support/ModelTestSupport.h"
 #include "source/tests/support/PathSectionTestSupport.h"
@@ -108,6 +110,33 @@ TEST_F(pathSectionGeometryTest, MeasuresAlongLinesParallelToThePath)
     expectAt(at, 40.0, 10.0, "10 in toward side 0");
     EXPECT_DOUBLE_EQ(path->walkToCentreDistance(40.0, 8.0), 40.0);
     EXPECT_DOUBLE_EQ(path->distAlongAtOffset(location(40.0, 10.0), 8.0), 40.0);
+}
+
+TEST_F(pathSectionGeometryTest, OnAnArcLinesTowardTheInsideAreShorter)
+{
+    const double pi = 3.14159265358979323846;
+    // Half circles of radius 50 from (0, 0) to (100, 0): over (50, 50) the path turns right, so side 0 lies
+    // outside; under (50, -50) it turns left and side 0 lies inside.
+    const struct
+    {
+        double bulgeY;
+        double side0Radius;
+    } cases[] = {{50.0, 68.0}, {-50.0, 32.0}};
+    for (const auto& c : cases) {
+        TestSection path;
+        path.setWidth(36.0);
+        auto* const arc = new cirArc();
+        ASSERT_EQ(arc->arcSetup(pvector(location(0, 0), location(100, 0)), location(50, c.bulgeY)), 1);
+        arc->setUtilPtr(new lineBox());
+        path.clearPoly();
+        path.pAdd(arc);
+        EXPECT_NEAR(path.getLineLength(), pi * 50.0, 1e-9) << c.bulgeY;
+        EXPECT_NEAR(path.getWalkLineLength(), pi * 50.0, 1e-9) << c.bulgeY;
+        EXPECT_NEAR(path.lengthAtOffset(0.0, pathSection::kOffsetByTurn), pi * c.side0Radius, 1e-6) << c.bulgeY;
+        location side0Middle;
+        ASSERT_TRUE(path.locAlongAtOffset(&side0Middle, pi * c.side0Radius / 2.0, 0, 0.0, pathSection::kOffsetByTurn));
+        expectAt(side0Middle, 50.0, c.bulgeY > 0 ? 68.0 : -32.0, "middle of side 0");
+    }
 }
 
 TEST_F(pathSectionGeometryTest, SideLinesRunAlongAndAcrossTheFlight)
@@ -237,6 +266,18 @@ TEST_F(pathSectionGeometryTest, EndEdgesStayBetweenSixInchesAndAHundredFeet)
         expectAt(path->clampedEndLocation(1), c.clamped, 0.0, "end 1");
         expectAt(path->clampedEndLocation(0), c.length - c.clamped, 0.0, "end 0");
     }
+}
+
+TEST_F(pathSectionGeometryTest, AnEndDraggedTooCloseStopsSixInchesFromTheOtherEnd)
+{
+    const Surface surface;
+    const auto path = section(36.0, {{0, 0}, {100, 0}});
+    path->moveEnd(surface, 1, location(3.0, 0.0));
+    expectAt(path->getEndLocation(1), 6.0, 0.0, "too short");
+    path->moveEnd(surface, 1, location(40.0, 0.0));
+    expectAt(path->getEndLocation(1), 40.0, 0.0, "within the limits");
+    path->moveEnd(surface, 0, location(38.0, 0.0));
+    expectAt(path->getEndLocation(0), 34.0, 0.0, "end 0");
 }
 
 } // namespace path_section_geometry_test

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ZKCommon/Error/ArtException.h"
@@ -15,6 +16,7 @@
 #include "ZKModel/Edit/FindInfo.h"
 #include "ZKModel/Polyline/polyLineS2.h"
 #include "ZKModel/Shape/Surface.h"
+#include "ZKModel/Snapping/SnapFilter.h"
 #include "ZKModel/Stairs/lineBox.h"
 #include "ZKModel/tests/support/ModelTestSupport.h"
 #include "source/tests/support/PathSectionTestSupport.h"
@@ -278,6 +280,18 @@ TEST_F(pathSectionGeometryTest, AnEndDraggedTooCloseStopsSixInchesFromTheOtherEn
     expectAt(path->getEndLocation(1), 40.0, 0.0, "within the limits");
     path->moveEnd(surface, 0, location(38.0, 0.0));
     expectAt(path->getEndLocation(0), 34.0, 0.0, "end 0");
+}
+
+TEST_F(pathSectionGeometryTest, SnapsToTheCornersOfItsOutlineThenToItsPath)
+{
+    const auto path = section(36.0, {{0, 0}, {120, 0}});
+    const std::optional<location> corner = path->getSnapToPoint2D(kEndPointSnap, location(1.0, 17.0), 3.0);
+    ASSERT_TRUE(corner.has_value());
+    expectAt(*corner, 0.0, 18.0, "outline corner");
+    const std::optional<location> pathEnd = path->getSnapToPoint2D(kEndPointSnap, location(119.0, 1.0), 3.0);
+    ASSERT_TRUE(pathEnd.has_value());
+    expectAt(*pathEnd, 120.0, 0.0, "path end");
+    EXPECT_FALSE(path->getSnapToPoint2D(kEndPointSnap, location(60.0, 0.0), 3.0).has_value());
 }
 
 } // namespace path_section_geometry_test

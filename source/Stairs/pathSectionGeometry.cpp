@@ -127,7 +127,8 @@ double pathSection::distAlongC(short fromEnd, const location& point) const
         const Line& edge = *edges[i];
         const double along = edge.distAlongC(0, point);
         const double length = edge.getLineLength();
-        const double error = path_section_geometry_detail::overshoot(along, length) + std::abs(edge.distanceToSide(point));
+        const double error =
+            path_section_geometry_detail::overshoot(along, length) + std::abs(edge.distanceToSide(point));
         const bool candidate = (along > -half || i == 0) && (along < length + half || i + 1 == edges.size());
         if (candidate && error < bestError) {
             bestError = error;

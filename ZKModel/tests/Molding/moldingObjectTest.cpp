@@ -137,8 +137,9 @@ TEST(moldingObjectDamagedRecordsTest, AProfileOfAnotherClassLeavesNoProfile)
     moldingObject source;
     source.setProfile(new PlainProfile);
     std::vector<std::uint8_t> bytes = written([&](baseIOStream& stream) { source.write(stream); });
-    // The profile's type code is the record's last field but the profile's own data.
-    const std::size_t typeAt = bytes.size() - written([&](baseIOStream& s) { source.getProfile()->write(s); }).size() - 2;
+    // The profile's type code stands just before the profile's own data, at the end of the record.
+    const std::size_t profileSize = written([&](baseIOStream& s) { source.getProfile()->write(s); }).size();
+    const std::size_t typeAt = bytes.size() - profileSize - 2;
     bytes[typeAt] = static_cast<std::uint8_t>(container_test_support::OtherRecord::kType & 0xFF);
     bytes[typeAt + 1] = static_cast<std::uint8_t>(container_test_support::OtherRecord::kType >> 8);
     bytes.resize(typeAt + 2);

@@ -199,8 +199,8 @@ TEST_F(pathSectionTest, ReadsTheHeightsAndLinksOfOlderLayouts)
          300},
         {"int32 fractions up to 1672", {1672, ByteBuilder().i32(1600).i32(160).f64(3.0), ByteBuilder().i32(2).i32(3)},
          100, 10, 3.0, 2},
-        {"doubles with a lower height", {1673, ByteBuilder().f64(99.5).f64(9.5).f64(-4.0), ByteBuilder().i32(300).i32(3)},
-         99.5, 9.5, -4.0, 300},
+        {"doubles with a lower height",
+         {1673, ByteBuilder().f64(99.5).f64(9.5).f64(-4.0), ByteBuilder().i32(300).i32(3)}, 99.5, 9.5, -4.0, 300},
         {"before 1661 no lower height", {1660, ByteBuilder().i32(1600).i32(160), ByteBuilder().i32(2).i32(3)}, 100, 10,
          10, 2},
         {"every switch", {1716, ByteBuilder().f64(99.5).f64(9.5).f64(-4.0), ByteBuilder().i32(2).i32(3)}, 99.5, 9.5,
@@ -229,7 +229,8 @@ TEST_F(pathSectionTest, TheOlderLayoutIsNeverReadFromANewerStream)
     const std::vector<std::uint8_t> bytes(16, 0);
     Reader reader(bytes, pathSection::kVersionRampRailings);
     section.readLegacy(reader.stream);
-    EXPECT_EQ(reports.assertionTexts(), std::vector<std::string>{"Assertion failed:  s.getVersion() < kVersionRampRailings"});
+    EXPECT_EQ(reports.assertionTexts(),
+              std::vector<std::string>{"Assertion failed:  s.getVersion() < kVersionRampRailings"});
     EXPECT_EQ(reader.stream.getPosition(), 0u);
 }
 

@@ -35,7 +35,10 @@ public:
     static constexpr std::int16_t kType = 114;
 
     explicit TestSymbol(std::int32_t stored = 0) : value(stored) {}
-    TestSymbol(const TestSymbol& other) : Streamable(other), DeprecatedLObject(other), PartSymbol(other), value(other.value) {}
+    TestSymbol(const TestSymbol& other)
+        : Streamable(other), DeprecatedLObject(other), PartSymbol(other), value(other.value)
+    {
+    }
 
     std::int16_t which() const override { return kType; }
     TestSymbol* makeCopy() const override { return new TestSymbol(*this); }

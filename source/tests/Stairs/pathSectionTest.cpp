@@ -330,7 +330,9 @@ TEST_F(pathSectionTest, APartObjectOutOfRangeIsReportedAndAnswersNone)
     TestSection section;
     EXPECT_EQ(section.getPartObject(2), nullptr);
     EXPECT_EQ(static_cast<const TestSection&>(section).getPartObject(-1), nullptr);
-    EXPECT_EQ(shown.ids(), (std::vector<long>{272000001, 272000001}));
+    ASSERT_EQ(shown.ids(), (std::vector<long>{272000001, 272000001}));
+    for (const error::MessageInformation& message : shown.all())
+        EXPECT_NE(message.mMessage.find("314010026"), std::string::npos) << message.mMessage;
 }
 
 TEST_F(pathSectionTest, PublishesThePerimeterAndTheEdgeCountOnly)

@@ -71,4 +71,6 @@ enum prefs : std::uint32_t {
     // Block instances.
     prefBlockKeepItemFills = 64,               // bool: filled block items keep their own fill
     prefBlockItemsOwnAttributes = 65,          // bool: new instances draw items with their own attributes
+    // Stairs.
+    prefStairEditIndependent = 169,            // bool, off by default: a stair section moves and bounds alone
 };

@@ -127,6 +127,9 @@ public:
     baseIOStream& write(baseIOStream& stream) const;
     // Reads into a new, empty array (the slots are set, not cleared first).
     baseIOStream& read(baseIOStream& stream);
+    // The slots of a record whose count the caller has read (and checked): per slot a presence byte and,
+    // when present, the element's record.
+    baseIOStream& readSlots(baseIOStream& stream, std::int32_t count);
 
 private:
     bool isInRange(long index) const { return index >= 0 && index < getCount(); }
@@ -301,6 +304,12 @@ baseIOStream& SparsePtrArray<T>::read(baseIOStream& stream)
     stream >> count;
     if (count < 0)
         throw baseIOStream::badFormat;
+    return readSlots(stream, count);
+}
+
+template <class T>
+baseIOStream& SparsePtrArray<T>::readSlots(baseIOStream& stream, std::int32_t count)
+{
     mSlots.reserve(container_streams::reservationFor(stream, count, sparse_array_detail::kBytesPerSlot));
     for (long i = 0; i < count; ++i) {
         std::uint8_t present = 0;

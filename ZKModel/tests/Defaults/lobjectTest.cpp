@@ -505,7 +505,7 @@ TEST(lobjectNullObjectTest, WrittenAsFFFFAndReadBackAsTheSharedNullObject)
 class TestMolding : public moldingObject
 {
 public:
-    lobject* makeCopy() const override { return new TestMolding(*this); }
+    TestMolding* makeCopy() const override { return new TestMolding(*this); }
     std::int16_t which() const override { return 500; }
     LayerID getRawLayerIndex() const override { return 0; }
     void setRawLayerIndex(LayerID) override {}

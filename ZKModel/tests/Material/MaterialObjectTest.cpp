@@ -61,7 +61,7 @@ class TestMolding : public moldingObject
 {
 public:
     std::int16_t which() const override { return 93; }
-    lobject* makeCopy() const override { return new TestMolding(*this); }
+    TestMolding* makeCopy() const override { return new TestMolding(*this); }
     ParentObject* getParentObject() const override { return parent; }
 
     ParentObject* parent = nullptr;

@@ -33,6 +33,7 @@
 #include "ZKModel/Material/Material.h"
 #include "ZKModel/Material/matCategory.h"
 #include "ZKModel/Material/matDesc.h"
+#include "ZKModel/Molding/moldingObject.h"
 #include "ZKModel/Platform/platEd.h"
 #include "ZKModel/Polyline/polyLine.h"
 #include "ZKModel/Polyline/polyLineS2.h"
@@ -59,6 +60,9 @@
 #include "source/GenPlanInfo.h"
 #include "source/Plan.h"
 #include "source/Platform/Platform.h"
+#include "source/Roof/Roof.h"
+#include "source/Roof/RoofEd.h"
+#include "source/Roof/curveRoofEdge.h"
 #include "source/Room/Room.h"
 #include "source/Wall/Wall.h"
 #include "source/Wall/wallFrameSpec.h"
@@ -132,6 +136,7 @@ void addProgramTypeRows(ObjectTypeTable& table)
     table.add(41, onDocument<cadBlockInst>());
     table.add(48, plain<polyLine>());
     table.add(49, plain<polyLineS2>());
+    table.add(50, plain<Roof>());
     table.add(52, plain<Platform>());
     table.add(57, plain<matDesc>());
     table.add(58, {[](Document*) -> Streamable* { return new matCategory(nullptr); }, false});
@@ -142,6 +147,7 @@ void addProgramTypeRows(ObjectTypeTable& table)
     table.add(82, plain<transform3>());
     table.add(84, plain<devTrans>());
     table.add(85, plain<devTrans3>());
+    table.add(93, plain<moldingObject>());
     table.add(97, {[](Document*) -> Streamable* { return new cadBlock(nullptr); }, false});
     table.add(112, plain<PlotLineArray>());
     table.add(116, plain<sym3DDxf>());
@@ -165,9 +171,11 @@ void addProgramTypeRows(ObjectTypeTable& table)
     table.add(226, plain<landEdge>());
     table.add(227, plain<wallFrameSpec>());
     table.add(246, plain<roomBox>());
+    table.add(262, plain<roofEd>());
     table.add(264, plain<printerSetupInfo>());
     table.add(266, plain<fontTable>());
     table.add(268, plain<defCabData>());
+    table.add(273, plain<curveRoofEdge>());
     table.add(279, plain<treadEdge>());
     table.add(280, plain<trussPolyEdge>());
     table.add(282, plain<userInfo>());

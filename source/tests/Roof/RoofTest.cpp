@@ -23,7 +23,7 @@ class TestMolding : public moldingObject
 {
 public:
     explicit TestMolding(int tag) : mTag(tag) {}
-    lobject* makeCopy() const override { return new TestMolding(*this); }
+    TestMolding* makeCopy() const override { return new TestMolding(*this); }
     std::int16_t which() const override { return 500; }
     LayerID getRawLayerIndex() const override { return 0; }
     void setRawLayerIndex(LayerID) override {}

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "ZKCommon/IDManager/SmartID.h"
 #include "ZKModel/Plan/subDocument.h"
 
 class CadPlanOwner;
@@ -19,6 +20,10 @@ public:
     void setCadPlanID(std::int32_t id) { mCadPlanID = id; }
     bool getSaveFlag() const { return mSaveFlag; }
     void setSaveFlag(bool save) { mSaveFlag = save; }
+    // The camera of the drawing, by identifier; empty until the plan has a camera.
+    const SmartID& getCameraID() const { return mCamID; }
+    void setCameraID(const SmartID& id) { mCamID = id; }
+    void clearCameraID() { mCamID.clearID(); }
 
 private:
     friend class CadPlanOwner;
@@ -26,4 +31,5 @@ private:
     CadPlanOwner* mOwner = nullptr;
     std::int32_t mCadPlanID = -1;
     bool mSaveFlag = false;
+    SmartID mCamID;
 };

@@ -2,6 +2,7 @@
 
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/GeneralUtils/Timers.h"
+#include "ZKCommon/IO/BitSetIO.h"
 #include "ZKCommon/IO/StoredCount.h"
 #include "ZKCommon/IO/StreamableFactory.h"
 #include "ZKCommon/IO/baseIOStream.h"
@@ -168,23 +169,12 @@ void writeFloorMap(baseIOStream& stream, const Document::FloorMap& floors)
 
 void readBitSet32(baseIOStream& stream, std::bitset<32>& flags)
 {
-    for (unsigned byte = 0; byte < 4; ++byte) {
-        std::uint8_t value = 0;
-        stream >> value;
-        for (unsigned bit = 0; bit < 8; ++bit)
-            flags.set(byte * 8 + bit, ((value >> bit) & 1U) != 0);
-    }
+    bit_set_io::readBitSet(stream, flags);
 }
 
 void writeBitSet32(baseIOStream& stream, const std::bitset<32>& flags)
 {
-    for (unsigned byte = 0; byte < 4; ++byte) {
-        std::uint8_t value = 0;
-        for (unsigned bit = 0; bit < 8; ++bit)
-            if (flags.test(byte * 8 + bit))
-                value = static_cast<std::uint8_t>(value | (1U << bit));
-        stream << value;
-    }
+    bit_set_io::writeBitSet(stream, flags);
 }
 
 std::int32_t renumberDuplicateCadPlans(const std::vector<cadPlan*>& plans)

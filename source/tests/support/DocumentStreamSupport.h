@@ -4,7 +4,15 @@
 
 #include "ZKCommon/IO/Dyn_BuffIOStream.h"
 #include "ZKCommon/IO/StreamableFactory.h"
+#include "ZKModel/Defaults/AnnotationDefaults.h"
+#include "ZKModel/Defaults/defCabData.h"
+#include "ZKModel/Dimension/AutomaticDimensionDefaults.h"
+#include "ZKModel/Dimension/DimensionDefaults.h"
+#include "ZKModel/Material/matCategory.h"
+#include "ZKModel/Material/matDesc.h"
 #include "ZKModel/tests/support/CadPlanTestSupport.h"
+#include "ZKModel/tests/support/DefaultsOwnerTestSupport.h"
+#include "ZKModel/tests/support/MaterialTestSupport.h"
 #include "source/Document.h"
 #include "source/GenPlanInfo.h"
 #include "source/Plan.h"
@@ -16,19 +24,15 @@ namespace document_stream_support {
 
 using Bytes = std::vector<unsigned char>;
 
-// Makes floors (30), plan information (210) and empty CAD plans on the stream's document.
-class DocumentFactory : public StreamableFactory
+// Makes floors (30), plan information (210), materials with their render data, material categories, the
+// default objects and sets of a plan and empty CAD plans on the stream's document.
+class DocumentFactory : public material_test_support::MaterialFactory
 {
 public:
-    DocumentFactory() { setFactory(this); }
-    ~DocumentFactory() override { setFactory(nullptr); }
-    DocumentFactory(const DocumentFactory&) = delete;
-    DocumentFactory& operator=(const DocumentFactory&) = delete;
-
     Streamable* createObject(short type, Document* document) override
     {
         if (document == nullptr)
-            return nullptr;
+            return MaterialFactory::createObject(type, document);
         switch (type) {
         case plan::kTypeCode:
             return new plan(*document);
@@ -36,18 +40,47 @@ public:
             return new genPlanInfo(*document);
         case model_test_support::EmptyCadPlan::kType:
             return new model_test_support::EmptyCadPlan(*document);
+        case matDesc::typeCode:
+            return new matDesc;
+        case matCategory::typeCode:
+            return new matCategory;
+        case DimensionDefaults::kTypeCode:
+            return new DimensionDefaults;
+        case AnnotationDefaults::kTypeCode:
+            return new AnnotationDefaults;
+        case defCabData::kTypeCode:
+            return new defCabData;
+        case AutomaticDimensionDefaults::kTypeCode:
+            return new AutomaticDimensionDefaults;
+        case defaults_test_support::StandInSet::kTypeCode:
+            return new defaults_test_support::StandInSet;
         default:
-            return nullptr;
+            return MaterialFactory::createObject(type, document);
         }
     }
+    // A record of a type it does not know is a record fault, so that no test reads on after it unnoticed.
     Streamable* readObjectHeader(baseIOStream& stream, bool marker) override
     {
         std::int16_t const type = readTypeCode(stream, marker);
         if (type == Streamable::nullTypeCode)
             return getNullObject();
-        return createObject(type, dynamic_cast<Document*>(stream.getManagedDocumentPtr()));
+        Streamable* const object = createObject(type, dynamic_cast<Document*>(stream.getManagedDocumentPtr()));
+        if (object == nullptr)
+            throw baseIOStream::badFormat;
+        return object;
     }
 };
+
+// The plan keeps no classes yet for the annotation sets of kinds 3 to 7; stand-in sets take their place, so
+// that its default objects are complete.
+inline void completeDefaults(genPlanInfo& info)
+{
+    DefaultsOwner& defaults = *info.getDefaultsOwner();
+    for (int kind = 3; kind <= 7; ++kind)
+        defaults.addSaveableDefaultObject(static_cast<SaveableDefaultObjectType>(kind),
+                                          std::make_unique<defaults_test_support::StandInSet>(kind), true);
+    defaults.makeDefaultObjects(false);
+}
 
 // What the function writes on a memory stream of the current version.
 inline Bytes written(const std::function<void(baseIOStream&)>& write)

@@ -247,6 +247,13 @@ std::unique_ptr<cadPlan> Document::releaseCadPlan(cadPlan& item)
     return takeFromList(mCadPlans, item);
 }
 
+// No camera has a 3-D view yet: every CAD plan that is not saved is inactive.
+void Document::AccumulateInactiveUnsavedCadPlans::operator()(cadPlan* item)
+{
+    if (!item->getSaveFlag())
+        plans.push_back(item);
+}
+
 bool Document::hasNoCamera(cadPlan& item) const
 {
     const TrelmUUID& camera = item.getCameraID().getID();

@@ -34,6 +34,8 @@
 #include <vector>
 
 class RelativeReferenceManager;
+class coreWindow;
+class drawingContext;
 class Room;
 class TrelmViewBase;
 class genPlanInfo;
@@ -185,6 +187,8 @@ public:
     static fileString getLegacyFloorFileName(const fileString& planName, int floor);
     bool loadBackdropPicture(const fileString& name);
     void unloadBackdropPicture();
+    // Draws the loaded backdrop picture into the rectangle (the whole window without one).
+    void drawBackdropPicture(drawingContext& context, coreWindow* window, const tRect<long>* rectangle) const;
     imageObj& getBackdropPicture() const { return *mPicture; }
     // Probes: never throw; an unreadable file is not empty, not a plan file and has version -1.
     static bool isEmptyFile(const fileString& name);
@@ -236,6 +240,13 @@ public:
     plan* getFloorPlan(int floor) override;
     void forEachDocumentObject(std::function<void(cadPlan*)> function) override { forEachCadPlan(function); }
     void forEachCadPlan(const std::function<void(cadPlan*)>& function);
+    // Collects, with forEachCadPlan, the CAD plans that neither are saved nor belong to a camera with an
+    // open 3-D view: those that go when the views of the document are restored.
+    struct AccumulateInactiveUnsavedCadPlans
+    {
+        void operator()(cadPlan* item);
+        std::vector<cadPlan*> plans;
+    };
     void updatePlanInfoStatus() override;
     void clearPlanInfoStatus() override;
     roofParms* getDefaultRoofParms() override { return nullptr; }

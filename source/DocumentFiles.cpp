@@ -7,6 +7,7 @@
 #include "ZKCommon/IO/baseIOStream.h"
 #include "ZKCommon/IO/fileIOStream.h"
 #include "ZKCommon/Imaging/imageObj.h"
+#include "ZKModel/Material/ImageRenderer.h"
 
 #include <algorithm>
 #include <array>
@@ -127,6 +128,11 @@ bool Document::loadBackdropPicture(const fileString& name)
 void Document::unloadBackdropPicture()
 {
     mPicture->unload();
+}
+
+void Document::drawBackdropPicture(drawingContext& context, coreWindow* window, const tRect<long>* rectangle) const
+{
+    ImageRenderer::displayImage(*mPicture, context, window, rectangle);
 }
 
 bool Document::isEmptyFile(const fileString& name)

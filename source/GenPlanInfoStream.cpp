@@ -4,6 +4,7 @@
 #include "ZKCommon/GeneralUtils/StringUtils.h"
 #include "ZKCommon/IO/BitSetIO.h"
 #include "ZKCommon/IO/StoredCount.h"
+#include "ZKCommon/IO/StreamReading.h"
 #include "ZKCommon/IO/StreamableFactory.h"
 #include "ZKCommon/IO/baseIOStream.h"
 #include "ZKCommon/Imaging/ImageUtils.h"
@@ -65,19 +66,8 @@ std::string applicationTitleText()
     return application != nullptr ? application->getTitleText() : std::string();
 }
 
-template <class T>
-T readValue(baseIOStream& stream)
-{
-    T value{};
-    stream >> value;
-    return value;
-}
-
-void skipIf(baseIOStream& stream, bool condition, unsigned count)
-{
-    if (condition)
-        stream.skip(count);
-}
+using stream_reading::readValue;
+using stream_reading::skipIf;
 
 // A stored count of members that this program cannot hold yet: only an empty one can be read.
 void expectNothingStored(std::int64_t count)

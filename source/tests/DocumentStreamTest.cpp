@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 namespace {
@@ -61,10 +62,11 @@ protected:
     }
 
     // Reads the bytes into a new document; the version is the one the stream starts with.
-    std::shared_ptr<Document> readDocument(const Bytes& bytes, bool layout = false)
+    std::shared_ptr<Document> readDocument(const Bytes& bytes, bool layout = false, bool undo = false)
     {
         std::shared_ptr<Document> document = Document::create();
         document->setLayout(layout);
+        document->setUndoFileActive(undo);
         Reader reader(bytes);
         document->read(reader.stream);
         return document;
@@ -176,6 +178,34 @@ TEST_F(DocumentStreamTest, WritingAndReadingKeepsFloorsKindCurrentFloorValueAndF
     EXPECT_EQ(copy->getDocumentValue(), -77);
     EXPECT_EQ(copy->getDocumentFlags(), flags);
     EXPECT_EQ(copy->getFileVersion(), 1829);
+}
+
+TEST_F(DocumentStreamTest, SavedCadPlansAreWrittenWithTheDocumentAndUnsavedOnesOnlyIntoUndoFiles)
+{
+    std::shared_ptr<Document> source = documentWithFloors({1});
+    source->setGenInfo(nullptr);
+    for (bool saved : {true, false}) {
+        auto item = std::make_unique<cadPlan>(*source);
+        item->setSaveFlag(saved);
+        item->setCameraID(SmartID(*source->getFloorPlan(1)));
+        source->addCadPlan(std::move(item), true);
+    }
+
+    Document::AccumulateInactiveUnsavedCadPlans inactive;
+    source->forEachCadPlan(std::ref(inactive));
+    EXPECT_EQ(inactive.plans, std::vector<cadPlan*>{source->getCadPlans().back()});
+
+    std::shared_ptr<Document> copy = readDocument(writtenDocument(*source));
+
+    ASSERT_EQ(copy->getCadPlans().size(), 1U);
+    EXPECT_EQ(copy->getCadPlans().front()->getCadPlanID(), 1);
+    EXPECT_TRUE(copy->getCadPlans().front()->getSaveFlag());
+    EXPECT_EQ(copy->getCadPlans().front()->getOwner(), copy.get());
+    EXPECT_EQ(copy->getNextCadPlanID(), 3);
+
+    source->setUndoFileActive(true);
+    copy = readDocument(writtenDocument(*source), false, true);
+    EXPECT_EQ(copy->getCadPlans().size(), 2U);
 }
 
 TEST_F(DocumentStreamTest, AFloorNumberMetTwiceKeepsItsFirstFloorAndAnAbsentEntryLeavesNoFloor)

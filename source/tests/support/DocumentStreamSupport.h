@@ -9,6 +9,7 @@
 #include "ZKModel/Dimension/AutomaticDimensionDefaults.h"
 #include "ZKModel/Dimension/DimensionDefaults.h"
 #include "ZKModel/Material/matCategory.h"
+#include "ZKModel/Printing/pictframe.h"
 #include "ZKModel/Material/matDesc.h"
 #include "ZKModel/tests/support/CadPlanTestSupport.h"
 #include "ZKModel/tests/support/DefaultsOwnerTestSupport.h"
@@ -25,7 +26,8 @@ namespace document_stream_support {
 using Bytes = std::vector<unsigned char>;
 
 // Makes floors (30), plan information (210), materials with their render data, material categories, the
-// default objects and sets of a plan and empty CAD plans on the stream's document.
+// default objects and sets of a plan, CAD plans (80) with their sheet frames and empty CAD plans on the
+// stream's document.
 class DocumentFactory : public material_test_support::MaterialFactory
 {
 public:
@@ -38,6 +40,10 @@ public:
             return new plan(*document);
         case genPlanInfo::kTypeCode:
             return new genPlanInfo(*document);
+        case cadPlan::kTypeCode:
+            return new cadPlan(*document);
+        case pictframe::kTypeCode:
+            return new pictframe;
         case model_test_support::EmptyCadPlan::kType:
             return new model_test_support::EmptyCadPlan(*document);
         case matDesc::typeCode:

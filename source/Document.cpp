@@ -12,6 +12,7 @@
 #include "ZKCommon/Preferences/PreferenceEngine.h"
 #include "ZKCommon/Preferences/PreferenceIds.h"
 #include "ZKCommon/Text/TextMacroManager.h"
+#include "ZKModel/Defaults/lobject.h"
 #include "ZKModel/MaterialsList/materialList.h"
 #include "ZKModel/Plan/cadPlan.h"
 #include "source/GenPlanInfo.h"
@@ -256,6 +257,27 @@ cadPlan& Document::insertCadPlan(std::unique_ptr<cadPlan> item, bool assignID)
 std::unique_ptr<cadPlan> Document::releaseCadPlan(cadPlan& item)
 {
     return takeFromList(mCadPlans, item);
+}
+
+// No camera has a 3-D view yet: every CAD plan that is not saved is inactive.
+void Document::AccumulateInactiveUnsavedCadPlans::operator()(cadPlan* item)
+{
+    if (!item->getSaveFlag())
+        plans.push_back(item);
+}
+
+bool Document::hasNoCamera(cadPlan& item) const
+{
+    const TrelmUUID& camera = item.getCameraID().getID();
+    return camera.isNoID() || !getIDManager().lock(camera);
+}
+
+void Document::getWatchedObjects(std::vector<lobject*>& out) const
+{
+    out.clear();
+    for (const SmartID& watched : mWatched)
+        if (auto* const object = dynamic_cast<lobject*>(getIDManager().lock(watched.getID()).get()))
+            out.push_back(object);
 }
 
 // ---- AssociatedData

@@ -24,14 +24,18 @@
 #include "ZKModel/Plan/CadPlanOwner.h"
 #include "ZKModel/Plan/cadPlan.h"
 
+#include <bitset>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 class RelativeReferenceManager;
+class coreWindow;
+class drawingContext;
 class Room;
 class TrelmViewBase;
 class genPlanInfo;
@@ -51,6 +55,8 @@ class Document : public managedDocument,
 {
 public:
     static constexpr std::int32_t kCurrentFileVersion = 1829;
+    // The floors of a plan file by number (a number may stand without a floor).
+    using FloorMap = std::map<std::int32_t, std::shared_ptr<plan>>;
 
     Document();
     ~Document() override;
@@ -139,8 +145,71 @@ public:
     const devTrans& getViewTransform() const { return mViewTransform; }
     std::int32_t getNextCadPlanID() const { return getAvailableCadPlanID(); }
     void setLayout(bool layout) { mIsLayout = layout; }
+    void setCurrentFloor(std::int32_t floor) { mCurrentFloor = floor; }
+    // A value the file keeps for the document; read and written back unchanged.
+    std::int32_t getDocumentValue() const { return mDocumentValue; }
+    void setDocumentValue(std::int32_t value) { mDocumentValue = value; }
+    // 32 flags kept with the file; flag 0 marks an in-memory copy.
+    const std::bitset<32>& getDocumentFlags() const { return mDocumentFlags; }
+    void setDocumentFlags(const std::bitset<32>& flags) { mDocumentFlags = flags; }
     // An undo file is being written or read: the streams of the document then carry no markers or lengths.
     bool isUndoFileActive() const { return mUndoFileActive; }
+    void setUndoFileActive(bool active) { mUndoFileActive = active; }
+    // Puts the view transform back to its defaults when its scales or device extents are unusable.
+    void checkViewTransform();
+
+    // ---- Plan file stream (DocumentStream.cpp): magic 0x9E01, file version, kind, current page or floor,
+    // optional plan information, view transform, floors, CAD plans, document value, document flags.
+    static constexpr std::int16_t kFileMagic = static_cast<std::int16_t>(0x9E01);
+    static constexpr std::int32_t kOldestFileVersion = 152;
+    // Replaces the contents by the document read. Throws baseIOStream::wrongFileKind for another magic and
+    // unsupportedVersion for a refused version; a fault inside the floor table is reported and the floors
+    // read before it are kept; any later fault is thrown on.
+    baseIOStream& read(baseIOStream& stream) override;
+    baseIOStream& write(baseIOStream& stream) override;
+    // The CAD plan list of files of versions 1465 to 1504: int32 count, then per entry a presence byte and a
+    // CAD plan record; entries of another class are reported and skipped.
+    baseIOStream& readCadPlanList(baseIOStream& stream, const CadPlanInserter& inserter);
+    // True when the CAD plan's camera is not found.
+    bool hasNoCamera(cadPlan& item) const;
+
+    // ---- File names and file probes (DocumentFiles.cpp)
+    // Stores the name with the document's extension (".plan" or ".layout"); an empty name makes the document
+    // untitled. A name too long for the file system is reported (272030122) and still stored.
+    void setFileName(const fileString& name);
+    // The file name without folder, with its extension when full; "Untitled n" for an untitled document.
+    std::string getDisplayName(bool full);
+    // The file name, or the full untitled name.
+    std::string getFileNameOrUntitled();
+    // The companion picture beside the named plan (the document's own file for an empty name).
+    fileString getPictureFileName(const fileString& name) const;
+    // Copies the companion picture of one plan file to that of another; false when it could not.
+    bool copyPictureFile(const fileString& source, const fileString& target) const;
+    // The archive folder that plans of version 1372 or less kept beside the plan file.
+    static fileString getOldArchiveFolder(const fileString& planName);
+    // The side file that older plans kept for one floor: ".pl" and the floor's suffix character.
+    static fileString getLegacyFloorFileName(const fileString& planName, int floor);
+    bool loadBackdropPicture(const fileString& name);
+    void unloadBackdropPicture();
+    // Draws the loaded backdrop picture into the rectangle (the whole window without one).
+    void drawBackdropPicture(drawingContext& context, coreWindow* window, const tRect<long>* rectangle) const;
+    imageObj& getBackdropPicture() const { return *mPicture; }
+    // Probes: never throw; an unreadable file is not empty, not a plan file and has version -1.
+    static bool isEmptyFile(const fileString& name);
+    static bool isPlanFile(const fileString& name);
+    static std::int32_t getFileVersion(const fileString& name);
+    // True when the file lies on a removable device or a network file system (the folder of a file that
+    // does not exist yet is asked).
+    static bool isRemovableOrRemoteDrive(const fileString& name);
+    // Refuses versions above 1829 (272011613) and below 152 (272011608); warns once in the document's life
+    // about a version that no released program wrote (272011626); stores and accepts the others.
+    bool acceptFileVersion(std::int32_t version);
+    // Writes the document into the open stream, then flushes and closes it: 0 on success (the document is
+    // then unmodified), -1 after a report on failure (272015531 not open, 272030009 write or close failed,
+    // 272030118 any other failure).
+    int writeToStream(baseIOStream& stream);
+    void setReadFromOlderVersion(bool older) { mEarlierVersion = older; }
+    bool isReadFromOlderVersion() const { return mEarlierVersion; }
 
     // ---- Layer sets (DocumentLayers.cpp); the layers live in the plan information's group, else in the
     // application's default group.
@@ -175,6 +244,13 @@ public:
     plan* getFloorPlan(int floor) override;
     void forEachDocumentObject(std::function<void(cadPlan*)> function) override { forEachCadPlan(function); }
     void forEachCadPlan(const std::function<void(cadPlan*)>& function);
+    // Collects, with forEachCadPlan, the CAD plans that neither are saved nor belong to a camera with an
+    // open 3-D view: those that go when the views of the document are restored.
+    struct AccumulateInactiveUnsavedCadPlans
+    {
+        void operator()(cadPlan* item);
+        std::vector<cadPlan*> plans;
+    };
     void updatePlanInfoStatus() override;
     void clearPlanInfoStatus() override;
     roofParms* getDefaultRoofParms() override { return nullptr; }
@@ -202,6 +278,9 @@ public:
 
     // ---- DocumentDimensionDLLInterface
     void findDimensions(const DimensionableInterface* object, std::list<dimenLine*>& out) override;
+    // The watched objects that still exist, in the order of the watched set.
+    void getWatchedObjects(std::vector<lobject*>& out) const;
+    void addWatchedObject(const SmartID& id) { mWatched.insert(id); }
 
     // ---- DocumentDLLInterface
     void updateAllViews(basePlan* plan, lobject* object, UpdateAllViewsState state, bool invalidate) override;
@@ -220,6 +299,13 @@ private:
     // Keeps every object still registered alive for ever and empties the identifier manager.
     void keepRegisteredObjectsAlive();
     void destroyContents();
+    // The floor table of the stream, kept when a fault ends it early.
+    void readFloorTable(baseIOStream& stream, FloorMap& floors);
+    void readCadPlans(baseIOStream& stream);
+    FloorMap collectFloors() const;
+    // The untitled name, made on first need ("Untitled n" and the extension).
+    const std::string& untitledName();
+    const char* extension() const { return mIsLayout ? ".layout" : ".plan"; }
 
     SparsePtrArray<Room*> mRooms;
     std::unique_ptr<materialList> mMaterialList;
@@ -270,5 +356,5 @@ private:
     bool mDocumentFlag = true;
     fileLock mFileLock;
     std::unique_ptr<RelativeReferenceManager> mRelativeReferences;
-    std::uint32_t mDocumentFlags = 0;
+    std::bitset<32> mDocumentFlags;
 };

@@ -188,7 +188,7 @@ mdiWindow* frameWindow::newPlanWindow()
 {
     std::shared_ptr<Document> document = Document::create();
     document->createGenPlanInfo();
-    return openDocumentWindow(document, document->getTitle());
+    return openDocumentWindow(document, document->getDisplayName(false));
 }
 
 std::string frameWindow::completePlanPath(const std::string& path)

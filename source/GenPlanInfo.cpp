@@ -15,6 +15,7 @@
 #include "ZKModel/Dimension/DimensionDefaults.h"
 #include "ZKModel/Dimension/TemporaryDimensionDefaults.h"
 #include "ZKModel/Edit/editGrid.h"
+#include "ZKModel/Image/Backdrop.h"
 #include "ZKModel/Material/matCategory.h"
 #include "ZKModel/Material/matDesc.h"
 #include "ZKModel/MaterialsList/materialList.h"
@@ -52,7 +53,8 @@ genPlanInfo::genPlanInfo(Document& document)
       layerSetDefaults(std::make_unique<LayerSetDefaults>(document.isLayout())),
       defaults(std::make_unique<PlanDefaultsOwner>(static_cast<managedDocument&>(document))),
       temporaryDimensionDefaults(std::make_unique<TemporaryDimensionDefaults>()),
-      numberFormat(std::make_unique<numberFormatter>())
+      numberFormat(std::make_unique<numberFormatter>()),
+      backdrop(std::make_unique<Backdrop>())
 {
     roleMaterials.fill(-1);
     setDefaultOptions();

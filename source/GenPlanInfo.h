@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+class Backdrop;
 class Document;
 class LayerSetDefaults;
 class MainLayerGroup;
@@ -81,6 +82,22 @@ public:
 
     std::int16_t which() const override { return kTypeCode; }
     Document* getOwningDocument() const { return mDocument; }
+
+    // ---- Stream (GenPlanInfoStream.cpp). Writing always produces the current layout; it first brings the
+    // default objects and the material roles up to date. Reading converts every layout from version 160 on.
+    // Members whose kinds this program cannot store yet (cameras, lights, material lists, symbol records,
+    // framing and roof specifications) are written empty; a record that holds any of them is a record fault
+    // (baseIOStream::badFormat) rather than a misread.
+    baseIOStream& read(baseIOStream& stream) override;
+    baseIOStream& write(baseIOStream& stream) override;
+    std::uint8_t getTransientFlag() const { return transientFlag; }
+    Backdrop& getBackdrop() const { return *backdrop; }
+    // The version block of the record: the version text ("Pre Version 10" before version 1066), the two
+    // stamps (0 and 0 read as 258 and 10) and the option bits with their repairs for the stream's version.
+    void readVersionBlock(baseIOStream& stream);
+    // The settings that files older than the version did not keep take their old defaults.
+    void applyOldDefaults(int version);
+    void setPercentages(const std::array<std::uint8_t, 3>& percentages);
 
     // ---- Option bits (bit n is bit n mod 32 of word n / 32)
     const Options& getOptions() const { return options; }
@@ -232,6 +249,24 @@ public:
     DefaultsOwner* getDefaultsOwner() const override;
 
 private:
+    // ---- Stream steps (GenPlanInfoStream.cpp)
+    void prepareForWrite(baseIOStream& stream);
+    void writeHead(baseIOStream& stream);
+    void writeMaterials(baseIOStream& stream);
+    void writeTail(baseIOStream& stream);
+    void readHead(baseIOStream& stream);
+    void repairOptions(int version);
+    void readDisplaySettings(baseIOStream& stream);
+    void readLegacyViewOptionWord(baseIOStream& stream);
+    void readBackdrop(baseIOStream& stream, std::int32_t width, std::int32_t height);
+    void readRoles(baseIOStream& stream);
+    void readDefaultsAndMaterials(baseIOStream& stream);
+    void readMaterialLayers(baseIOStream& stream);
+    void readBlocksAndSpecifications(baseIOStream& stream);
+    void readDimensionBlock(baseIOStream& stream);
+    void readSnapAndLegacyDimensions(baseIOStream& stream);
+    void readGridsAndRecords(baseIOStream& stream);
+    void readStylesAndFormats(baseIOStream& stream);
     void setDefaultOptions();
     void setDefaultGrids(bool layout);
     std::shared_ptr<matDesc> makeDefaultMaterial(unsigned i, const std::string& name, const std::string& dxfName,
@@ -300,4 +335,5 @@ private:
     std::unique_ptr<numberFormatter> numberFormat;
     LayerID layerId{0};
     std::uint8_t sceneByte = 1;
+    std::unique_ptr<Backdrop> backdrop;
 };

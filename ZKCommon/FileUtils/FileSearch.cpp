@@ -1,6 +1,7 @@
 #include "ZKCommon/FileUtils/FileSearch.h"
 
 #include "ZKCommon/Error/MessagingSystem.h"
+#include "ZKCommon/FileUtils/FileSystemKind.h"
 #include "ZKCommon/FileUtils/PathUtils.h"
 #include "ZKCommon/FileUtils/ZipUtils.h"
 #include "ZKCommon/GeneralUtils/SaveRestoreErrorMode.h"
@@ -92,27 +93,8 @@ FileSearch::Choosers& choosers()
     return installed;
 }
 
-// Network file systems by their statfs magic numbers: files there are never tested in place, so a search
-// does not stall on an unreachable server.
-bool isRemoteFileSystem(long type)
-{
-    static constexpr std::array<unsigned long, 8> remoteTypes{
-        0x6969,     // NFS
-        0x517B,     // SMB
-        0xFE534D42, // SMB2
-        0xFF534D42, // CIFS
-        0x73757245, // CODA
-        0x5346414F, // AFS
-        0x564C,     // NCP
-        0x6B414653, // AFS (kernel)
-    };
-    for (unsigned long const remote : remoteTypes)
-        if (static_cast<unsigned long>(type) == remote)
-            return true;
-    return false;
-}
-
-// The path is absolute and its file system is not a network one.
+// The path is absolute and its file system is not a network one: files there are never tested in place, so
+// a search does not stall on an unreachable server.
 bool isOnLocalFileSystem(const fileString& path)
 {
     if (path.empty() || path.front() != '/')
@@ -120,7 +102,7 @@ bool isOnLocalFileSystem(const fileString& path)
     struct statfs status {};
     if (::statfs(path.c_str(), &status) != 0)
         return false;
-    return !isRemoteFileSystem(static_cast<long>(status.f_type));
+    return !file_system_kind::isNetworkFileSystemType(static_cast<unsigned long>(status.f_type));
 }
 
 std::set<fileString>& extraSearchFolders()

@@ -56,6 +56,10 @@ bool baseIOStream::isOpen() const
     return true;
 }
 
+void baseIOStream::finish()
+{
+}
+
 void baseIOStream::setManagedDocumentPtr(managedDocument* document, bool forUndo)
 {
     mDocument = document;

@@ -82,6 +82,9 @@ public:
     // record file still holds). Stored counts and lengths are checked against it before anything is sized.
     virtual unsigned remainingBytes();
     virtual bool isOpen() const;
+    // Brings everything written to its destination and ends the stream's use of it (a file stream flushes
+    // and closes its file); throws writeFailed when that fails. Nothing to do for streams over memory.
+    virtual void finish();
     // Reads exactly count bytes or throws; returns count.
     virtual unsigned readBytes(void* destination, unsigned count) = 0;
     // Writes exactly count bytes or throws; returns count.

@@ -70,6 +70,25 @@ void fileIOStream::close()
     mFile = nullptr;
 }
 
+void fileIOStream::finish()
+{
+    if (mFile == nullptr)
+        return;
+    bool flushed = true;
+    try {
+        flushWindow();
+    } catch (exception) {
+        flushed = false;
+    }
+    flushed = std::fflush(mFile) == 0 && flushed;
+    if (mCommit && flushed)
+        flushed = ::fsync(::fileno(mFile)) == 0;
+    bool const closed = std::fclose(mFile) == 0;
+    mFile = nullptr;
+    if (!flushed || !closed)
+        throw writeFailed;
+}
+
 std::FILE* fileIOStream::file() const
 {
     if (mFile == nullptr)

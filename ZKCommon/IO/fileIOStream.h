@@ -34,6 +34,9 @@ public:
     // Reports progress after every read of more than 4 bytes.
     unsigned readBytes(void* destination, unsigned count) override;
     unsigned writeBytes(const void* source, unsigned count) override;
+    // Flushes (and with commit syncs) and closes the file; the stream is then not open. A failure of any
+    // of these throws writeFailed: a full disk often shows only here.
+    void finish() override;
 
 private:
     void open(baseIOStream::direction streamDirection);

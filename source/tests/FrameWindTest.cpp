@@ -28,6 +28,9 @@
 #include <utility>
 #include <vector>
 
+#include <regex>
+#include <set>
+
 namespace {
 
 class FrameWindowTest : public document_test_support::DocumentTest
@@ -141,10 +144,18 @@ TEST_F(FrameWindowTest, NewPlanOpensDocumentWindowsAndClosingTheLastBringsBackSt
     EXPECT_EQ(frame->GetMenuBar()->GetMenuCount(), 9u);
     std::vector<mdiWindow*> const children(frame->getChildWindows().begin(), frame->getChildWindows().end());
     EXPECT_NE(children[0]->getDocumentPointer(), children[1]->getDocumentPointer());
+    std::set<int> untitledNumbers;
     for (mdiWindow* child : children) {
         EXPECT_NE(child->getDocument().getGenInfo(), nullptr);
-        EXPECT_EQ(child->GetTitle().utf8_string(), child->getDocument().getTitle());
+        std::string const title = child->GetTitle().utf8_string();
+        EXPECT_EQ(title, child->getDocument().getDisplayName(false));
+        std::smatch number;
+        if (std::regex_match(title, number, std::regex("Untitled ([0-9]+)")))
+            untitledNumbers.insert(std::stoi(number[1]));
     }
+    // The untitled counter belongs to the program's run: other tests may have named documents before.
+    ASSERT_EQ(untitledNumbers.size(), 2u);
+    EXPECT_EQ(*untitledNumbers.rbegin(), *untitledNumbers.begin() + 1);
 
     std::vector<std::pair<std::size_t, int>> const afterEachClose{{1, MenuMgr::kMainMenu}, {0, MenuMgr::kInitMenu}};
     for (std::size_t i = 0; i < children.size(); ++i) {

@@ -1,11 +1,12 @@
 #pragma once
 // A stand-in for the program's document: the CommonDocumentInterface with neutral answers, for tests of code
-// that only needs a document to exist (its list, its identity registry, its layout flag). It has no layers:
-// asking it for its layer group throws std::logic_error.
+// that only needs a document to exist (its list, its identity registry, its layout flag). Its layer group is
+// empty, with no active set.
 
 #include "ZKCommon/IDManager/RelativeReferenceManager.h"
 #include "ZKCommon/IDManager/managedDocument.h"
 #include "ZKCommon/Interfaces/CommonDocumentInterface.h"
+#include "ZKCommon/Layer/layerGroup.h"
 
 #include <functional>
 #include <stdexcept>
@@ -16,8 +17,8 @@ namespace document_test_support {
 class StubDocument : public managedDocument, public CommonDocumentInterface
 {
 public:
-    const layerGroup& getLayerGroup() const override { throw std::logic_error("the test document has no layers"); }
-    layerGroup& getLayerGroup() override { throw std::logic_error("the test document has no layers"); }
+    const layerGroup& getLayerGroup() const override { return mLayers; }
+    layerGroup& getLayerGroup() override { return mLayers; }
 
     bool isLayout() const override { return mLayout; }
     void setLayout(bool layout) { mLayout = layout; }
@@ -48,6 +49,7 @@ private:
     fileString mFileName;
     bool mLayout = false;
     bool mLegacyFile = true;
+    layerGroup mLayers{this};
 };
 
 } // namespace document_test_support

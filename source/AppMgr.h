@@ -6,9 +6,13 @@
 
 #include <wx/app.h>
 
+#include <map>
 #include <memory>
 
+class coreWindow;
+class modalDialog;
 class wxRect;
+class wxWindow;
 
 class KeyPressRecorder;
 class MenuMgr;
@@ -33,6 +37,19 @@ public:
     // Keeps the main frame's window rectangle in the placement preference, marked as changed now (nothing
     // while that preference is not registered).
     static void storeFramePlacement(const wxRect& frameRect);
+
+    // ---- Running modal dialogs and queued modeless dialogs (user-interface thread; they outlive no run)
+    // The modal dialogs push themselves before they block and pop when the run returns, also on an exception.
+    static void pushModalWindow(coreWindow* window);
+    // Removes the innermost entry; nothing when the stack is empty.
+    static void popModalWindow();
+    // The innermost running modal dialog, or null.
+    static coreWindow* getTopModalWindow();
+    // The parent of message boxes: the innermost running modal dialog's window, else the main frame, else null.
+    static wxWindow* getMessageParentWindow();
+    // Modeless dialogs that their owners registered under a key; key 1 marks a window whose presence blocks
+    // closing all view windows (the progress dialog shown).
+    static std::map<int, modalDialog*>& queuedWindows();
 
 private:
     std::unique_ptr<WaitCursorEventFilter> mWaitCursorFilter;

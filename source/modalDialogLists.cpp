@@ -3,6 +3,7 @@
 #include "source/modalDialog.h"
 
 #include "source/GenPlanInfo.h"
+#include "source/PropertyControlDef.h"
 
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/GeneralUtils/StringUtils.h"
@@ -323,6 +324,15 @@ std::vector<MaterialLayers> modalDialog::documentMaterialLayers() const
 void modalDialog::fillDocumentMaterialLayerList(int controlId, std::int32_t selectedData, bool noChangeEntry, int page)
 {
     fillMaterialLayerList(documentMaterialLayers(), controlId, selectedData, noChangeEntry, page);
+}
+
+void modalDialog::fillMaterialLayerCombo(PropertyControlStringComboBox& combo)
+{
+    std::vector<std::pair<std::string, std::int32_t>> choices;
+    std::vector<MaterialLayers> const sets = documentMaterialLayers();
+    for (std::size_t index = 0; index < sets.size(); ++index)
+        choices.emplace_back(sets[index].getName(), static_cast<std::int32_t>(index));
+    combo.setChoices(choices);
 }
 
 // ---------------------------------------------------------------------------------------------------------

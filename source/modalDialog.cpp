@@ -3,6 +3,7 @@
 #include "source/AppMgr.h"
 #include "source/DialogHelp.h"
 #include "source/Document.h"
+#include "source/GenPlanInfo.h"
 #include "source/FrameWind.h"
 #include "source/windowItem.h"
 

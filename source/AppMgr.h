@@ -57,6 +57,20 @@ private:
     std::unique_ptr<MenuMgr> mMenuMgr;
 };
 
+// Keeps a window on the application's stack of modal windows for a scope, however it is left (a null
+// window is not pushed).
+class ModalWindowScope
+{
+public:
+    explicit ModalWindowScope(coreWindow* window);
+    ~ModalWindowScope();
+    ModalWindowScope(const ModalWindowScope&) = delete;
+    ModalWindowScope& operator=(const ModalWindowScope&) = delete;
+
+private:
+    bool mPushed;
+};
+
 // The running application object, or null.
 extern applicationManager* gApp;
 

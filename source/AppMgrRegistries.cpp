@@ -46,3 +46,15 @@ std::map<int, modalDialog*>& applicationManager::queuedWindows()
     static std::map<int, modalDialog*> windows;
     return windows;
 }
+
+ModalWindowScope::ModalWindowScope(coreWindow* window) : mPushed(window != nullptr)
+{
+    if (mPushed)
+        applicationManager::pushModalWindow(window);
+}
+
+ModalWindowScope::~ModalWindowScope()
+{
+    if (mPushed)
+        applicationManager::popModalWindow();
+}

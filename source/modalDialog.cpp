@@ -133,27 +133,6 @@ private:
     bool mRestoreDialog;
 };
 
-// Keeps a window on the application's modal stack for a scope.
-class ModalStackEntry
-{
-public:
-    explicit ModalStackEntry(coreWindow* window) : mPushed(window != nullptr)
-    {
-        if (mPushed)
-            applicationManager::pushModalWindow(window);
-    }
-    ~ModalStackEntry()
-    {
-        if (mPushed)
-            applicationManager::popModalWindow();
-    }
-    ModalStackEntry(const ModalStackEntry&) = delete;
-    ModalStackEntry& operator=(const ModalStackEntry&) = delete;
-
-private:
-    bool mPushed;
-};
-
 // Sets the counter of a dialog while a command's listeners run.
 class CommandScope
 {
@@ -620,7 +599,7 @@ int modalDialog::doModal()
         window = std::make_unique<modalDialog_detail::SheetWindow>();
     else
         window = std::make_unique<modalDialog_detail::PlainWindow>();
-    modalDialog_detail::ModalStackEntry const stackEntry(modeless ? nullptr : dynamic_cast<coreWindow*>(window.get()));
+    ModalWindowScope const stackEntry(modeless ? nullptr : dynamic_cast<coreWindow*>(window.get()));
     dialogBeingRun = this;
     if (!modeless)
         currentDialogResourceId = mResourceId;

@@ -535,8 +535,6 @@ modalDialog::modalDialog(TrelmViewBase* view, coreWindow* owner, int resourceId,
     mOwner = owner;
     if (mOwner == nullptr && view != nullptr)
         mOwner = view->getWindow();
-    if (mOwner == nullptr && gFrameWindow != nullptr)
-        mOwner = dynamic_cast<coreWindow*>(static_cast<wxWindow*>(gFrameWindow));
 }
 
 modalDialog::~modalDialog()
@@ -589,7 +587,7 @@ int modalDialog::doModal()
     mEnded = false;
     mCancelled = false;
     mPositioned = false;
-    wxWindow* ownerWindow = mOwner != nullptr ? mOwner->getWXWindowPtr() : nullptr;
+    wxWindow* const ownerWindow = getOwnerWindow();
     if (!isPageKind() && ownerWindow == nullptr && !ownerlessOK())
         error::assertionFailed("modalDialog", __LINE__, "owner != NULL || ownerlessOK()");
     std::unique_ptr<wxWindow> window;
@@ -774,7 +772,7 @@ void modalDialog::initialisePage(int page)
 
 void modalDialog::placeInitially(wxWindow& window)
 {
-    wxWindow* const ownerWindow = mOwner != nullptr ? mOwner->getWXWindowPtr() : nullptr;
+    wxWindow* const ownerWindow = getOwnerWindow();
     if (mInitialX != -1 && mInitialY != -1 && ownerWindow != nullptr) {
         wxPoint const corner = ownerWindow->GetScreenPosition();
         window.Move(corner.x + mInitialX, corner.y + mInitialY);
@@ -1169,6 +1167,13 @@ void modalDialog::setDocumentModified() const
 
 // ---------------------------------------------------------------------------------------------------------
 // Windows and pages
+
+wxWindow* modalDialog::getOwnerWindow() const
+{
+    if (mOwner != nullptr)
+        return mOwner->getWXWindowPtr();
+    return gFrameWindow;
+}
 
 coreWindow* modalDialog::asCoreWindow(modalDialog* dialog)
 {

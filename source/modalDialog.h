@@ -128,7 +128,7 @@ public:
         AnchorBottom = 8,
     };
 
-    // The owner is the one given, else the view's window, else the main frame, else null.
+    // The owner is the one given, else the view's window; without either the main frame owns the window.
     modalDialog(TrelmViewBase* view, coreWindow* owner, int resourceId, int kind, int x = -1, int y = -1);
     ~modalDialog() override;
     modalDialog(const modalDialog&) = delete;
@@ -224,6 +224,8 @@ public:
     int getResourceId() const { return mResourceId; }
     int getKind() const { return mKind; }
     coreWindow* getOwner() const { return mOwner; }
+    // The owner's window: the owner given, else the view's window, else the main frame; null without any.
+    wxWindow* getOwnerWindow() const;
     bool isCancelled() const { return mCancelled; }
     // Further listeners get every dialog event before the dialog itself.
     void addExtraListener(DialogEventListener* listener);

@@ -41,43 +41,27 @@ struct Parsed
     T value{};
 };
 
-// The lines that report a kind a type does not know, for writing and reading.
-template <class T>
+// The lines that report a kind a type does not know: for writing and for reading.
 struct ErrorLines
 {
-    static constexpr int write = 0;
-    static constexpr int read = 0;
+    int write;
+    int read;
 };
-template <>
-struct ErrorLines<unsigned char>
+
+template <class T>
+constexpr ErrorLines errorLines()
 {
-    static constexpr int write = 587;
-    static constexpr int read = 622;
-};
-template <>
-struct ErrorLines<short>
-{
-    static constexpr int write = 761;
-    static constexpr int read = 825;
-};
-template <>
-struct ErrorLines<int>
-{
-    static constexpr int write = 664;
-    static constexpr int read = 714;
-};
-template <>
-struct ErrorLines<long>
-{
-    static constexpr int write = 864;
-    static constexpr int read = 890;
-};
-template <>
-struct ErrorLines<double>
-{
-    static constexpr int write = 1016;
-    static constexpr int read = 1096;
-};
+    if constexpr (std::is_same_v<T, unsigned char>)
+        return {587, 622};
+    else if constexpr (std::is_same_v<T, short>)
+        return {761, 825};
+    else if constexpr (std::is_same_v<T, int>)
+        return {664, 714};
+    else if constexpr (std::is_same_v<T, long>)
+        return {864, 890};
+    else
+        return {1016, 1096};
+}
 
 const std::string& noChangeText()
 {
@@ -498,7 +482,7 @@ void PropertyControlBase<T>::writeValue(const T& value, bool isDefault)
         }
         if (!text) {
             error::MessagingSystem::control().internalErrorDisplay(
-                "PropertyControlDef", PropertyControlDef_detail::ErrorLines<T>::write, 314002937);
+                "PropertyControlDef", PropertyControlDef_detail::errorLines<T>().write, 314002937);
             return;
         }
         bool const saved = mWriting;
@@ -522,7 +506,7 @@ T PropertyControlBase<T>::readValue()
             parsed = PropertyControlDef_detail::parse(text, mKind, mValue, 0, mLower, mUpper);
         if (!parsed.supported) {
             error::MessagingSystem::control().internalErrorDisplay(
-                "PropertyControlDef", PropertyControlDef_detail::ErrorLines<T>::read, 314002937);
+                "PropertyControlDef", PropertyControlDef_detail::errorLines<T>().read, 314002937);
             return mValue;
         }
         mInvalidInput = !parsed.valid;

@@ -2,6 +2,8 @@
 // visibility, focus and colours of the controls of a page, by identifier.
 #include "source/modalDialog.h"
 
+#include "source/DialogControlText.h"
+
 #include "ZKCommon/Colors/RGBColor.h"
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/GeneralUtils/StringUtils.h"
@@ -34,22 +36,13 @@
 
 namespace modalDialogItems {
 
+using DialogControlText::cut;
+using DialogControlText::fromWX;
+
 // Text buffers of the reads, terminator included.
 constexpr int kNumberBuffer = 80;
 constexpr int kLengthBuffer = 20;
 constexpr int kAngleBuffer = 32;
-
-std::string fromWX(const wxString& text)
-{
-    return std::string(text.utf8_str());
-}
-
-std::string cut(const std::string& text, int capacity)
-{
-    if (capacity <= 0)
-        return {};
-    return text.size() < static_cast<std::size_t>(capacity) ? text : text.substr(0, capacity - 1);
-}
 
 // A decimal number as atol reads it, kept in 32 bits.
 std::int32_t readInt32(const std::string& text)

@@ -2,6 +2,8 @@
 // fillers from the string table and the material-layer sets, and the report list views with their sorting.
 #include "source/modalDialog.h"
 
+#include "source/DialogControlText.h"
+
 #include "source/GenPlanInfo.h"
 #include "source/PropertyControlDef.h"
 
@@ -19,22 +21,15 @@
 
 namespace modalDialogLists {
 
+using DialogControlText::cut;
+using DialogControlText::fromWX;
+
 constexpr const char* kMissingText = "*MISSING TEXT*";
 // Text buffers of the reads, terminator included.
 constexpr std::size_t kTableBuffer = 2048;
 constexpr int kColumnTitleBuffer = 256;
 constexpr int kItemTextBuffer = 128;
 constexpr int kSortTextBuffer = 1024;
-
-std::string fromWX(const wxString& text)
-{
-    return std::string(text.utf8_str());
-}
-
-std::string cut(const std::string& text, int capacity)
-{
-    return text.size() < static_cast<std::size_t>(capacity) ? text : text.substr(0, capacity - 1);
-}
 
 // The entries of a list box, combo box or choice; null for other controls.
 wxItemContainer* entriesOf(wxWindow* control)

@@ -6,13 +6,15 @@
 #include "source/EventSlottable.h"
 #include "source/FrameWind.h"
 #include "source/MdiWind.h"
-#include "source/MenuMgr.h"
 #include "source/tests/support/DialogTestSupport.h"
 #include "source/tests/support/DocumentTestSupport.h"
+#include "source/tests/support/MainFrameTestSupport.h"
 #include "tests/support/WxTestApp.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
+
+#include <memory>
 
 namespace {
 
@@ -32,18 +34,13 @@ protected:
     void SetUp() override
     {
         SKIP_WITHOUT_DISPLAY();
-        setMenuMgr(&menus);
-        frame = createMainFrame("Domiq");
-        testsupport::pumpEvents(50);
+        mainFrame = std::make_unique<main_frame_test_support::MainFrameForTests>();
+        frame = mainFrame->frame;
     }
     void TearDown() override
     {
         setDialogHelpHandler({});
-        if (gFrameWindow != nullptr) {
-            gFrameWindow->Close(true);
-            testsupport::pumpEventsUntil([] { return gFrameWindow == nullptr; });
-        }
-        setMenuMgr(nullptr);
+        mainFrame.reset();
     }
 
     static void sendKey(wxWindow& window, int keyCode)
@@ -54,7 +51,7 @@ protected:
         window.GetEventHandler()->ProcessEvent(key);
     }
 
-    MenuMgr menus;
+    std::unique_ptr<main_frame_test_support::MainFrameForTests> mainFrame;
     frameWindow* frame = nullptr;
 };
 

@@ -5,8 +5,8 @@
 #include "source/DialogHelp.h"
 #include "source/Dialogs.h"
 #include "source/FrameWind.h"
-#include "source/MenuMgr.h"
 #include "source/tests/support/DialogTestSupport.h"
+#include "source/tests/support/MainFrameTestSupport.h"
 #include "tests/support/WxTestApp.h"
 
 #include "ZKCommon/Error/MessageSuppression.h"
@@ -20,6 +20,7 @@
 #include <wx/toplevel.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -39,19 +40,14 @@ protected:
     {
         NumberTextTest::SetUp();
         SKIP_WITHOUT_DISPLAY();
-        setMenuMgr(&menus);
-        frame = createMainFrame("Domiq");
-        testsupport::pumpEvents(50);
+        mainFrame = std::make_unique<main_frame_test_support::MainFrameForTests>();
+        frame = mainFrame->frame;
     }
     void TearDown() override
     {
         setDialogHelpHandler({});
         mOwner.reset();
-        if (gFrameWindow != nullptr) {
-            gFrameWindow->Close(true);
-            testsupport::pumpEventsUntil([] { return gFrameWindow == nullptr; });
-        }
-        setMenuMgr(nullptr);
+        mainFrame.reset();
         NumberTextTest::TearDown();
     }
 
@@ -72,7 +68,7 @@ protected:
         return mOwner.get();
     }
 
-    MenuMgr menus;
+    std::unique_ptr<main_frame_test_support::MainFrameForTests> mainFrame;
     frameWindow* frame = nullptr;
     std::unique_ptr<DialogBase> mOwner;
 };

@@ -24,17 +24,9 @@ constexpr int kEdit = 101;
 constexpr int kCheck = 103;
 constexpr int kCombo = 105;
 
-class PropertyControlTest : public number_text_test_support::NumberTextTest
+class PropertyControlTest : public dialog_test_support::ShownTestDialogTest
 {
 protected:
-    void SetUp() override
-    {
-        NumberTextTest::SetUp();
-        SKIP_WITHOUT_DISPLAY();
-        dialog = std::make_unique<TestResourceDialog>(modalDialog::KindModeless);
-        dialog->doModal();
-    }
-
     // What typing does: the field's text changes and the dialog passes the change on.
     void type(const std::string& text) { static_cast<wxTextCtrl*>(dialog->getItemHandle(kEdit))->SetValue(text); }
     void leave() { dialog_test_support::leaveField(dialog->getItemHandle(kEdit)); }
@@ -42,8 +34,6 @@ protected:
     {
         return std::string(static_cast<wxTextCtrl*>(dialog->getItemHandle(kEdit))->GetValue().utf8_str());
     }
-
-    std::unique_ptr<TestResourceDialog> dialog;
 };
 
 TEST_F(PropertyControlTest, MergedDifferentValuesShowNoChangeUntilTheUserTypes)

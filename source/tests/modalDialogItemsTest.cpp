@@ -18,25 +18,15 @@ namespace {
 
 using dialog_test_support::TestResourceDialog;
 
-class DialogItemsTest : public number_text_test_support::NumberTextTest
+class DialogItemsTest : public dialog_test_support::ShownTestDialogTest
 {
 protected:
-    void SetUp() override
-    {
-        NumberTextTest::SetUp();
-        SKIP_WITHOUT_DISPLAY();
-        dialog = std::make_unique<TestResourceDialog>(modalDialog::KindModeless);
-        dialog->doModal();
-    }
-
     std::string text(int controlId) const
     {
         std::string read;
         dialog->getItemText(controlId, read, 255);
         return read;
     }
-
-    std::unique_ptr<TestResourceDialog> dialog;
 };
 
 TEST_F(DialogItemsTest, WholeNumberLengthsReadWithStatusAndMessage)

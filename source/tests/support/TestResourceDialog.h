@@ -4,8 +4,13 @@
 
 #include "source/modalDialog.h"
 #include "source/tests/support/DialogTestSupport.h"
+#include "tests/support/WxTestApp.h"
+
+#include "ZKCommon/tests/support/NumberTextTestSupport.h"
 
 #include <functional>
+#include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace dialog_test_support {
@@ -133,6 +138,22 @@ public:
 
 private:
     int mPages;
+};
+
+// The plain test dialog shown modelessly (its controls exist without a modal run), with the number texts
+// pinned.
+class ShownTestDialogTest : public number_text_test_support::NumberTextTest
+{
+protected:
+    void SetUp() override
+    {
+        NumberTextTest::SetUp();
+        SKIP_WITHOUT_DISPLAY();
+        dialog = std::make_unique<TestResourceDialog>(modalDialog::KindModeless);
+        dialog->doModal();
+    }
+
+    std::unique_ptr<TestResourceDialog> dialog;
 };
 
 } // namespace dialog_test_support

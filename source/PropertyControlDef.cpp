@@ -953,3 +953,15 @@ void PropertyControlStringComboBox::setChoices(const std::vector<std::string>& t
         numbered.emplace_back(texts[index], static_cast<std::int32_t>(index));
     setChoices(numbered);
 }
+
+void WallTypePropertyControl::attach(modalDialog& dialog, int controlId)
+{
+    PropertyControlStringComboBox::attach(dialog, controlId);
+    refreshChoices();
+}
+
+void WallTypePropertyControl::refreshChoices()
+{
+    if (isAttachedToWindow() && getDialog() != nullptr)
+        getDialog()->fillMaterialLayerCombo(*this);
+}

@@ -186,3 +186,14 @@ private:
     bool mChoicesFilled = false;
     bool mNoChangeSelected = false;
 };
+
+// The wall-type chooser of the wall dialogs: its choices are the names of the document's material-layer sets.
+class WallTypePropertyControl : public PropertyControlStringComboBox
+{
+public:
+    using PropertyControlStringComboBox::attach;
+    // Binds the combo box, then fills it from the dialog's document.
+    void attach(modalDialog& dialog, int controlId) override;
+    // Fills the choices again (after the document's sets changed).
+    void refreshChoices();
+};

@@ -1,10 +1,15 @@
 // Property controls over the fields of a shown resource dialog: merged and mixed values, formatting and
 // parsing by value kind, limits, default marks, bad input and the combo boxes.
+#include "source/GenPlanInfo.h"
 #include "source/PropertyControlDef.h"
+#include "source/tests/support/DocumentTestSupport.h"
 #include "source/tests/support/TestResourceDialog.h"
 #include "tests/support/WxTestApp.h"
 
+#include "ZKCommon/Layer/layerGroup.h"
 #include "ZKCommon/Numeric/NumberFormatter.h"
+#include "ZKCommon/Views/TrelmViewBase.h"
+#include "ZKModel/Material/MaterialLayers.h"
 #include "ZKCommon/tests/support/NumberTextTestSupport.h"
 #include "ZKModel/tests/support/ModelTestSupport.h"
 
@@ -201,6 +206,40 @@ TEST_F(PropertyControlTest, StringComboSelectsItsValueAndWaitsForOne)
     EXPECT_FALSE(chosen.isMixed());
     combo->SetSelection(0);
     EXPECT_EQ(chosen.getValue(), 5);
+}
+
+class DocumentView : public TrelmViewBase
+{
+public:
+    const layerGroup& getLayerGroup() const override { return layerGroup::getDefaultLayerGroup(); }
+    layerGroup& getLayerGroup() override { return layerGroup::getDefaultLayerGroup(); }
+};
+
+class WallTypeTest : public document_test_support::DocumentTest
+{
+};
+
+TEST_F(WallTypeTest, ChoicesAreTheDocumentsMaterialLayerSets)
+{
+    SKIP_WITHOUT_DISPLAY();
+    std::shared_ptr<Document> document = documentWithInfo();
+    for (const char* name : {"Brick", "Siding"}) {
+        MaterialLayers sets;
+        sets.setName(name);
+        document->getGenInfo()->addMaterialLayers(sets);
+    }
+    DocumentView view;
+    view.setSharedDocumentPtr(document);
+    TestResourceDialog dialog(modalDialog::KindModeless, TestResourceDialog::kPlainResource, 1, &view);
+    dialog.doModal();
+    WallTypePropertyControl wallType;
+    wallType.setValue(1);
+    wallType.attach(dialog, kCombo);
+    auto* const combo = static_cast<wxComboBox*>(dialog.getItemHandle(kCombo));
+    std::size_t const count = document->getGenInfo()->getNumMaterialLayers();
+    ASSERT_EQ(combo->GetCount(), count);
+    EXPECT_EQ(combo->GetString(static_cast<unsigned>(count - 1)), "Siding");
+    EXPECT_EQ(combo->GetSelection(), 1);
 }
 
 TEST_F(PropertyControlTest, ComboWithoutSelectionCountsAsMixed)

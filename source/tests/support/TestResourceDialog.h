@@ -60,8 +60,8 @@ public:
     static constexpr int kPlainResource = 9001;
     static constexpr int kFirstPageResource = 9101;
 
-    TestResourceDialog(int kind, int resourceId = kPlainResource, int pages = 1)
-        : modalDialog(nullptr, nullptr, resourceId, kind), mPages(pages)
+    TestResourceDialog(int kind, int resourceId = kPlainResource, int pages = 1, TrelmViewBase* view = nullptr)
+        : modalDialog(view, nullptr, resourceId, kind), mPages(pages)
     {
         loadTestDialogResources();
     }

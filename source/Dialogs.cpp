@@ -1,5 +1,6 @@
 #include "source/Dialogs.h"
 
+#include "source/DialogControlText.h"
 #include "source/DialogHelp.h"
 
 #include "ZKCommon/Error/MessageSuppression.h"
@@ -153,7 +154,7 @@ bool runPromptDialog(TrelmViewBase* view, coreWindow* owner, int titleId, int la
 
 bool runPromptDialogString(TrelmViewBase* view, coreWindow* owner, int titleId, int labelId, std::string& text)
 {
-    text = text.substr(0, Dialogs::kPromptBuffer - 1);
+    text = DialogControlText::cut(text, Dialogs::kPromptBuffer);
     return runPromptDialog(view, owner, titleId, labelId, text, Dialogs::kPromptBuffer);
 }
 
@@ -167,7 +168,7 @@ promptDlg::promptDlg(TrelmViewBase* view, coreWindow* owner, std::string title, 
 void promptDlg::onInitPage(int)
 {
     setItemTextStr(Dialogs::kPromptLabel, mLabel);
-    setItemTextStr(Dialogs::kPromptEdit, mText.substr(0, static_cast<std::size_t>(std::max(mBufferSize - 1, 0))));
+    setItemTextStr(Dialogs::kPromptEdit, DialogControlText::cut(mText, mBufferSize));
     setItemTextLimit(Dialogs::kPromptEdit, mBufferSize - 1);
     Dialogs::setTitle(*this, mTitle);
 }

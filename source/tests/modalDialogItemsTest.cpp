@@ -193,6 +193,9 @@ TEST_F(DialogItemsTest, TextOfAListBoxIsRefused)
     dialog->setItemText(101, "abcdef");
     EXPECT_EQ(dialog->getItemTextBuffer(101, read, 4), 3);
     EXPECT_EQ(read, "abc");
+    dialog->setItemText(101, "ab\xC3\xA9");
+    EXPECT_EQ(dialog->getItemTextBuffer(101, read, 4), 2) << "never half a character";
+    EXPECT_EQ(read, "ab");
 }
 
 TEST_F(DialogItemsTest, SortingAColumnTwiceWithToggleReversesTheOrder)

@@ -247,6 +247,7 @@ public:
         window.Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &Runner::onPageChanged, this);
         window.Bind(wxEVT_SIZE, &Runner::onSize, this);
         window.Bind(wxEVT_CLOSE_WINDOW, &Runner::onClose, this);
+        window.Bind(wxEVT_CHAR_HOOK, &Runner::onCharHook, this);
     }
 
     void bindWizard(wxWizard& wizard)
@@ -496,6 +497,19 @@ private:
         wxCommandEvent cancel(wxEVT_BUTTON, kCancelId);
         cancel.SetEventObject(event.GetEventObject());
         command(cancel, modalDialog_detail::kCodeClicked);
+    }
+
+    // F1 opens the help of the page that has the focus.
+    void onCharHook(wxKeyEvent& event)
+    {
+        if (event.GetKeyCode() != WXK_F1 || mDialog.mInCommand != 0) {
+            event.Skip(event.GetKeyCode() != WXK_F1);
+            return;
+        }
+        wxWindow* const focused = wxWindow::FindFocus();
+        wxWindow* const source = mDialog.pageOfWindow(focused) >= 0 ? focused : sourceOf(event);
+        int const page = std::max(mDialog.pageOfWindow(source), 0);
+        modalDialog_detail::guarded([&] { mDialog.onHelp(page); });
     }
 
     void onPaint(wxPaintEvent& event)

@@ -1,6 +1,7 @@
 // Runs resource dialogs under the virtual display: plain modal and modeless dialogs, property sheets and
 // wizards, with their hooks, events, modal stack and anchors.
 #include "source/AppMgr.h"
+#include "source/DialogHelp.h"
 #include "source/modalDialog.h"
 #include "source/windowItem.h"
 #include "source/tests/support/TestResourceDialog.h"
@@ -200,6 +201,21 @@ TEST_F(ModalDialogTest, EventsArrivingWhileListenersRunAreNotHandled)
     std::string echoed;
     dialog.getItemText(102, echoed, 20);
     EXPECT_EQ(echoed, "echo");
+}
+
+TEST_F(ModalDialogTest, FunctionKeyOneAndTheHelpButtonOpenThePagesHelp)
+{
+    std::vector<int> contexts;
+    setDialogHelpHandler([&](int, int context) { contexts.push_back(context); });
+    TestResourceDialog dialog(modalDialog::KindModeless);
+    dialog.doModal();
+    wxKeyEvent key(wxEVT_CHAR_HOOK);
+    key.m_keyCode = WXK_F1;
+    key.SetEventObject(dialog.getWindow());
+    dialog.getWindow()->GetEventHandler()->ProcessEvent(key);
+    dialog_test_support::press(dialog.getWindow(), modalDialog::kHelpId);
+    setDialogHelpHandler({});
+    EXPECT_EQ(contexts, (std::vector<int>{TestResourceDialog::kPlainResource, TestResourceDialog::kPlainResource}));
 }
 
 TEST_F(ModalDialogTest, WrongTargetsAreReportedAndAnswerNull)

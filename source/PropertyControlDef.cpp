@@ -856,12 +856,7 @@ void PropertyControlComboBox::writeValue(const long& value, bool)
 {
     bool const saved = isWriting();
     setWriting(true);
-    for (int index = 0; index < getComboCount(); ++index) {
-        if (getComboItemData(index) == value) {
-            setComboSelection(index);
-            break;
-        }
-    }
+    selectComboData(static_cast<std::int32_t>(value));
     setWriting(saved);
 }
 
@@ -901,14 +896,8 @@ void PropertyControlStringComboBox::writeValue(const long& value, bool)
     setWriting(true);
     if (value != kNoChangeData)
         setValueMember(value);
-    if (mChoicesFilled) {
-        for (int index = 0; index < getComboCount(); ++index) {
-            if (getComboItemData(index) == value) {
-                setComboSelection(index);
-                break;
-            }
-        }
-    }
+    if (mChoicesFilled)
+        selectComboData(static_cast<std::int32_t>(value));
     setWriting(saved);
 }
 

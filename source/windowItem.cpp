@@ -313,3 +313,14 @@ std::int32_t windowItem::getComboItemData(int index) const
         return 0;
     return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(entries->GetClientData(index)));
 }
+
+bool windowItem::selectComboData(std::int32_t data)
+{
+    for (int index = 0; index < getComboCount(); ++index) {
+        if (getComboItemData(index) == data) {
+            setComboSelection(index);
+            return true;
+        }
+    }
+    return false;
+}

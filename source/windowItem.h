@@ -89,6 +89,8 @@ public:
     void setComboSelection(int index);
     int getComboSelection() const;
     std::int32_t getComboItemData(int index) const;
+    // Selects the first entry whose item data is `data`; false (selection kept) when none is.
+    bool selectComboData(std::int32_t data);
 
 private:
     class EventForwarder;

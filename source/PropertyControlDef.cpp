@@ -434,10 +434,7 @@ void PropertyControlBase<T>::showMixed()
     if constexpr (std::is_same_v<T, ColorInfo>) {
         mMixed = true;
     } else {
-        bool const saved = mWriting;
-        mWriting = true;
-        setText(PropertyControlDef_detail::noChangeText());
-        mWriting = saved;
+        writeText(PropertyControlDef_detail::noChangeText());
     }
 }
 
@@ -485,11 +482,17 @@ void PropertyControlBase<T>::writeValue(const T& value, bool isDefault)
                 "PropertyControlDef", PropertyControlDef_detail::errorLines<T>().write, 314002937);
             return;
         }
-        bool const saved = mWriting;
-        mWriting = true;
-        setText(*text);
-        mWriting = saved;
+        writeText(*text);
     }
+}
+
+template <class T>
+void PropertyControlBase<T>::writeText(const std::string& text)
+{
+    bool const saved = mWriting;
+    mWriting = true;
+    setText(text);
+    mWriting = saved;
 }
 
 template <class T>

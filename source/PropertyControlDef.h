@@ -109,6 +109,8 @@ protected:
     void setValueMember(const T& value) { mValue = value; }
     // The control's text holds the default mark.
     bool textHasDefaultMark() const;
+    // Sets the control's text with change notifications ignored.
+    void writeText(const std::string& text);
 
 private:
     bool mWantsTab = false;

@@ -6,6 +6,7 @@
 
 #include <wx/app.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,10 @@ class wxTimer;
 namespace single_instance {
 class PathReceiver;
 }
+class coreWindow;
+class modalDialog;
+class wxRect;
+class wxWindow;
 
 class KeyPressRecorder;
 class MenuMgr;
@@ -111,6 +116,18 @@ public:
 
     // The document windows open maximized.
     bool childWindowsMaximized = true;
+    // ---- Running modal dialogs and queued modeless dialogs (user-interface thread; they outlive no run)
+    // The modal dialogs push themselves before they block and pop when the run returns, also on an exception.
+    static void pushModalWindow(coreWindow* window);
+    // Removes the innermost entry; nothing when the stack is empty.
+    static void popModalWindow();
+    // The innermost running modal dialog, or null.
+    static coreWindow* getTopModalWindow();
+    // The parent of message boxes: the innermost running modal dialog's window, else the main frame, else null.
+    static wxWindow* getMessageParentWindow();
+    // Modeless dialogs that their owners registered under a key; key 1 marks a window whose presence blocks
+    // closing all view windows (the progress dialog shown).
+    static std::map<int, modalDialog*>& queuedWindows();
 
 private:
     bool startUp();
@@ -133,6 +150,20 @@ bool isUpdateCheckDue();
 bool isAcceptableUpdateReply(const std::string& reply);
 // The query address of an update (or upgrade) check.
 std::string updateQueryAddress(bool upgrade);
+
+// Keeps a window on the application's stack of modal windows for a scope, however it is left (a null
+// window is not pushed).
+class ModalWindowScope
+{
+public:
+    explicit ModalWindowScope(coreWindow* window);
+    ~ModalWindowScope();
+    ModalWindowScope(const ModalWindowScope&) = delete;
+    ModalWindowScope& operator=(const ModalWindowScope&) = delete;
+
+private:
+    bool mPushed;
+};
 
 // The running application object, or null.
 extern applicationManager* gApp;

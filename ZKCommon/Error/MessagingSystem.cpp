@@ -440,6 +440,11 @@ std::string MessagingSystem::formattedText(long id, const std::string& argument)
     return messaging_detail::fillMessageText(id, getErrorMessage(id), argument);
 }
 
+std::string MessagingSystem::formattedText(long id, const std::vector<std::string>& arguments)
+{
+    return messaging_detail::fillMessageText(id, getErrorMessage(id), arguments);
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Behaviours and state
 
@@ -511,20 +516,31 @@ void assertionFailed(const char* file, int line, const std::string& expression)
 
 std::string messaging_detail::fillMessageText(long id, const std::string& text, const std::string& argument)
 {
+    return fillMessageText(id, text, std::vector<std::string>{argument});
+}
+
+std::string messaging_detail::fillMessageText(long id, const std::string& text,
+                                              const std::vector<std::string>& arguments)
+{
     boost::format format;
     format.exceptions(boost::io::no_error_bits);
     format.parse(text);
     const int expected = format.expected_args();
-    if (expected != 1)
-        writeDebugOutput((boost::format("Message %1% has %2% placeholders for its one argument\n") % id %
-                          expected)
+    const int given = static_cast<int>(arguments.size());
+    if (expected != given)
+        writeDebugOutput((boost::format("Message %1% has %2% placeholders for its %3% arguments\n") % id %
+                          expected % given)
                              .str());
-    if (expected == 0)
-        return format.str() + "\n" + argument;
-    format % argument;
-    for (int placeholder = 2; placeholder <= expected; ++placeholder)
+    std::string extra;
+    for (int index = 0; index < given; ++index) {
+        if (index < expected)
+            format % arguments[index];
+        else
+            extra += "\n" + arguments[index];
+    }
+    for (int placeholder = given + 1; placeholder <= expected; ++placeholder)
         format % ("%" + std::to_string(placeholder) + "%");
-    return format.str();
+    return format.str() + extra;
 }
 
 } // namespace error

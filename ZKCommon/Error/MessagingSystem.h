@@ -10,6 +10,7 @@
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 class EventPair;
 class wxWindow;
@@ -161,6 +162,8 @@ namespace messaging_detail {
 // the text as written, an argument the text has no place for is appended on a line of its own, and the
 // mismatch is noted in the debugger output.
 std::string fillMessageText(long id, const std::string& text, const std::string& argument);
+// The same for a text with one placeholder per argument (%1%, %2%, ...).
+std::string fillMessageText(long id, const std::string& text, const std::vector<std::string>& arguments);
 
 template <class T>
 std::string argumentText(const T& argument)
@@ -212,6 +215,15 @@ public:
         notifySafelyInternal(file, line, severity, id, details,
                              formattedText(id, messaging_detail::argumentText(argument)));
     }
+    // The same for a table text with two placeholders.
+    template <class T, class U>
+    void notifySafelyFormatted(const char* file, int line, const MessageSeverityTrait& severity, long id,
+                               const std::string& details, const T& first, const U& second)
+    {
+        notifySafelyInternal(file, line, severity, id, details,
+                             formattedText(id, {messaging_detail::argumentText(first),
+                                                messaging_detail::argumentText(second)}));
+    }
 
     // Shows the queued safe notifications when the behaviour is BehaviorDialog and no window is up. Called
     // on the user-interface thread; gives up at once when another thread holds the system.
@@ -246,6 +258,7 @@ private:
     void notifySafelyInternal(const char* file, int line, const MessageSeverityTrait& severity, long id,
                               const std::string& details, const std::string& message);
     static std::string formattedText(long id, const std::string& argument);
+    static std::string formattedText(long id, const std::vector<std::string>& arguments);
 
     void pushBehavior(MessageBehavior behavior);
     void popBehavior();

@@ -5,6 +5,7 @@
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
+#include <wx/log.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
@@ -40,6 +41,8 @@ bool toolkitDisplayOpens()
 
 void keepMessagesOffScreen()
 {
+    // wxWidgets' own log messages too: its window target would show them in a modal box at idle time.
+    delete wxLog::SetActiveTarget(new wxLogStderr());
     error::messagingHooks().showSystemBox = error::showConsoleMessageBox;
     error::messagingHooks().showDialog = [](const error::MessageInformation& message) {
         return error::DialogAnswer{error::showConsoleMessageBox(message), false};

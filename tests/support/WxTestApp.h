@@ -7,7 +7,7 @@ namespace testsupport {
 // True when an X display is available for tests that open windows or use fonts and bitmaps.
 bool hasDisplay();
 
-// Routes message boxes and message dialogs to the console: a modal window would wait for a click that never
+// Routes message boxes, message dialogs and wxWidgets' log messages to the console: a modal window would wait for a click that never
 // comes. The test main calls it before any test, so hooks a fixture saved and restores are the console ones too.
 void keepMessagesOffScreen();
 

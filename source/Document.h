@@ -197,6 +197,8 @@ public:
 
     // ---- DocumentDimensionDLLInterface
     void findDimensions(const DimensionableInterface* object, std::list<dimenLine*>& out) override;
+    // The CAD plans (as forEachCadPlan gives them), then the floor plans by floor number.
+    void forEachDimensionedPlan(const std::function<void(basePlan&)>& function) override;
 
     // ---- DocumentDLLInterface
     void updateAllViews(basePlan* plan, lobject* object, UpdateAllViewsState state, bool invalidate) override;

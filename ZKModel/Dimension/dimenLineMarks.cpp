@@ -15,6 +15,7 @@
 #include "ZKModel/Dimension/DimensionableInterface.h"
 #include "ZKModel/Dimension/dimenLine.h"
 #include "ZKModel/Dimension/dimenLineDefaults.h"
+#include "ZKModel/Dimension/isBetween.h"
 #include "ZKModel/CAD/picture.h"
 #include "ZKModel/Plan/basePlan.h"
 #include "ZKModel/Text/Marker.h"
@@ -53,13 +54,6 @@ bool validIndex(const std::vector<DimenMarkInfo*>& infos, int index)
 bool sameObject(const std::vector<DimenMarkInfo*>& infos, int a, int b)
 {
     return infos[static_cast<std::size_t>(a)]->getMarkedObject() == infos[static_cast<std::size_t>(b)]->getMarkedObject();
-}
-
-// The value lies between a and b (either order), each bound widened by min(|a - b| / 2, tolerance).
-bool isBetween(double value, double a, double b, double tolerance)
-{
-    const double widen = std::min(std::fabs(a - b) / 2.0, tolerance);
-    return value >= std::min(a, b) - widen && value <= std::max(a, b) + widen;
 }
 
 } // namespace dimen_line_marks_detail
@@ -226,7 +220,7 @@ bool dimenLine::setDimenMarkInfo(double tolerance, lobject* object, const DimenM
     const double tol = std::max(tolerance, 100000.0 * std::numeric_limits<double>::epsilon());
     const pvector flat = getViewParametricPVector();
     const double along = dimensionable->dimenLoc(*this, type);
-    if (!dimen_line_marks_detail::isBetween(along, 0.0, flat.vec.getVectorLength(), tol))
+    if (!isBetween(along, 0.0, flat.vec.getVectorLength(), tol))
         return false;
     auto info = std::make_unique<DimenMarkInfo>(object, type);
     info->setLocation(pointBeside(along, dimensionable->dimenExtLoc(*this, type)));

@@ -84,6 +84,8 @@ public:
     lobject* getMarkedObject() const { return mMarkedObject; }
     void setMarkedObject(lobject* object) { mMarkedObject = object; }
     lobject* getOwner() const { return mOwner; }
+    // The owner, or the marked object when the candidate has no owner.
+    lobject* getOwnerOrMarked() const { return mOwner != nullptr ? mOwner : mMarkedObject; }
     void setOwner(lobject* owner) { mOwner = owner; }
     const location& getLocation() const { return mLocation; }
     void setLocation(const location& at) { mLocation = at; }
@@ -415,6 +417,28 @@ public:
     void fixLength();
     // The mark nearest to the line keeps its distance to the line when its object moves.
     void lockProximityToNearest();
+
+    // ---- Locating (dimenLineLocate.cpp)
+    // More candidates than this are halved.
+    static constexpr std::size_t kCandidateLimit = 10000;
+    // Keeps the half of the candidates nearest the line (by their distance to its side); more than two are
+    // required (else the runtime error "dimenMarks.size() > 2").
+    static void pruneExcessMarks(const dimenLine& line, MarkInfoList& dimenMarks);
+    // The candidates in order; they stay the line's.
+    void copyTempMarks(std::vector<DimenMarkInfo*>& out) const;
+    // Offers a new marker at the point as a candidate.
+    void makeMarker(basePlan* plan, const location& at);
+    // Turns the candidates into marks (see dimenLineLocate.cpp); false when they do not make a line.
+    bool processMarks(TrelmView& view, short mode);
+    // The first candidate on the object (by owner); of the candidates before it only the one right before
+    // it is kept. The end when there is none.
+    InfoIterator findFirstMarkOnObject(const lobject& object);
+    // Drops the neighbours of the object's candidates that lie less than a sixteenth along from them and are
+    // not nearer the line.
+    void removeZeroLengthSegments(const lobject& object);
+    // Keeps the candidates around the object: one before its first, at most two after its last; with the
+    // flag, the range ends at the other object's nearest marked edge instead.
+    void trimToNearest(lobject& object, lobject* other, bool flag);
 
     // ---- Drawing and numbers (dimenLineDraw.cpp, dimenLineNumbers.cpp)
     // Extension lines, arrowheads and one number per segment; into a DWG export context, one linear

@@ -41,11 +41,6 @@ const DimensionableInterface* dimensionableOf(const lobject* object)
     return dynamic_cast<const DimensionableInterface*>(object);
 }
 
-lobject* ownerOrMarked(const DimenMarkInfo& info)
-{
-    return info.getOwner() != nullptr ? info.getOwner() : info.getMarkedObject();
-}
-
 bool validIndex(const std::vector<DimenMarkInfo*>& infos, int index)
 {
     return index >= 0 && static_cast<std::size_t>(index) < infos.size() && infos[static_cast<std::size_t>(index)];
@@ -222,6 +217,8 @@ bool dimenLine::setDimenMarkInfo(double tolerance, lobject* object, const DimenM
     const double along = dimensionable->dimenLoc(*this, type);
     if (!isBetween(along, 0.0, flat.vec.getVectorLength(), tol))
         return false;
+    if (markTemp.size() > kCandidateLimit)
+        pruneExcessMarks(*this, markTemp);
     auto info = std::make_unique<DimenMarkInfo>(object, type);
     info->setLocation(pointBeside(along, dimensionable->dimenExtLoc(*this, type)));
     markTemp.push_back(std::move(info));
@@ -240,7 +237,7 @@ dimenLine::InfoIterator dimenLine::findLastMarkOnObject(InfoIterator from, const
 {
     InfoIterator found = from;
     for (InfoIterator it = from; it != markTemp.end(); ++it)
-        if (*it && dimen_line_marks_detail::ownerOrMarked(**it) == &object)
+        if (*it && (*it)->getOwnerOrMarked() == &object)
             found = it;
     return found;
 }
@@ -256,7 +253,7 @@ bool dimenLine::sameMarkPoint(const DimenMarkInfo& a, const DimenMarkInfo& b)
     const double dx = a.getLocation().pGetx() - b.getLocation().pGetx();
     const double dy = a.getLocation().pGety() - b.getLocation().pGety();
     return a.getMarkedObject() == b.getMarkedObject() &&
-           dimen_line_marks_detail::ownerOrMarked(a) == dimen_line_marks_detail::ownerOrMarked(b) &&
+           a.getOwnerOrMarked() == b.getOwnerOrMarked() &&
            dx * dx + dy * dy < 10000.0 * std::numeric_limits<double>::epsilon();
 }
 

@@ -143,6 +143,9 @@ public:
     // the program's wall answers from its own data.
     // Where a location lies along the wall (classifyLocation).
     enum LocationAlongWall : short { kNearStart = 0, kNearEnd = 1, kAlongWall = 2, kBeyondWall = 3 };
+    // Splits the walls a dimension line finds into two groups: flagged walls give way when more than one
+    // unflagged wall is found.
+    virtual bool getDimensionGroupFlag() const { return false; }
     // Walls with the skip flag are passed over by searches that do not ask for them.
     virtual bool getSkipFlag() const { return false; }
     // The point distances from the wall are measured from.

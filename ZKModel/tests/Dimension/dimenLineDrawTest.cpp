@@ -19,7 +19,6 @@
 #include "ZKModel/Interfaces/TrelmViewDLLInterface.h"
 #include "ZKModel/tests/support/DimensionTestSupport.h"
 #include "ZKModel/tests/support/ModelTestSupport.h"
-#include "ZKModel/tests/support/WallTestSupport.h"
 #include "platform/DWG/DWGDirectToolkit.h"
 
 namespace dimen_line_draw_test {
@@ -63,12 +62,7 @@ public:
     bool elevation = false;
 };
 
-// A wall that dimension lines can mark.
-class MarkedWall : public MarkedObject, public wall_test_support::FakeWall
-{
-public:
-    MarkedWall(const location& from, const location& to) : FakeWall(from, to) {}
-};
+using dimension_test_support::MarkedWall;
 
 void setPreference(prefs id, const char* name, std::any value)
 {

@@ -14,18 +14,13 @@
 #include "ZKModel/Shape/Surface.h"
 #include "ZKModel/tests/support/DimensionTestSupport.h"
 #include "ZKModel/tests/support/ModelTestSupport.h"
-#include "ZKModel/tests/support/WallTestSupport.h"
 
 namespace dimen_line_editing_test {
 
 using dimension_test_support::MarkedObject;
 using dimension_test_support::markAt;
 
-class MarkedWall : public MarkedObject, public wall_test_support::FakeWall
-{
-public:
-    MarkedWall() : FakeWall(location(0, 0), location(0, 100)) {}
-};
+using dimension_test_support::MarkedWall;
 
 std::vector<double> distancesOf(const dimenLine& line)
 {

@@ -15,7 +15,6 @@
 #include "ZKModel/Dimension/dimenLineBox2.h"
 #include "ZKModel/tests/support/DimensionTestSupport.h"
 #include "ZKModel/tests/support/ModelTestSupport.h"
-#include "ZKModel/tests/support/WallTestSupport.h"
 
 namespace dimen_line_numbers_test {
 
@@ -27,12 +26,7 @@ void expectNear(const location& actual, double x, double y)
     EXPECT_NEAR(actual.pGety(), y, 1e-9);
 }
 
-// A wall that dimension lines can mark.
-class MarkedWall : public dimension_test_support::MarkedObject, public wall_test_support::FakeWall
-{
-public:
-    MarkedWall(const location& from, const location& to) : FakeWall(from, to) {}
-};
+using dimension_test_support::MarkedWall;
 
 numberFormatter sixteenths()
 {

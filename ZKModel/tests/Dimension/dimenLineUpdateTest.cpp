@@ -14,18 +14,13 @@
 #include "ZKModel/tests/support/CadPlanTestSupport.h"
 #include "ZKModel/tests/support/DimensionTestSupport.h"
 #include "ZKModel/tests/support/ModelTestSupport.h"
-#include "ZKModel/tests/support/WallTestSupport.h"
 
 namespace dimen_line_update_test {
 
 using dimension_test_support::MarkedObject;
 using dimension_test_support::markAt;
 
-class MarkedWall : public MarkedObject, public wall_test_support::FakeWall
-{
-public:
-    MarkedWall() : FakeWall(location(0, 0), location(0, 100)) {}
-};
+using dimension_test_support::MarkedWall;
 
 class dimenLineUpdateTest : public ::testing::Test
 {

@@ -64,6 +64,7 @@ class TrelmViewBase;
 class devTrans;
 class pictIO;
 class box2;
+class WallDLLInterface;
 class LayerOwner;
 class numberFormatter;
 struct DimensionDefaultValues;
@@ -409,6 +410,10 @@ public:
     static bool marksObject(const dimenMark& mark, const lobject* object);
     void remapMarkedObjects(const ObjectMap& remapped);
     void updateObjectAfter(const ObjectMap& remapped) override;
+    // Scans the marks from `from` towards `to` (not visiting `to`) for a mark on the wall or on a wall joined
+    // to it whose wall accepts its crossing with the line: the first such index; else the last mark found
+    // on those walls; else `to`.
+    int findMarkOnWall(int from, int to, WallDLLInterface& wall) const;
     // Orphaned marks are erased (no plan, or a temporary line) or anchored on a new marker.
     void anchorOrphanedMarks();
     void removeOrphanedMarks();

@@ -19,6 +19,8 @@
 #include "ZKModel/CAD/picture.h"
 #include "ZKModel/Plan/basePlan.h"
 #include "ZKModel/Text/Marker.h"
+#include "ZKModel/Wall/WallDLLInterface.h"
+#include "ZKModel/Wall/WallVertex.h"
 
 namespace dimen_line_marks_detail {
 
@@ -298,6 +300,30 @@ bool dimenLine::candidatesPairUp(const std::vector<DimenMarkInfo*>& infos, int& 
 }
 
 // ---- Mark list corrections
+
+int dimenLine::findMarkOnWall(int from, int to, WallDLLInterface& wall) const
+{
+    constexpr double kCrossingTolerance = 0.01;
+    std::vector<const WallDLLInterface*> walls{&wall};
+    for (const std::shared_ptr<WallVertex>& vertex : wall.getVertexList())
+        if (vertex)
+            for (const WallDLLInterface* joined : vertex->getWalls())
+                if (std::find(walls.begin(), walls.end(), joined) == walls.end())
+                    walls.push_back(joined);
+    const pvector flat = getViewParametricPVector();
+    const int step = to >= from ? 1 : -1;
+    int lastHit = to;
+    for (int i = from; i != to; i += step) {
+        const auto* marked = dynamic_cast<const WallDLLInterface*>(dMark.at(static_cast<std::size_t>(i)).getMarkedObject());
+        if (marked == nullptr || std::find(walls.begin(), walls.end(), marked) == walls.end())
+            continue;
+        lastHit = i;
+        const std::optional<location> crossing = marked->crossingWith(flat, kCrossingTolerance, false);
+        if (crossing && marked->acceptsCrossing(*crossing))
+            return i;
+    }
+    return lastHit;
+}
 
 void dimenLine::delMark(long i)
 {

@@ -155,6 +155,8 @@ public:
     // Where the line crosses the wall's line; none when they are parallel within the tolerance (sine). The
     // flag asks the program's wall to take its skipped parts into account.
     virtual std::optional<location> crossingWith(pvector const& line, double tolerance, bool flag) const;
+    // Whether a crossing point found by crossingWith counts as a point of the wall: not beyond its ends.
+    virtual bool acceptsCrossing(location const& p) const;
     // Lets the wall re-fit the type of a mark on it to the marked point; whether the type changed. A wall
     // without parts to choose from keeps it.
     virtual bool updateDimenMark(DimenMarkType& type, location const& markedPoint)

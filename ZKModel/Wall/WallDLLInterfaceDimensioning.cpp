@@ -32,3 +32,8 @@ std::optional<location> WallDLLInterface::crossingWith(pvector const& line, doub
         return std::nullopt;
     return at;
 }
+
+bool WallDLLInterface::acceptsCrossing(location const& p) const
+{
+    return classifyLocation(p, 0.0) != kBeyondWall;
+}

@@ -327,6 +327,17 @@ void Document::findDimensions(const DimensionableInterface*, std::list<dimenLine
     // The dimension lines of an object are found with the floor walks.
 }
 
+void Document::forEachDimensionedPlan(const std::function<void(basePlan&)>& function)
+{
+    forEachCadPlan([&function](cadPlan* item) {
+        if (item != nullptr)
+            function(*item);
+    });
+    for (const std::shared_ptr<plan>& floor : mFloors)
+        if (floor)
+            function(*floor);
+}
+
 void Document::updateAllViews(basePlan*, lobject*, UpdateAllViewsState, bool)
 {
     // A document keeps no list of its views; the application's views of it are told by the view code.

@@ -281,6 +281,8 @@ public:
     // The watched objects that still exist, in the order of the watched set.
     void getWatchedObjects(std::vector<lobject*>& out) const;
     void addWatchedObject(const SmartID& id) { mWatched.insert(id); }
+    // The CAD plans (as forEachCadPlan gives them), then the floor plans by floor number.
+    void forEachDimensionedPlan(const std::function<void(basePlan&)>& function) override;
 
     // ---- DocumentDLLInterface
     void updateAllViews(basePlan* plan, lobject* object, UpdateAllViewsState state, bool invalidate) override;

@@ -62,6 +62,7 @@ enum prefs : std::uint32_t {
     prefMinimumDisplayLineWeight = 162,        // unsigned short
     prefBumpDistance = 206,                    // int, device pixels (150)
     prefMinimumDisplaySizeForDimensions = 246, // int, device pixels
+    prefShowTemporaryDimensions = 155,         // bool: temporary dimensions are shown
     prefMinimumDisplaySizeForLabels = 247,     // int, device pixels
     prefRubyLoadPath = 241,                    // RubyLoadPathMgr
     prefRubySafeLevel = 257,                   // int (long accepted), 2 by default

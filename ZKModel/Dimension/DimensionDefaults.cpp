@@ -323,6 +323,7 @@ const DimensionDefaultValues& DimensionDefaults::getValues() const
     values.lineSpacing = lineSpacing;
     values.lineOffset = lineOffset;
     values.fixProximity = fixProximity;
+    values.roundEachSegment = roundEachSegment;
     return values;
 }
 

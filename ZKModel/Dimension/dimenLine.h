@@ -27,10 +27,13 @@
 // layouts were (dimenLineStream.cpp); marks of versions before 446 come from a record of their own
 // (readDimen).
 //
-// Still to come with the rest of the dimension subsystem: drawing, hit tests, locating and updating.
+// Drawing (dimenLineDraw.cpp) lays out one number per segment (dimenLineNumbers.cpp, SegmentLabel.h); updating
+// (dimenLineUpdate.cpp) re-measures the marks against their objects.
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -56,10 +59,16 @@ class CADObject;
 class cadPlan;
 class polyLineS2;
 class transform3;
+class transform;
 class TrelmViewBase;
 class devTrans;
 class pictIO;
+class box2;
+class WallDLLInterface;
+class LayerOwner;
+class numberFormatter;
 struct DimensionDefaultValues;
+struct SegmentLabel;
 
 // A candidate mark gathered while a line locates its marks: the marked object, its owner (the same object when
 // it is marked directly), the point of the mark and an owned copy of the mark's type.
@@ -76,6 +85,8 @@ public:
     lobject* getMarkedObject() const { return mMarkedObject; }
     void setMarkedObject(lobject* object) { mMarkedObject = object; }
     lobject* getOwner() const { return mOwner; }
+    // The owner, or the marked object when the candidate has no owner.
+    lobject* getOwnerOrMarked() const { return mOwner != nullptr ? mOwner : mMarkedObject; }
     void setOwner(lobject* owner) { mOwner = owner; }
     const location& getLocation() const { return mLocation; }
     void setLocation(const location& at) { mLocation = at; }
@@ -399,6 +410,10 @@ public:
     static bool marksObject(const dimenMark& mark, const lobject* object);
     void remapMarkedObjects(const ObjectMap& remapped);
     void updateObjectAfter(const ObjectMap& remapped) override;
+    // Scans the marks from `from` towards `to` (not visiting `to`) for a mark on the wall or on a wall joined
+    // to it whose wall accepts its crossing with the line: the first such index; else the last mark found
+    // on those walls; else `to`.
+    int findMarkOnWall(int from, int to, WallDLLInterface& wall) const;
     // Orphaned marks are erased (no plan, or a temporary line) or anchored on a new marker.
     void anchorOrphanedMarks();
     void removeOrphanedMarks();
@@ -407,6 +422,116 @@ public:
     void fixLength();
     // The mark nearest to the line keeps its distance to the line when its object moves.
     void lockProximityToNearest();
+
+    // ---- Locating (dimenLineLocate.cpp)
+    // More candidates than this are halved.
+    static constexpr std::size_t kCandidateLimit = 10000;
+    // Keeps the half of the candidates nearest the line (by their distance to its side); more than two are
+    // required (else the runtime error "dimenMarks.size() > 2").
+    static void pruneExcessMarks(const dimenLine& line, MarkInfoList& dimenMarks);
+    // The candidates in order; they stay the line's.
+    void copyTempMarks(std::vector<DimenMarkInfo*>& out) const;
+    // Offers a new marker at the point as a candidate.
+    void makeMarker(basePlan* plan, const location& at);
+    // Turns the candidates into marks (see dimenLineLocate.cpp); false when they do not make a line.
+    bool processMarks(TrelmView& view, short mode);
+    // The first candidate on the object (by owner); of the candidates before it only the one right before
+    // it is kept. The end when there is none.
+    InfoIterator findFirstMarkOnObject(const lobject& object);
+    // Drops the neighbours of the object's candidates that lie less than a sixteenth along from them and are
+    // not nearer the line.
+    void removeZeroLengthSegments(const lobject& object);
+    // Keeps the candidates around the object: one before its first, at most two after its last; with the
+    // flag, the range ends at the other object's nearest marked edge instead.
+    void trimToNearest(lobject& object, lobject* other, bool flag);
+
+    // ---- Drawing and numbers (dimenLineDraw.cpp, dimenLineNumbers.cpp)
+    // Extension lines, arrowheads and one number per segment; into a DWG export context, one linear
+    // dimension entity per segment. Draws the marks in order of distance and leaves dMark as it was.
+    void draw(drawingContext& dc) override;
+    // Segment length as numbers show it: b's distance minus a's; rounded, the difference of the two
+    // distances rounded in the format against a common origin next to the plane's origin, so that the
+    // numbers of a string add up to its rounded length.
+    double calcDisplayLength(const numberFormatter& format, const dimenMark& a, const dimenMark& b,
+                             bool rounded) const;
+    // Segment i (marks i and i + 1) shows no number: both marks on one wall, the line across it, wall widths
+    // suppressed, a kind that numbers wall widths.
+    bool isBlankSegment(unsigned i) const;
+    // The number position of the segment between marks a and b: its middle plus b's number offset; (0, 0)
+    // for an invalid index. The setter stores the point as b's number offset.
+    location getTextLocation(int a, int b) const;
+    void setTextLocation(int a, int b, const location& at);
+    // Mark i on the line, and the marked point beside it. The index must be valid.
+    location getMarkLocation(int i) const;
+    location getRefLocation(int i) const;
+    // The rectangles of the numbers of segment i (marks i - 1 and i) under the transformation.
+    void setupTextBox(basePlan* plan, const devTrans& t, unsigned i, box2& first, box2& second) const;
+    // Fills the label's texts, anchors and pieces for segment label.index; the label brings the font, text
+    // height, gap unit, split gap, arrow lengths and fromEnd.
+    void layOutSegment(basePlan* plan, SegmentLabel& label) const;
+
+    // ---- Finding (dimenLineFinding.cpp)
+    // Where the perpendicular through loc meets the nearest wall parallel to dir on its left (out[0]) and on
+    // its right (out[1]); a wall on the line through loc fills an empty side; loc for a side without a wall.
+    // Walls with the skip flag count only when no other wall qualifies. The view must have a plan.
+    static void findNearestWallLocs(const location& loc, const vector& dir, const TrelmView& view,
+                                    const lobject* exclude, std::array<location, 2>& out);
+
+    // ---- Display and editing (dimenLineEditing.cpp)
+    // The switch that shows temporary dimensions (a preference).
+    static bool temporaryDimensionsDisplayed();
+    // A temporary line shows whatever the layers say while temporary dimensions are shown, and is hidden
+    // otherwise; other lines follow their layers.
+    bool alwaysDisplayed() const override;
+    bool hidden() const override;
+    // 1 when the line shows for the layer owner, else 0: never hidden or dead lines; always without a plan;
+    // never without the plan's picture or an owner; else the picture's display test (or, for a temporary
+    // line, the switch that shows temporary dimensions).
+    short isDimDisp(const LayerOwner* owner) const;
+
+    // The marks on the deleted object leave every line of the plan and of the plans of its document (the
+    // flag has no effect); a manual line left with fewer than two marks, an automatic one with fewer than
+    // three, is deleted. Lines of old files keep their marks.
+    static void delDimen(bool, lobject* object, basePlan* plan);
+    // Removes segment i; the marks after it go to a new line at the front of the plan's list, which is the
+    // answer (null when segment i was the first or the last).
+    dimenLine* delSection(unsigned i);
+    // Cuts the segments between two marks on walls out of the string; parts left with fewer than two marks
+    // are deleted (never this line).
+    void openDimClean();
+    // Empties the list: temporary lines are deleted, the others stop moving, are redrawn when displayed in
+    // the view, and fitted to their marks.
+    static void eraseDimen(TrelmView* view, std::list<dimenLine*>& lines);
+    // The whole line moves the distance to its right in the edit's surface; then the marks are re-measured.
+    void moveEdge(Edit& edit, long edge, double distance) override;
+    // The end moves to the point of the surface; then the marks are re-measured.
+    void moveEnd(const Surface& surface, short end, const location& to) override;
+    // Turned about its start, around its surface's normal there, by the transform's angle.
+    void rotate(transform& trans) override;
+    // The view line resized about the origin; marks, numbers and arrows by the x factor.
+    void vresize(const location& origin, double xFactor, double yFactor) override;
+
+    // ---- Updating (dimenLineUpdate.cpp)
+    // Sorts the marks by distance.
+    void sortMarks();
+    // Re-measures, re-anchors (anchor) or removes orphans, merges marks at one distance, refits the line and
+    // keeps its fixed proximity; 1 when fewer than two marks are left, else 0.
+    short updateDimenLine(bool anchor, bool whenRejected);
+    // updateDimenLine(false, false); a line left dead becomes kDead (answer 1), any other listed line is
+    // redrawn in all views.
+    short updateDimenDrv();
+    // Updates each line; dead lines leave the list and are deleted.
+    static void updateDimenList(std::list<dimenLine*>& lines);
+    // The base update; in a CAD plan, marks on objects of layer 9 are anchored on markers (with a warning);
+    // with bit 2 an automatic line becomes manual; then the marks are re-measured and wall marks re-fitted.
+    short updateObject(short how) override;
+    // Walls re-fit the types of their marks (not on elevation lines); a change redraws the line.
+    void updateMarkDinfo();
+    // Orders and merges the marks for the dimension tools: 1 dead, 2 changed, 0 unchanged.
+    short checkDimen();
+    // Moves the line so that its proximity-fixed mark keeps the fixed distance; the other marks' distances
+    // follow. With several fixed marks the first one moves the line and the nearest mark is fixed instead.
+    void checkForFixedProximity();
 
     // ---- Candidate marks
     MarkInfoList markTemp;
@@ -437,6 +562,11 @@ protected:
     void placeInPlanImpl(basePlan& plan, const AssociatedData& data, basePlan* from) override;
 
 private:
+    void reanchorMarksInCadPlan();
+    // The numbers of segment label.index with their rounding signs and extra text.
+    void makeSegmentTexts(const basePlan* plan, SegmentLabel& label) const;
+    // The direction numbers are written in under the transformation.
+    vector textDirection(const devTrans& t) const;
     void takeDefaults(const DimensionDefaultValues& defaults);
     void applyRequestedKind(dimensionType kind, basePlan* plan);
     const DimensionDefaultValues* referencedDefaultsFor(const basePlan* plan) const;

@@ -58,6 +58,8 @@ struct DimensionDefaultValues
     double lineSpacing = 0.0;
     double lineOffset = 0.0;
     bool fixProximity = false;
+    // Each segment's number is rounded on its own (else against the string's common origin).
+    bool roundEachSegment = false;
 
     bool getLocateObjectSetting(int bit) const { return bit >= 0 && bit < 32 && (locateSettings >> bit) & 1U; }
 };

@@ -15,9 +15,12 @@
 #include "ZKModel/Dimension/DimensionableInterface.h"
 #include "ZKModel/Dimension/dimenLine.h"
 #include "ZKModel/Dimension/dimenLineDefaults.h"
+#include "ZKModel/Dimension/isBetween.h"
 #include "ZKModel/CAD/picture.h"
 #include "ZKModel/Plan/basePlan.h"
 #include "ZKModel/Text/Marker.h"
+#include "ZKModel/Wall/WallDLLInterface.h"
+#include "ZKModel/Wall/WallVertex.h"
 
 namespace dimen_line_marks_detail {
 
@@ -40,11 +43,6 @@ const DimensionableInterface* dimensionableOf(const lobject* object)
     return dynamic_cast<const DimensionableInterface*>(object);
 }
 
-lobject* ownerOrMarked(const DimenMarkInfo& info)
-{
-    return info.getOwner() != nullptr ? info.getOwner() : info.getMarkedObject();
-}
-
 bool validIndex(const std::vector<DimenMarkInfo*>& infos, int index)
 {
     return index >= 0 && static_cast<std::size_t>(index) < infos.size() && infos[static_cast<std::size_t>(index)];
@@ -53,13 +51,6 @@ bool validIndex(const std::vector<DimenMarkInfo*>& infos, int index)
 bool sameObject(const std::vector<DimenMarkInfo*>& infos, int a, int b)
 {
     return infos[static_cast<std::size_t>(a)]->getMarkedObject() == infos[static_cast<std::size_t>(b)]->getMarkedObject();
-}
-
-// The value lies between a and b (either order), each bound widened by min(|a - b| / 2, tolerance).
-bool isBetween(double value, double a, double b, double tolerance)
-{
-    const double widen = std::min(std::fabs(a - b) / 2.0, tolerance);
-    return value >= std::min(a, b) - widen && value <= std::max(a, b) + widen;
 }
 
 } // namespace dimen_line_marks_detail
@@ -226,8 +217,10 @@ bool dimenLine::setDimenMarkInfo(double tolerance, lobject* object, const DimenM
     const double tol = std::max(tolerance, 100000.0 * std::numeric_limits<double>::epsilon());
     const pvector flat = getViewParametricPVector();
     const double along = dimensionable->dimenLoc(*this, type);
-    if (!dimen_line_marks_detail::isBetween(along, 0.0, flat.vec.getVectorLength(), tol))
+    if (!isBetween(along, 0.0, flat.vec.getVectorLength(), tol))
         return false;
+    if (markTemp.size() > kCandidateLimit)
+        pruneExcessMarks(*this, markTemp);
     auto info = std::make_unique<DimenMarkInfo>(object, type);
     info->setLocation(pointBeside(along, dimensionable->dimenExtLoc(*this, type)));
     markTemp.push_back(std::move(info));
@@ -246,7 +239,7 @@ dimenLine::InfoIterator dimenLine::findLastMarkOnObject(InfoIterator from, const
 {
     InfoIterator found = from;
     for (InfoIterator it = from; it != markTemp.end(); ++it)
-        if (*it && dimen_line_marks_detail::ownerOrMarked(**it) == &object)
+        if (*it && (*it)->getOwnerOrMarked() == &object)
             found = it;
     return found;
 }
@@ -262,7 +255,7 @@ bool dimenLine::sameMarkPoint(const DimenMarkInfo& a, const DimenMarkInfo& b)
     const double dx = a.getLocation().pGetx() - b.getLocation().pGetx();
     const double dy = a.getLocation().pGety() - b.getLocation().pGety();
     return a.getMarkedObject() == b.getMarkedObject() &&
-           dimen_line_marks_detail::ownerOrMarked(a) == dimen_line_marks_detail::ownerOrMarked(b) &&
+           a.getOwnerOrMarked() == b.getOwnerOrMarked() &&
            dx * dx + dy * dy < 10000.0 * std::numeric_limits<double>::epsilon();
 }
 
@@ -307,6 +300,30 @@ bool dimenLine::candidatesPairUp(const std::vector<DimenMarkInfo*>& infos, int& 
 }
 
 // ---- Mark list corrections
+
+int dimenLine::findMarkOnWall(int from, int to, WallDLLInterface& wall) const
+{
+    constexpr double kCrossingTolerance = 0.01;
+    std::vector<const WallDLLInterface*> walls{&wall};
+    for (const std::shared_ptr<WallVertex>& vertex : wall.getVertexList())
+        if (vertex)
+            for (const WallDLLInterface* joined : vertex->getWalls())
+                if (std::find(walls.begin(), walls.end(), joined) == walls.end())
+                    walls.push_back(joined);
+    const pvector flat = getViewParametricPVector();
+    const int step = to >= from ? 1 : -1;
+    int lastHit = to;
+    for (int i = from; i != to; i += step) {
+        const auto* marked = dynamic_cast<const WallDLLInterface*>(dMark.at(static_cast<std::size_t>(i)).getMarkedObject());
+        if (marked == nullptr || std::find(walls.begin(), walls.end(), marked) == walls.end())
+            continue;
+        lastHit = i;
+        const std::optional<location> crossing = marked->crossingWith(flat, kCrossingTolerance, false);
+        if (crossing && marked->acceptsCrossing(*crossing))
+            return i;
+    }
+    return lastHit;
+}
 
 void dimenLine::delMark(long i)
 {

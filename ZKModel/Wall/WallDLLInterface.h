@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "ZKCommon/Geometry/location.h"
+#include "ZKCommon/Geometry/pvector.h"
 #include "ZKCommon/Geometry/vector.h"
 #include "ZKCommon/IDManager/TrelmUUID.h"
 #include "ZKModel/Wall/WallEditLine.h"
 
+class DimenMarkType;
 class genPlanInfo;
 class Line;
 class MaterialLayers;
@@ -136,6 +138,33 @@ public:
     }
     // A wall that answers true does not let an outline edge be squared along it.
     virtual bool excludesSquaring() const { return false; }
+
+    // ---- Dimensioning walls. The answers given here are built from the queries above for a straight wall;
+    // the program's wall answers from its own data.
+    // Where a location lies along the wall (classifyLocation).
+    enum LocationAlongWall : short { kNearStart = 0, kNearEnd = 1, kAlongWall = 2, kBeyondWall = 3 };
+    // Splits the walls a dimension line finds into two groups: flagged walls give way when more than one
+    // unflagged wall is found.
+    virtual bool getDimensionGroupFlag() const { return false; }
+    // Walls with the skip flag are passed over by searches that do not ask for them.
+    virtual bool getSkipFlag() const { return false; }
+    // The point distances from the wall are measured from.
+    virtual location getReferencePoint() const { return getLoc(0); }
+    // Near the start or the end (within the tolerance plus 1.01 in), along the wall between them, or beyond it.
+    virtual LocationAlongWall classifyLocation(location const& p, double tolerance) const;
+    // Where the line crosses the wall's line; none when they are parallel within the tolerance (sine). The
+    // flag asks the program's wall to take its skipped parts into account.
+    virtual std::optional<location> crossingWith(pvector const& line, double tolerance, bool flag) const;
+    // Whether a crossing point found by crossingWith counts as a point of the wall: not beyond its ends.
+    virtual bool acceptsCrossing(location const& p) const;
+    // Lets the wall re-fit the type of a mark on it to the marked point; whether the type changed. A wall
+    // without parts to choose from keeps it.
+    virtual bool updateDimenMark(DimenMarkType& type, location const& markedPoint)
+    {
+        (void)type;
+        (void)markedPoint;
+        return false;
+    }
 
     // ---- Snapping to wall layers
     // The definition the wall currently shows: 1 the main one, 2 the pony wall's lower one, 3 the third one.

@@ -102,6 +102,7 @@ public:
         asked.push_back(object);
         out.push_back(reinterpret_cast<dimenLine*>(asked.size()));
     }
+    void forEachDimensionedPlan(const std::function<void(basePlan&)>&) override {}
     std::vector<const DimensionableInterface*> asked;
 };
 

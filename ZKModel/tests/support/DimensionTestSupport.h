@@ -19,6 +19,7 @@
 #include "ZKModel/Dimension/dimenLineDefaults.h"
 #include "ZKModel/Interfaces/DocumentInterface.h"
 #include "ZKModel/tests/support/ModelTestSupport.h"
+#include "ZKModel/tests/support/WallTestSupport.h"
 
 namespace dimension_test_support {
 
@@ -97,6 +98,16 @@ public:
     double beside = 0.0;
     bool centerline = false;
     bool accepts = true;
+};
+
+// A wall that dimension lines can mark, along the given segment.
+class MarkedWall : public MarkedObject, public wall_test_support::FakeWall
+{
+public:
+    explicit MarkedWall(const location& from = location(0, 0), const location& to = location(0, 100))
+        : FakeWall(from, to)
+    {
+    }
 };
 
 // A view whose transforms are the identity.

@@ -162,6 +162,7 @@ public:
         return {location(start.pGetx() + t * dx, start.pGety() + t * dy)};
     }
     bool isArc() const override { return false; }
+    bool getSkipFlag() const override { return skip; }
     double getArcRadius() const override { return 0.0; }
     location getCenter() const override { return start.between(end); }
     bool canMoveEnd(short, location const&) const override { return true; }
@@ -305,6 +306,7 @@ public:
     location end;
     double thickness;
     bool furred = false;
+    bool skip = false;
     bool noRoomDefinition = false;
     bool railing = false;
     bool railingHost = false;

@@ -2,6 +2,7 @@
 
 #include "source/Accelerators.h"
 #include "source/CommandAvailability.h"
+#include "source/DialogHelp.h"
 #include "source/DocumentLookups.h"
 #include "source/FrameWind.h"
 #include "source/HelpManager.h"
@@ -89,10 +90,10 @@ bool applicationManager::OnInit()
     // A second start that handed its file over ends here: the event loop returns at once.
     if (!checkForMultipleLaunch())
         return true;
-    // Messages come from the error file beside the program; none runs work around them, and they have no
-    // parent window while no modal dialog is open.
+    // Messages come from the error file beside the program; none runs work around them. Their boxes sit over
+    // the innermost running modal dialog, else over the main frame.
     error::initializeMessagingSystem([] { return std::unique_ptr<EventPair>(); },
-                                     [] { return static_cast<wxWindow*>(nullptr); },
+                                     &applicationManager::getMessageParentWindow,
                                      PathUtils::getObject().getMainDirectory(), "Domiq", 10, 4, 0, 45,
                                      PreferenceEngine::getThePrefs().getAllPreferencesDeprecated().getValue<bool>(
                                          prefDisplayInternalErrors));
@@ -104,6 +105,7 @@ bool applicationManager::startUp()
 {
     checkPaths();
     HelpManager::instance().initialize();
+    setDialogHelpHandler([](int command, int context) { HelpManager::instance().doCommand(command, context); });
     mMenuMgr->loadRecentPlans();
     frameWindow* const frame = createMainFrame(getProductName(false));
     SetTopWindow(frame);

@@ -29,11 +29,13 @@
 #include "ZKModel/Dimension/DimensionDefaults.h"
 #include "ZKModel/Dimension/dimenArc.h"
 #include "ZKModel/Dimension/dimenLine.h"
+#include "ZKModel/Image/Backdrop.h"
 #include "ZKModel/Image/MetaFileBox.h"
 #include "ZKModel/Material/Material.h"
 #include "ZKModel/Material/matCategory.h"
 #include "ZKModel/Material/matDesc.h"
 #include "ZKModel/Molding/moldingObject.h"
+#include "ZKModel/Plan/cadPlan.h"
 #include "ZKModel/Platform/platEd.h"
 #include "ZKModel/Polyline/polyLine.h"
 #include "ZKModel/Polyline/polyLineS2.h"
@@ -143,7 +145,9 @@ void addProgramTypeRows(ObjectTypeTable& table)
     table.add(65, plain<dimenArc>());
     table.add(67, onDocument<Marker>());
     table.add(69, plain<point>());
+    table.add(72, plain<Backdrop>());
     table.add(79, plainRequiringDocument<cadDetail>());
+    table.add(80, onRequiredDocument<cadPlan>());
     table.add(82, plain<transform3>());
     table.add(84, plain<devTrans>());
     table.add(85, plain<devTrans3>());

@@ -12,6 +12,7 @@
 #include "ZKCommon/Error/MessageSuppression.h"
 #include "ZKCommon/Layer/layerGroup.h"
 #include "ZKCommon/Views/TrelmViewBase.h"
+#include "ZKCommon/Numeric/NumberFormatter.h"
 #include "ZKCommon/tests/support/NumberTextTestSupport.h"
 
 #include <gtest/gtest.h>

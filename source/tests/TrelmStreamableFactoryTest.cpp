@@ -296,7 +296,7 @@ TEST_F(TrelmStreamableFactoryTest, TypedCreationKeepsOnlyObjectsOfTheClassAsked)
 
 TEST_F(TrelmStreamableFactoryTest, ClassesOfADocumentAreRefusedWithoutOne)
 {
-    for (short code : {30, 79, 210}) {
+    for (short code : {30, 79, 80, 210}) {
         ReportRecorder reports;
         EXPECT_THROW(mFactory.createObject(code, nullptr), baseIOStream::exception) << code;
         EXPECT_EQ(reports.assertionTexts().size(), 1u) << code;

@@ -1,7 +1,8 @@
 #pragma once
-// A recording drawing context for tests that install FakeLayers: the layer specs it hands out are the
-// installed lookup's real specs, so code that reads a spec through the lookup or through the spec's own
-// fields reads a whole layer spec. Its own test layers still give the pen of the selected layer.
+// A recording drawing context for tests that install a layer lookup of real layer specs (FakeLayers, the
+// standard lookup): the specs it hands out are the installed lookup's, so code that reads a spec through the
+// lookup or through the spec's own fields reads a whole layer spec. Its own test layers still give the pen
+// of the selected layer.
 
 #include "ZKCommon/Layer/LayerLookup.h"
 #include "ZKCommon/Layer/layerGroup.h"

@@ -51,6 +51,24 @@ void reportStreamFault()
     error::MessagingSystem::control().notifyAssert(__FILE__, __LINE__, streamFaultId);
 }
 
+// After a header the factory refused: a record whose marker was right and whose type code was refused is
+// passed over by its length, with a stream-fault report. Without a length (older files, memory streams), after
+// a wrong marker or at the end of the data nothing tells where the record ends, and reading on would take its
+// data for the next fields: the refusal is thrown on.
+void skipRefusedRecord(baseIOStream& stream, unsigned start, bool marker, baseIOStream::exception refusal)
+{
+    unsigned const headerBytes = 2 * sizeof(std::uint16_t);
+    if (refusal != baseIOStream::badFormat || !recordHasLength(stream, marker) ||
+        stream.getPosition() != start + headerBytes)
+        throw refusal;
+    unsigned const lengthAt = stream.getPosition();
+    std::int32_t length = 0;
+    stream >> length;
+    unsigned const end = recordEnd(lengthAt, length);
+    reportStreamFault();
+    stream.setPosition(end);
+}
+
 } // namespace streamable_factory_detail
 
 StreamableFactory::~StreamableFactory() = default;
@@ -110,12 +128,14 @@ Streamable* StreamableFactory::readObject(baseIOStream& stream, bool marker)
     if (stream.isForUndo())
         marker = false;
     Streamable* object = nullptr;
+    unsigned const start = stream.getPosition();
     try {
         Units::UnitModeKeeper const unitMode; // a header may switch the unit mode for its document
         object = readObjectHeader(stream, marker);
     } catch (baseIOStream::exception code) {
         if (code == baseIOStream::aborted)
             throw;
+        streamable_factory_detail::skipRefusedRecord(stream, start, marker, code);
         return nullptr;
     }
     if (object == nullptr)

@@ -39,7 +39,9 @@ public:
     // unknown code.
     virtual Streamable* createObject(short type, Document* document) = 0;
     // One whole record: the header, then the body under the contract above. Null for a null record, for an
-    // unknown type or bad marker, and for an object whose read failed; aborted is thrown on.
+    // object whose read failed, and for a record of an unknown type that carries a length (passed over with
+    // the stream-fault report). A header refused where the record's end is unknown (a wrong marker, an
+    // unknown type without a length) throws its exception on, as does aborted.
     virtual Streamable* readObject(baseIOStream& stream, bool marker);
     // The marker and type code, and the new object (or the shared null object for the code 0xFFFF).
     virtual Streamable* readObjectHeader(baseIOStream& stream, bool marker) = 0;

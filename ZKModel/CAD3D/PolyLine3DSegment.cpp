@@ -1,14 +1,23 @@
 #include "ZKModel/CAD3D/PolyLine3DSegment.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
 #include "ZKCommon/Geometry/location.h"
+#include "ZKCommon/Geometry/pvector.h"
 #include "ZKCommon/Geometry/transform3.h"
 #include "ZKCommon/IO/baseIOStream.h"
+#include "ZKModel/CAD3D/Polyline3DEditSurfaceData.h"
+#include "ZKModel/Edit/FindInfo.h"
 
 namespace polyline3d_segment_detail {
 
 // Stream versions at which the segment record gained fields.
 constexpr int firstVersionWithVisibility = 1057;
 constexpr int firstVersionWithEndPoint = 1207;
+// The part of a pick result that names a hit on the body of an edge.
+constexpr std::int16_t kBodyHit = 2;
 
 } // namespace polyline3d_segment_detail
 
@@ -132,6 +141,36 @@ PolyLine3DSegment PolyLine3DSegment::breakObject(const transform3& t, const loca
     after = PolyLine3DSegment(at, getEnd());
     setEnd(at);
     return after;
+}
+
+void PolyLine3DSegment::findObject(const FindInfoParameters& params, FindInfoResult& result, const transform3& t,
+                                   double& depth, unsigned index, double tolerance) const
+{
+    const location& pick = params.mLocation;
+    double distance = 0.0;
+    double hitDepth = 0.0;
+    if (mArc) {
+        const Location3 nearest = t * mArc->getClosestLocation(t, pick);
+        distance = nearest.tolocation().DistToLoc(pick);
+        if (distance > tolerance || nearest.getZ() <= depth)
+            return;
+        hitDepth = nearest.getZ();
+    } else {
+        const Location3 start = t * getStart();
+        const Location3 end = t * getEnd();
+        const pvector seen(start.tolocation(), end.tolocation());
+        distance = std::fabs(seen.distanceToSide(pick));
+        const double along = seen.distanceAlong(pick);
+        if (distance > tolerance || along < -tolerance || along > seen.vec.getVectorLength() + tolerance ||
+            depth >= std::max(start.getZ(), end.getZ()))
+            return;
+        hitDepth = start.getZ();
+    }
+    depth = hitDepth;
+    result.mDistance = distance;
+    result.mItemIndex = index;
+    result.mPart = polyline3d_segment_detail::kBodyHit;
+    result.mEditSurface = std::make_shared<Polyline3DEditSurfaceData>(params.getBasePlanPtr(), index);
 }
 
 bool PolyLine3DSegment::realizeCurve(std::vector<PolyLine3DSegment>& pieces) const

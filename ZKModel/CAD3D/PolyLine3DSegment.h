@@ -12,6 +12,8 @@
 #include "ZKModel/CAD3D/Arc3D.h"
 #include "ZKModel/CAD3D/Line3.h"
 
+class FindInfoParameters;
+class FindInfoResult;
 class Line;
 class location;
 
@@ -62,6 +64,12 @@ public:
     // Rebuilds this segment from a 2-D edge of a chain and its heights (two per edge, by sequence number);
     // inverse maps the view back into the model.
     void makeFrom2DLine(const Line& edge, const std::vector<double>& heights, const transform3& inverse);
+    // Picks this segment, edge `index` of its polyline, at the search location in the view that t maps the
+    // model into: a hit lies within `tolerance` of the pick and nearer to the viewer (larger view z) than
+    // `depth`; it sets the depth and gives the result its distance, the index, part 2 and an edit surface
+    // naming the search's plan and the index.
+    void findObject(const FindInfoParameters& params, FindInfoResult& result, const transform3& t, double& depth,
+                    unsigned index, double tolerance) const;
     // False for a straight segment; otherwise appends the straight pieces through the arc's facet points.
     bool realizeCurve(std::vector<PolyLine3DSegment>& pieces) const;
 

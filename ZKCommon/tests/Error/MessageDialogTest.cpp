@@ -116,13 +116,13 @@ public:
     void Notify() override
     {
         for (wxWindow* window : wxTopLevelWindows) {
-            auto* box = wxDynamicCast(window, wxGenericMessageDialog);
+            auto* box = dynamic_cast<wxGenericMessageDialog*>(window);
             if (box && box->IsModal()) {
                 mBoxes.emplace_back(box->GetMessage(), box->GetTitle());
                 box->EndModal(wxID_OK);
                 return;
             }
-            auto* dialog = wxDynamicCast(window, MessageDialog);
+            auto* dialog = dynamic_cast<MessageDialog*>(window);
             if (dialog && dialog->IsModal() && mAction) {
                 // Acted on from the event queue: the action may open windows of its own, which this timer
                 // must still be able to close.

@@ -409,7 +409,7 @@ TEST_F(StreamableFactoryTest, NullRecordGivesNullWithoutReport)
     EXPECT_TRUE(mReports.ids().empty());
 }
 
-TEST_F(StreamableFactoryTest, MalformedHeadersGiveNull)
+TEST_F(StreamableFactoryTest, MalformedLengthsGiveNull)
 {
     struct Case
     {
@@ -418,9 +418,7 @@ TEST_F(StreamableFactoryTest, MalformedHeadersGiveNull)
     };
     // A length that does not even cover its own field would send the reader backwards; one past the end
     // promises bytes that are not there.
-    for (const Case& c : {Case{"wrong marker", ByteBuilder().u16(0xABCE).i16(40).i32(14).raw(tenDataBytes())},
-                          Case{"unknown type", ByteBuilder().u16(0xABCD).i16(99).i32(14).raw(tenDataBytes())},
-                          Case{"length 0", ByteBuilder().u16(0xABCD).i16(40).i32(0).raw(tenDataBytes())},
+    for (const Case& c : {Case{"length 0", ByteBuilder().u16(0xABCD).i16(40).i32(0).raw(tenDataBytes())},
                           Case{"negative length", ByteBuilder().u16(0xABCD).i16(40).i32(-8).raw(tenDataBytes())},
                           Case{"length past the end", ByteBuilder().u16(0xABCD).i16(40).i32(15).raw(tenDataBytes())}}) {
         SCOPED_TRACE(c.what);
@@ -428,6 +426,49 @@ TEST_F(StreamableFactoryTest, MalformedHeadersGiveNull)
         EXPECT_EQ(StreamableFactory::readObjectAs<DataRecord>(*stream, true), nullptr);
         EXPECT_EQ(CountedRecord::sAlive, 0);
     }
+    EXPECT_TRUE(mReports.ids().empty());
+}
+
+TEST_F(StreamableFactoryTest, AnUnknownTypeIsPassedOverByItsLengthAndTheNextRecordRead)
+{
+    ByteBuilder bytes;
+    bytes.u16(0xABCD).i16(99).i32(14).raw(tenDataBytes());
+    framedRecord(bytes, 40);
+    auto stream = fileOf(bytes);
+    EXPECT_EQ(StreamableFactory::readObjectAs<DataRecord>(*stream, true), nullptr);
+    EXPECT_EQ(stream->getPosition(), 18u);
+    EXPECT_EQ(mReports.ids(), (std::vector<long>{272030113}));
+    std::unique_ptr<DataRecord> next(StreamableFactory::readObjectAs<DataRecord>(*stream, true));
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(stream->getPosition(), stream->size());
+}
+
+// Where nothing tells where a refused record ends, reading on would take its data for the next fields.
+TEST_F(StreamableFactoryTest, ARefusedHeaderWithoutAKnownEndIsBadFormat)
+{
+    struct Case
+    {
+        const char* what;
+        ByteBuilder bytes;
+        int version;
+    };
+    const int current = currentStreamVersion;
+    for (const Case& c : {Case{"wrong marker", ByteBuilder().u16(0xABCE).i16(40).i32(14).raw(tenDataBytes()), current},
+                          Case{"unknown type, no length", ByteBuilder().u16(0xABCD).i16(99).raw(tenDataBytes()), 971},
+                          Case{"unknown type, no marker", ByteBuilder().i16(99).raw(tenDataBytes()), 942}}) {
+        SCOPED_TRACE(c.what);
+        auto stream = fileOf(c.bytes, c.version);
+        try {
+            StreamableFactory::readObjectAs<DataRecord>(*stream, true);
+            ADD_FAILURE() << "no exception";
+        } catch (baseIOStream::exception code) {
+            EXPECT_EQ(code, baseIOStream::badFormat);
+        }
+        EXPECT_EQ(CountedRecord::sAlive, 0);
+    }
+    std::vector<unsigned char> memory = ByteBuilder().u16(0xABCD).i16(99).raw(tenDataBytes()).bytes();
+    Dyn_BuffIOStream stream(memory, currentStreamVersion, baseIOStream::in);
+    EXPECT_THROW(StreamableFactory::readObjectAs<DataRecord>(stream, true), baseIOStream::exception);
     EXPECT_TRUE(mReports.ids().empty());
 }
 

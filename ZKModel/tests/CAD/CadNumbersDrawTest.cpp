@@ -28,6 +28,7 @@
 #include "ZKModel/Polyline/polyLine.h"
 #include "ZKModel/tests/support/DimensionDefaultsTestSupport.h"
 #include "ZKModel/tests/support/EditTestSupport.h"
+#include "ZKModel/tests/support/FakeLayersContext.h"
 #include "ZKModel/tests/support/SnapTestSupport.h"
 #include "ZKModel/tests/support/WindContextTestSupport.h"
 #include "ZKModel/tests/support/polyLineTestSupport.h"
@@ -38,7 +39,7 @@ namespace cad_numbers_draw_test {
 constexpr double kNumberHeight = 12.0;
 
 // Keeps the texts, lines and arcs it is asked to draw.
-class NumbersContext : public drawing_context_test::TestContext
+class NumbersContext : public model_test_support::FakeLayersContext
 {
 public:
     struct Text

@@ -19,6 +19,7 @@
 #include "ZKModel/Interfaces/TrelmViewDLLInterface.h"
 #include "ZKModel/Printing/pictframe.h"
 #include "ZKModel/tests/support/ContainerTestSupport.h"
+#include "ZKModel/tests/support/FakeLayersContext.h"
 #include "ZKCommon/tests/support/DrawingContextTestSupport.h"
 #include "ZKModel/tests/support/MaterialTestSupport.h"
 #include "ZKModel/tests/support/ModelTestSupport.h"
@@ -224,16 +225,11 @@ TEST_F(PictureViewsTest, DisplayGroupsComeInDrawingOrderWithDimensionsAndPointsI
     plan.dimensions.clear();
 }
 
-// A drawing context whose layers are the test layers (its group is a placeholder they never look into).
-class LayerContext : public drawing_context_test::TestContext
+// A drawing context whose pen follows the test layers and whose layer specs are those of the fixture's layers.
+class LayerContext : public model_test_support::FakeLayersContext
 {
 public:
     LayerContext() { addLayer(1, RGBColor(0, 0, 0), 1, 0); }
-    const layerGroup& getLayerGroup() const override { return reinterpret_cast<const layerGroup&>(mGroup); }
-    layerGroup& getLayerGroup() override { return reinterpret_cast<layerGroup&>(mGroup); }
-
-private:
-    int mGroup = 0;
 };
 
 TEST_F(PictureViewsTest, DrawingAGroupDrawsItsShownObjectsInOrderThroughTheContext)

@@ -682,9 +682,9 @@ TEST_F(PicturePointsTest, APointCountBeyondTheDataIsABadStream)
         bytes.i32(c.count);
         for (int i = 0; i < c.pointsStored; ++i)
             pointRecord(bytes, i, 0.0, false);
-        // Null records cost four bytes each: enough to let a count of nine pass the first check.
-        for (int i = 0; i < 8 && c.fault == baseIOStream::endOfData; ++i)
-            bytes.u8(0xEE);
+        // Null records cost four bytes each: two of them let a count of nine pass the first check.
+        for (int i = 0; i < 2 && c.fault == baseIOStream::endOfData; ++i)
+            bytes.u16(Streamable::objectMarker).i16(Streamable::nullTypeCode);
         Reader reader(bytes.bytes());
         try {
             drawing.read(reader.stream);

@@ -7,8 +7,11 @@
 #include "ZKCommon/IO/Dyn_BuffIOStream.h"
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKModel/Dimension/dimenArc.h"
+#include "ZKModel/tests/support/DimensionStreamTestSupport.h"
 #include "ZKModel/tests/support/DimensionTestSupport.h"
+#include "ZKModel/tests/support/LegacyCadRecordBytes.h"
 #include "ZKModel/tests/support/ModelTestSupport.h"
+#include "ZKModel/tests/support/RecordMutation.h"
 #include "tests/support/ByteBuilder.h"
 
 namespace {
@@ -219,6 +222,61 @@ TEST_F(dimenArcTest, AWholeRecordReadsBackAtTheCurrentVersion)
     EXPECT_EQ(read.getArc().radius, 10.0);
     EXPECT_EQ(read.getGap(1), 2.5);
     EXPECT_EQ(read.getAngleNumberStyle(), 2);
+}
+
+// A dimension arc of version 226 that draws arrows: the CAD part (arrow flag in the packed byte), the line
+// part whose joist values held the arrow colour index, type and size, the arc, its marks, gaps and height.
+std::vector<unsigned char> arrowArcRecord226()
+{
+    constexpr int version = 226;
+    ByteBuilder bytes;
+    bytes.raw(legacy_cad_record::legacyRecordBytes({version, 1, 1, 0, 0, 0x02, 0}));
+    bytes.i32(0).i16(0).u8(0);          // owner pointer, fillet size, skipped byte
+    bytes.i16(0x0305).i16(60);          // arrow type 3, colour index 5; arrow size 60
+    bytes.u32(0).f64(3.0).f64(4.0);     // centre, behind its old header
+    bytes.f64(10.0).f64(0.0).f64(std::numbers::pi / 2.0).i16(1).u16(0);
+    for (std::int16_t end = 0; end < 2; ++end)
+        bytes.u8(0).i16(0).i16(6).i16(end).i16(end).i16(-1).i16(0).i16(0).i16(0);
+    bytes.f32(1.0F).f32(2.0F).i16(32766).u16(0);
+    return {bytes.bytes().begin(), bytes.bytes().end()};
+}
+
+// The arrow settings that an old arc brings along are written as a record of their own type inside the
+// arc's record: its reader reads them back whole, and a factory that does not know their type stops the read
+// with an error instead of taking their bytes for the arc's fields.
+TEST_F(dimenArcTest, AnOldArcWithArrowsReadsBackWholeAfterWriting)
+{
+    std::vector<unsigned char> data = arrowArcRecord226();
+    Dyn_BuffIOStream in(data, 226, baseIOStream::in);
+    in.setManagedDocumentPtr(&document, false);
+    dimenArc read;
+    read.read(in);
+    ASSERT_EQ(in.getPosition(), data.size());
+    ASSERT_TRUE(read.hasArrowData());
+    EXPECT_EQ(read.getArrowData().getArrowSize(), 60);
+    EXPECT_EQ(read.getArrowData().getArrowType(), 3);
+    std::vector<unsigned char> written = record_mutation::writtenRecord(read, &document);
+
+    InfoDocument otherDocument;
+    auto readBack = [&](dimenArc& arc) {
+        Dyn_BuffIOStream again(written, currentStreamVersion, baseIOStream::in);
+        again.setManagedDocumentPtr(&otherDocument, false);
+        arc.read(again);
+        return again.getPosition();
+    };
+    {
+        dimension_stream_test_support::DimensionFactory withoutArrows;
+        dimenArc arc;
+        EXPECT_THROW(readBack(arc), baseIOStream::exception);
+    }
+    dimension_stream_test_support::ArrowDimensionFactory withArrows;
+    dimenArc arc;
+    EXPECT_EQ(readBack(arc), written.size());
+    ASSERT_TRUE(arc.hasArrowData());
+    EXPECT_EQ(arc.getArrowData().getArrowSize(), 60);
+    EXPECT_EQ(arc.getArrowData().getArrowType(), 3);
+    EXPECT_EQ(arc.getGap(1), 2.0);
+    EXPECT_EQ(arc.getMark(1).getEdgeIndex(), 1);
 }
 
 } // namespace

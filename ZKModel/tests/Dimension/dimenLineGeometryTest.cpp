@@ -10,6 +10,7 @@
 #include "ZKModel/Polyline/polyLineS2.h"
 #include "ZKModel/Shape/Surface.h"
 #include "ZKModel/tests/support/DimensionTestSupport.h"
+#include "ZKModel/tests/support/FakeLayersContext.h"
 #include "ZKModel/tests/support/ModelTestSupport.h"
 
 namespace dimen_line_geometry_test {
@@ -161,7 +162,7 @@ TEST(dimenLineGeometryTest, TheBoundaryIsAClosedPolylineOfTheLine)
 }
 
 // Keeps the segments it is asked to draw.
-class SegmentContext : public drawing_context_test::TestContext
+class SegmentContext : public model_test_support::FakeLayersContext
 {
 public:
     void drawLine(const location& from, const location& to) override { segments.emplace_back(from, to); }

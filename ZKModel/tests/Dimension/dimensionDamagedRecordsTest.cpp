@@ -9,7 +9,6 @@
 
 #include "ZKCommon/IO/Dyn_BuffIOStream.h"
 #include "ZKCommon/tests/support/StreamTestSupport.h"
-#include "ZKModel/Arrow/arrowInfo.h"
 #include "ZKModel/CAD/Line.h"
 #include "ZKModel/Dimension/dimenArc.h"
 #include "ZKModel/Dimension/dimenLine.h"
@@ -22,17 +21,6 @@ namespace dimension_damaged_records_test {
 
 using dimension_stream_test_support::markWithCurrentSettings;
 
-// The dimension records' factory, with the arrow settings that old lines bring along.
-class ArrowDimensionFactory : public dimension_stream_test_support::DimensionFactory
-{
-public:
-    Streamable* createObject(short type, Document* document) override
-    {
-        if (type == arrowInfo::kTypeCode)
-            return new arrowInfo;
-        return DimensionFactory::createObject(type, document);
-    }
-};
 using record_mutation::Bytes;
 using record_mutation::Mutation;
 
@@ -70,7 +58,7 @@ protected:
     dimension_test_support::InfoDocument document;
     model_test_support::TestPlan plan{document};
     dimension_test_support::DefaultsTable defaults;
-    ArrowDimensionFactory factory;
+    dimension_stream_test_support::ArrowDimensionFactory factory;
     stream_test_support::ReportRecorder reports;
 };
 

@@ -333,15 +333,15 @@ TEST_F(basePlanTest, DimensionBoundsComeFromTheDimensionsTheViewDisplays)
         void getBoundingBox(const TrelmView*, BoundingBox& box) const override { box.include(at); }
         location at;
     };
-    // A view over the placeholder layers that FakeLayers answers for.
+    // A view whose layer group has no owner; FakeLayers answers for its layers.
     class LayerView : public snap_test_support::PlainView
     {
     public:
-        const layerGroup& getLayerGroup() const override { return reinterpret_cast<const layerGroup&>(mGroup); }
-        layerGroup& getLayerGroup() override { return reinterpret_cast<layerGroup&>(mGroup); }
+        const layerGroup& getLayerGroup() const override { return mGroup; }
+        layerGroup& getLayerGroup() override { return mGroup; }
 
     private:
-        char mGroup = 0;
+        layerGroup mGroup{nullptr};
     };
     auto* shown = new PlacedDimension(location(5.0, 7.0));
     auto* hidden = new PlacedDimension(location(-50.0, -50.0));

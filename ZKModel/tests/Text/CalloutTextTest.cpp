@@ -23,6 +23,7 @@
 #include "ZKModel/Text/Marker.h"
 #include "ZKModel/Text/spellCheckInfo.h"
 #include "ZKModel/tests/support/BlockTestSupport.h"
+#include "ZKModel/tests/support/FakeLayersContext.h"
 #include "ZKModel/tests/support/ModelTestSupport.h"
 #include "ZKModel/tests/support/RoomTestSupport.h"
 #include "platform/Spelling/SpellingEngine.h"
@@ -145,7 +146,7 @@ TEST(CalloutBase, NothingIsEditableInViewerMode)
 // ---- The texts of a marker
 
 // A context that records each text with where, how high, and the pen, transparency and direction in force.
-class TextContext : public drawing_context_test::TestContext
+class TextContext : public model_test_support::FakeLayersContext
 {
 public:
     struct Drawn

@@ -21,6 +21,7 @@
 #include "ZKModel/Text/Marker.h"
 #include "ZKModel/Text/MarkerDefaults.h"
 #include "ZKModel/tests/support/BlockTestSupport.h"
+#include "ZKModel/tests/support/FakeLayersContext.h"
 #include "ZKModel/tests/support/HeldDefaultsTestSupport.h"
 #include "ZKModel/tests/support/LegacyCadRecordBytes.h"
 #include "ZKModel/tests/support/ModelTestSupport.h"
@@ -268,7 +269,7 @@ TEST(Marker, ExtentCoversSymbolLineAndCountingText)
 
 // A context on layer 5 that records the symbol's lines, circles (radius and fill) and filled polygons
 // (corner count and pass).
-class SymbolContext : public drawing_context_test::TestContext
+class SymbolContext : public model_test_support::FakeLayersContext
 {
 public:
     struct Circle

@@ -1,12 +1,13 @@
 #pragma once
-// Shared pieces of the dimension record tests: a factory for mark types, dimension lines and CAD lines, and
-// the byte layout of a current mark record.
+// Shared pieces of the dimension record tests: a factory for mark types, dimension lines and CAD lines (and
+// one that adds the arrow settings old lines bring along), and the byte layout of a current mark record.
 
 #include <cstdint>
 
 #include "ZKCommon/Geometry/vector.h"
 #include "ZKCommon/IDManager/TrelmUUID.h"
 #include "ZKCommon/tests/support/StreamTestSupport.h"
+#include "ZKModel/Arrow/arrowInfo.h"
 #include "ZKModel/CAD/Line.h"
 #include "ZKModel/Dimension/DimenMarkType.h"
 #include "ZKModel/Dimension/DimenMarkTypeFamily.h"
@@ -40,6 +41,18 @@ public:
         default:
             return nullptr;
         }
+    }
+};
+
+// The dimension records' factory, with the arrow settings that old lines bring along.
+class ArrowDimensionFactory : public DimensionFactory
+{
+public:
+    Streamable* createObject(short type, Document* document) override
+    {
+        if (type == arrowInfo::kTypeCode)
+            return new arrowInfo;
+        return DimensionFactory::createObject(type, document);
     }
 };
 

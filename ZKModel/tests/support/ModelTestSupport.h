@@ -123,7 +123,7 @@ private:
     mutable std::map<std::int32_t, std::unique_ptr<layerSpec>> mExtraSpecs;
 };
 
-// A plan over plain lists; its layer group is a placeholder that FakeLayers never looks into.
+// A plan over plain lists; its layer group has no owner, so it finds its sets in the process-wide group.
 class TestPlan : public basePlan
 {
 public:
@@ -132,8 +132,8 @@ public:
 
     using basePlan::hasDimensions;
 
-    const layerGroup& getLayerGroup() const override { return reinterpret_cast<const layerGroup&>(mGroup); }
-    layerGroup& getLayerGroup() override { return reinterpret_cast<layerGroup&>(mGroup); }
+    const layerGroup& getLayerGroup() const override { return mGroup.group; }
+    layerGroup& getLayerGroup() override { return mGroup.group; }
     std::int16_t which() const override { return 30; }
     void invalidatePlan3D() override {}
     void clearContents() override { objects.clear(); }
@@ -169,7 +169,15 @@ public:
     std::function<bool(tRect<double>&)> computeFillScreen;
 
 private:
-    char mGroup = 0;
+    // A copied plan gets a group of its own that names the same active set.
+    struct OwnerlessGroup
+    {
+        OwnerlessGroup() = default;
+        OwnerlessGroup(const OwnerlessGroup& other) : group(nullptr, other.group) {}
+        OwnerlessGroup& operator=(const OwnerlessGroup&) = delete;
+        layerGroup group{nullptr};
+    };
+    OwnerlessGroup mGroup;
 };
 
 // A plain object: it stores a raw layer and, when asked to, a plan pointer; its kind has a default layer.

@@ -64,7 +64,7 @@ void skipRefusedRecord(baseIOStream& stream, unsigned start, bool marker, baseIO
     unsigned const lengthAt = stream.getPosition();
     std::int32_t length = 0;
     stream >> length;
-    unsigned const end = recordEnd(lengthAt, length);
+    unsigned const end = recordEnd(stream, lengthAt, length);
     reportStreamFault();
     stream.setPosition(end);
 }

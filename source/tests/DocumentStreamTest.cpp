@@ -1,5 +1,4 @@
 #include "source/DocumentStream.h"
-#include "source/PreferenceRegistry.h"
 
 #include "ZKCommon/Geometry/devTrans.h"
 #include "source/tests/support/DocumentStreamSupport.h"
@@ -39,9 +38,6 @@ ByteBuilder documentHead(std::int32_t version)
 class DocumentStreamTest : public document_test_support::DocumentTest
 {
 protected:
-    // Floors read with their objects take the program's defaults from the preferences.
-    void SetUp() override { registerPreferences(); }
-
     // A document of floors by number, without plan information.
     std::shared_ptr<Document> documentWithFloors(std::initializer_list<std::int32_t> numbers)
     {

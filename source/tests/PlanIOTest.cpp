@@ -548,7 +548,8 @@ TEST_F(PlanIOTest, DetailsOfOldFloorsGoToTheSlotTheyNameWithinWhatTheFileCouldHo
     for (const Case& c : {Case{2, "--x", 0}, Case{0x7FFFFFF0, "", 1}, Case{-3, "", 1}}) {
         model_test_support::ShownMessages reports;
         auto const cad = [&c](ByteBuilder& b) { b.i32(1).u8(1).u16(0xABCD).i16(79).i32(c.slot); };
-        const ByteBuilder body = middleVersionBody(1302, noEntries, noEntries, *owner, cad);
+        auto const noCollection = [](ByteBuilder& b) { b.u16(0xABCD).i16(-1); };
+        const ByteBuilder body = middleVersionBody(1302, noCollection, noEntries, *owner, cad);
         auto [read, position] = readBody({body.bytes().begin(), body.bytes().end()}, 1302);
         EXPECT_EQ(slots(read->getCadDetails()), c.slots) << c.slot;
         EXPECT_EQ(streamFaults(reports), c.faults) << c.slot;

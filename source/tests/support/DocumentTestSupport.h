@@ -5,6 +5,7 @@
 #include "ZKModel/MaterialsList/matIO.h"
 #include "ZKModel/tests/support/ModelTestSupport.h"
 #include "source/DocumentLookups.h"
+#include "source/PreferenceRegistry.h"
 #include "source/Document.h"
 #include "source/GenPlanInfo.h"
 
@@ -45,7 +46,13 @@ inline std::vector<long> internalErrors(const model_test_support::ShownMessages&
 class DocumentTest : public ::testing::Test
 {
 protected:
-    DocumentTest() : mPreviousSource(matIO::getMatIO().setItemSource(materialListItem)) { installDocumentLookups(); }
+    // Documents live in a program whose preferences are registered: floors read with their objects take
+    // defaults (the dimension font among them) from them.
+    DocumentTest() : mPreviousSource(matIO::getMatIO().setItemSource(materialListItem))
+    {
+        installDocumentLookups();
+        registerPreferences();
+    }
     ~DocumentTest() override { matIO::getMatIO().setItemSource(mPreviousSource); }
 
     // A document with its plan information.

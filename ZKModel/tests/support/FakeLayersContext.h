@@ -1,7 +1,7 @@
 #pragma once
 // A recording drawing context for tests that install a layer lookup of real layer specs (FakeLayers, the
 // standard lookup): the specs it hands out are the installed lookup's, so code that reads a spec through the
-// lookup or through the spec's own fields reads a whole layer spec. Its own test layers still give the pen
+// lookup or through the layer record's own fields reads a whole layer spec. Its own test layers still give the pen
 // of the selected layer.
 
 #include "ZKCommon/Layer/LayerLookup.h"

@@ -48,7 +48,7 @@ double GDI3DContext::getLineWeightScale() const { return mContext.getLineWeightS
 bool GDI3DContext::hasDeviceContext() const { return mContext.getLegacyDC() != nullptr; }
 unsigned short GDI3DContext::getValue16() const { return static_cast<unsigned short>(mContext.getOptionHotel()); }
 bool GDI3DContext::getSecondOutputFlag() const { return mContext.getOptionBravo(); }
-bool GDI3DContext::isColorOutput() const { return mContext.isColorOutput(); }
+bool GDI3DContext::isColorOutput() const { return mContext.getPrintInColor(); }
 
 void GDI3DContext::selectSolidPen(unsigned short width, const RGBColor& colour)
 {

@@ -60,7 +60,7 @@ bool drawingContext::restoresPensBySaveDC()
 
 bool drawingContext::isScreenOutput()
 {
-    return !(getViewPrintMode() || isPrintOutput() || isBlockCapture() || getSaveDCOutput());
+    return !(getViewPrintMode() || isPrintOutput() || isCaptureContext() || getSaveDCOutput());
 }
 
 unsigned short drawingContext::scaleLine(unsigned short weight)

@@ -145,9 +145,10 @@ public:
     virtual void setCurrentFont(const LOGFONTA& font) = 0;
     virtual double getFontAngleDeg() const = 0;
     virtual double getFontAngleRad() const = 0;
-    // 1 and 80 in every context.
-    virtual int getConstantOne() = 0;
-    virtual int getConstantEighty() = 0;
+    // Arcs of patterned lines are bent into chords: at least this many per inch of device length, at most
+    // getMaxCurveChords for one piece of the pattern (1 and 80 in every context).
+    virtual int getCurveChordsPerInch() = 0;
+    virtual int getMaxCurveChords() = 0;
     virtual void insertBlock(cadBlockInst& block) = 0;
     virtual void paintPattern(const std::vector<location>& polygon, short pattern, double spacing, double angle,
                               const RGBColor& colour, double first, double second, short options) = 0;
@@ -158,7 +159,7 @@ public:
     // ---- Output kind and options
 
     // Only for the context that turns drawing into a CAD block.
-    virtual bool isBlockCapture() = 0;
+    virtual bool isCaptureContext() = 0;
     virtual bool hasDevice() = 0;
     virtual bool isPrinting() = 0;
     // isPrinting() or getViewPrintMode().
@@ -180,8 +181,9 @@ public:
     // Output whose device state is saved and restored as a whole; its background reads as white.
     virtual bool getSaveDCOutput() = 0;
     virtual void setSaveDCOutput(bool on) = 0;
-    virtual bool getOptionCharlie() = 0;
-    virtual void setOptionCharlie(bool value) = 0;
+    // A flag kept for the drawing code; nothing in the context reads it.
+    virtual bool getAuxiliaryFlag() = 0;
+    virtual void setAuxiliaryFlag(bool value) = 0;
     virtual bool isAerialView() = 0;
     // Makes the layer of the given layer spec the current layer for output.
     virtual void selectLayer(layerSpec& layer, const std::string& nameExt) = 0;
@@ -218,8 +220,8 @@ public:
     virtual short getFillLineWeight() = 0;
     virtual void setFillLineWeight(short weight) = 0;
     // The same as setLineColor and getLineColor.
-    virtual void setColor(const RGBColor& colour) = 0;
-    virtual const RGBColor& getColor() = 0;
+    virtual void setPenColor(const RGBColor& colour) = 0;
+    virtual const RGBColor& getPenColor() = 0;
     virtual void setBackgroundColor(const RGBColor& colour) = 0;
     // White on print output and saved-state output, else the stored background colour (see
     // backgroundColorForOutput).
@@ -229,12 +231,12 @@ public:
     virtual void setPixel(const location& at, const RGBColor& colour) = 0;
     // Combines the device transform with a rotation (radians) about the point.
     virtual void rotateTransform(const location& pivot, double radians) = 0;
-    // Colour output (true by default); without it colours are turned grey (grey-scale output) or black and
+    // Print in colour (true by default); without it colours are turned grey (grey-scale output) or black and
     // white.
-    virtual void setColorOutput(bool on) = 0;
-    virtual bool isColorOutput() = 0;
-    virtual void setGrayscaleOutput(bool on) = 0;
-    virtual bool isGrayscaleOutput() = 0;
+    virtual void setPrintInColor(bool on) = 0;
+    virtual bool getPrintInColor() = 0;
+    virtual void setGrayScale(bool on) = 0;
+    virtual bool getGrayScale() = 0;
     // A text added to layer names.
     virtual void setLayerNameExt(const std::string& nameExt) = 0;
     virtual const std::string& getLayerNameExt() const = 0;

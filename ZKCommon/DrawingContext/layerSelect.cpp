@@ -184,8 +184,8 @@ RGBColor drawingContext::layerSelect::penColor() const
 {
     drawingContext& context = *mContext;
     RGBColor colour = context.isMoving() ? MovingSelect::getMovingColor() : context.getLineColor();
-    if (!context.isColorOutput()) {
-        if (context.isGrayscaleOutput())
+    if (!context.getPrintInColor()) {
+        if (context.getGrayScale())
             colour.convertToPerceivedGray();
         else
             colour.convertToBW();

@@ -64,9 +64,9 @@ void fillSetup2::setUp(unsigned short style, unsigned short weight)
 
 void fillSetup2::adjustColorForOutput(unsigned short style)
 {
-    if (mContext->isColorOutput())
+    if (mContext->getPrintInColor())
         return;
-    if (mContext->isGrayscaleOutput())
+    if (mContext->getGrayScale())
         mColor.convertToPerceivedGray();
     else if (style == fill_setup_detail::kSolidFill)
         mColor.convertToNearestBW();

@@ -166,7 +166,7 @@ private:
 bool wantsGreyDisplay(drawingContext& dc)
 {
     // The preference is read last: colour output never needs it.
-    return greyDisplays == 0 && !dc.isColorOutput() &&
+    return greyDisplays == 0 && !dc.getPrintInColor() &&
            PreferenceEngine::getThePrefs().getAllPreferencesDeprecated().getValue<bool>(
                prefAlwaysDisplayImagesInColor);
 }

@@ -500,7 +500,7 @@ void pattern::drawPiece(PatternDrawTarget& target, std::size_t family, Location3
         forEachLinePixel(static_cast<std::int32_t>(std::lround(from.getX())), static_cast<std::int32_t>(std::lround(from.getY())),
                          static_cast<std::int32_t>(std::lround(to.getX())), static_cast<std::int32_t>(std::lround(to.getY())),
                          [device, colour](std::int32_t x, std::int32_t y) { device->setPixel(x, y, colour); });
-    } else if (context.isBlockCapture()) {
+    } else if (context.isCaptureContext()) {
         context.drawLine(context.toLogical(location(from.getX(), from.getY())),
                          context.toLogical(location(to.getX(), to.getY())));
     }
@@ -528,7 +528,7 @@ void pattern::paintPoint(PatternDrawTarget& target, const Location3& point)
     if (HDC device = context.getLegacyDC())
         device->setPixel(static_cast<std::int32_t>(std::lround(point.getX())), static_cast<std::int32_t>(std::lround(point.getY())),
                          target.getCurrentColor().getColorRef());
-    else if (context.isBlockCapture())
+    else if (context.isCaptureContext())
         context.drawLine(context.toLogical(location(point.getX(), point.getY())),
                          context.toLogical(location(point.getX(), point.getY())));
 }

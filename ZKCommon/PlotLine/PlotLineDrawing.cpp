@@ -126,8 +126,8 @@ void PlotLineArray::drawAt(drawingContext& context, long index, const transform&
     const bool thick = context.getUseLineWeights();
     RGBColor lineColour;
     detail::ColourMode mode = detail::ColourMode::colour;
-    if (!context.isColorOutput()) {
-        mode = context.isGrayscaleOutput() ? detail::ColourMode::grey : detail::ColourMode::blackAndWhite;
+    if (!context.getPrintInColor()) {
+        mode = context.getGrayScale() ? detail::ColourMode::grey : detail::ColourMode::blackAndWhite;
         if (mode == detail::ColourMode::grey)
             lineColour.convertToPerceivedGray();
         else

@@ -185,8 +185,8 @@ void fontclass::rememberContextState()
 RGBColor fontclass::outputColour(const RGBColor& colour)
 {
     RGBColor output = colour;
-    if (!mContext->isColorOutput()) {
-        if (mContext->isGrayscaleOutput())
+    if (!mContext->getPrintInColor()) {
+        if (mContext->getGrayScale())
             output.convertToPerceivedGray();
         else
             output.convertToBW();
@@ -271,7 +271,7 @@ fontclass::FontResult fontclass::computeFont(double size, bool free, prefs minim
 
     const double height = deviceHeightOf(size);
     long deviceHeight = fontclass_detail::roundedHeight(height);
-    if (size > 0.0 && !mContext->limitsAlphaBlending() && !mContext->isBlockCapture()) {
+    if (size > 0.0 && !mContext->limitsAlphaBlending() && !mContext->isCaptureContext()) {
         const double adjusted =
             fontObjHelper::getAdjustedScreenFontSize(mContext->getDevTrans(), size, minimumSizePreference);
         deviceHeight = fontclass_detail::roundedHeight(height * adjusted / size);
@@ -308,7 +308,7 @@ void fontclass::setUpFont(short angleCode, double size, bool free, prefs minimum
                        mFont,
                        free,
                        mContext->limitsAlphaBlending(),
-                       mContext->isBlockCapture(),
+                       mContext->isCaptureContext(),
                        mContext->getDevTrans().devOvrLog(),
                        fontclass_detail::devicePixelsPerInch(*mContext, LegacyDeviceContext::LOGPIXELSX),
                        fontclass_detail::devicePixelsPerInch(*mContext, LegacyDeviceContext::LOGPIXELSY),
@@ -348,7 +348,7 @@ void fontclass::selectFont()
 void fontclass::warnOfRasterFont(long flags)
 {
     const HDC device = mContext->getLegacyDC();
-    if (device == nullptr || mContext->isBlockCapture() || (flags & trueTypeOnly) == 0 ||
+    if (device == nullptr || mContext->isCaptureContext() || (flags & trueTypeOnly) == 0 ||
         mDeviceFont.lfEscapement == 0 || isFontType(device, 0) != 0)
         return;
     error::MessagingSystem::control().notifySafelyFormatted(__FILE__, __LINE__, error::warningTrait,

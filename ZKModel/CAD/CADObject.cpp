@@ -691,7 +691,7 @@ void CADObject::adraw(drawingContext& dc)
     const RGBColor colour = getLineColor(dc);
     const double lineScale = dc.getLineWeightScale();
     const bool hasCachedSelect = dc.getCachedLayerSelect() != nullptr;
-    const bool capture = dc.isBlockCapture();
+    const bool capture = dc.isCaptureContext();
     if (capture)
         cache.widthsKept = true;
     if (hasCachedSelect && !cache.widthsKept)

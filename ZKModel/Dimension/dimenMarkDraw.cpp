@@ -132,7 +132,7 @@ void dimenMark::drawCenterlineExtension(basePlan* plan, drawingContext& dc, cons
     namespace detail = dimen_mark_draw_detail;
     const double height = detail::numberHeightOf(line, plan);
     const auto [c, l] = centerlineSymbolPoints(plan, line, height);
-    const RGBColor colour = dc.getColor();
+    const RGBColor colour = dc.getPenColor();
     drawNum2(dc, c, "C", height, colour);
     drawNum2(dc, l, "L", height, colour);
     pvector extension;

@@ -5,7 +5,7 @@
 dialogContext::dialogContext(TrelmView& view, coreWindow& window, bool printInColor, bool showLayer56)
     : windContext(view, window), mView(view)
 {
-    setColorOutput(printInColor);
+    setPrintInColor(printInColor);
     setThickLines(false);
     setOptionBravo(false);
     mLayer57WasDisplayed = mView.setLayerDisplayed(kAlwaysShownLayer, true);

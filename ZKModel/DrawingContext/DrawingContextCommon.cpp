@@ -161,7 +161,7 @@ void DrawingContextCommon::init()
     if (mView != nullptr) {
         setViewPrintMode(mView->isPrintPreviewBase());
         if (isPrintOutput())
-            setColorOutput(prefs.getValue<bool>(prefPrintInColor));
+            setPrintInColor(prefs.getValue<bool>(prefPrintInColor));
         if (mView->isPrintPreviewBase())
             setThickLines(true);
     }

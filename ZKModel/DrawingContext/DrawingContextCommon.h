@@ -5,12 +5,11 @@
 // the primitives are left to the concrete contexts.
 //
 // Names of the interface and what they stand for here: getUseLineWeights is the thick-lines flag,
-// getViewPrintMode the print-preview flag, getSaveDCOutput the metafile flag, isBlockCapture the export
-// context test, getOptionAlpha explode dimensions, getOptionBravo detail display, getOptionCharlie the
-// auxiliary flag, getOptionDelta/Echo/Foxtrot the weight/colour/style-by-layer flags, getOptionGolf moving
-// detail, getOptionHotel the 3-D draw mode, getLineWeightScale the line scale, getLineStyleDPI the scale
-// resolution of the sheet, getLineStylePreview the raw-line-patterns flag, getUseViewTransform the use of the
-// view's conversions, setColorOutput/setGrayscaleOutput print in colour and grey scale.
+// getViewPrintMode the print-preview flag, getSaveDCOutput the metafile flag, getOptionAlpha explode
+// dimensions, getOptionBravo detail display, getOptionDelta/Echo/Foxtrot the weight/colour/style-by-layer
+// flags, getOptionGolf moving detail, getOptionHotel the 3-D draw mode, getLineWeightScale the line scale,
+// getLineStyleDPI the scale resolution of the sheet, getLineStylePreview the raw-line-patterns flag,
+// getUseViewTransform the use of the view's conversions.
 //
 // While the context is locked, the setters of line style, weight, colour, their by-layer flags, the moving
 // flag, the transparency, the layer name extension and the layer stack change nothing.
@@ -77,8 +76,8 @@ public:
     void setCurrentFont(const LOGFONTA& font) override { mCurrentFont = font; }
     double getFontAngleDeg() const override;
     double getFontAngleRad() const override;
-    int getConstantOne() override { return 1; }
-    int getConstantEighty() override { return 80; }
+    int getCurveChordsPerInch() override { return 1; }
+    int getMaxCurveChords() override { return 80; }
     void paintPattern(const std::vector<location>&, short, double, double, const RGBColor&, double, double,
                       short) override
     {
@@ -86,7 +85,7 @@ public:
     void drawPolygon(const std::vector<location>& points) override { polygon(points); }
     void polygon(const std::vector<location>&) override {}
 
-    bool isBlockCapture() override { return false; }
+    bool isCaptureContext() override { return false; }
     bool isPrinting() override { return mPrinting; }
     bool getOptionAlpha() override { return mExplodeDimensions; }
     void setOptionAlpha(bool value) override { mExplodeDimensions = value; }
@@ -100,8 +99,8 @@ public:
     bool getViewPrintMode() override { return mPrintPreview; }
     bool getSaveDCOutput() override { return mMetafile; }
     void setSaveDCOutput(bool on) override { mMetafile = on; }
-    bool getOptionCharlie() override { return mAuxiliary; }
-    void setOptionCharlie(bool value) override { mAuxiliary = value; }
+    bool getAuxiliaryFlag() override { return mAuxiliary; }
+    void setAuxiliaryFlag(bool value) override { mAuxiliary = value; }
     bool isAerialView() override { return false; }
     void selectLayer(layerSpec& layer, const std::string& nameExt) override;
     // The layer last passed to selectLayer.
@@ -131,8 +130,8 @@ public:
     void setOptionHotel(short value) override { m3DDrawMode = value; }
     short getFillLineWeight() override { return mFillLineWeight; }
     void setFillLineWeight(short weight) override { mFillLineWeight = weight; }
-    void setColor(const RGBColor& colour) override { setLineColor(colour); }
-    const RGBColor& getColor() override { return getLineColor(); }
+    void setPenColor(const RGBColor& colour) override { setLineColor(colour); }
+    const RGBColor& getPenColor() override { return getLineColor(); }
     void setBackgroundColor(const RGBColor& colour) override;
     RGBColor getBackgroundColor() override;
     // Set the device's background colour (to getBackgroundColor(), or to the colour) and fill the device
@@ -143,10 +142,10 @@ public:
     // Sets the device pixel at the rounded device point.
     void setPixel(const location& at, const RGBColor& colour) override;
     void rotateTransform(const location& pivot, double radians) override;
-    void setColorOutput(bool) override {}
-    bool isColorOutput() override { return true; }
-    void setGrayscaleOutput(bool) override {}
-    bool isGrayscaleOutput() override { return false; }
+    void setPrintInColor(bool) override {}
+    bool getPrintInColor() override { return true; }
+    void setGrayScale(bool) override {}
+    bool getGrayScale() override { return false; }
     void setLayerNameExt(const std::string& nameExt) override;
     const std::string& getLayerNameExt() const override { return mLayerNameExt; }
     void setLinePatternAlign(bool) override {}

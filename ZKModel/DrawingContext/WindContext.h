@@ -10,8 +10,7 @@
 // is released when the last context sharing it ends; a context made from a caller's wxSharedDC never deletes
 // it (except through DeleteDC).
 //
-// Names of the interface and what they stand for here: setColorOutput/isColorOutput are the print-in-colour
-// flag, setGrayscaleOutput/isGrayscaleOutput the grey-scale flag, hasDevice whether there is a device.
+// hasDevice answers whether there is a device; the print-in-colour and grey-scale flags are kept here.
 //
 // Lines with a line style other than 0 are cut into the pieces of their pattern here (the pen is always
 // solid): the pattern's phase is anchored on the plan origin so that collinear pieces of one line show one
@@ -72,10 +71,10 @@ public:
     int setROP2C(int rop2) override;
     int getROP2C() override;
     void setTransparency(bool transparent) override;
-    void setColorOutput(bool on) override { mPrintInColor = on; }
-    bool isColorOutput() override { return mPrintInColor; }
-    void setGrayscaleOutput(bool on) override { mGrayScale = on; }
-    bool isGrayscaleOutput() override { return mGrayScale; }
+    void setPrintInColor(bool on) override { mPrintInColor = on; }
+    bool getPrintInColor() override { return mPrintInColor; }
+    void setGrayScale(bool on) override { mGrayScale = on; }
+    bool getGrayScale() override { return mGrayScale; }
     void setLinePatternAlign(bool align) override { mLinePatternAlign = align; }
     bool getLinePatternAlign() const override { return mLinePatternAlign; }
     void stackPen(unsigned short style, const RGBColor& colour, unsigned short weight, bool xorPen) override;

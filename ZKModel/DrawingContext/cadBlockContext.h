@@ -62,7 +62,7 @@ public:
                   text::HorizontalAlignment alignment, boost::optional<const textObj&> textObject) override;
     void drawTextBox(TextBox& box, RichTextRenderer& renderer) override;
     void insertBlock(cadBlockInst& instance) override;
-    bool isBlockCapture() override { return true; }
+    bool isCaptureContext() override { return true; }
     bool hasDevice() override { return false; }
 
 private:

@@ -190,7 +190,7 @@ void polyLine::drawOutline(drawingContext& dc)
     if (count == 0)
         return;
     drawingContext::polylineWrapper path(dc, isClosed());
-    const bool recording = dc.isBlockCapture();
+    const bool recording = dc.isCaptureContext();
     OutlineFlags flags;
     flags.drawHidden = hasFlagA(CADObject::kGableRoofLine) || recording;
     flags.merge = !recording && !dc.getSaveDCOutput() && !dc.isPrinting() && count >= kMergeShortEdgesFrom;

@@ -94,7 +94,7 @@ void textObj::drawFillForOutput(drawingContext& dc)
     const FillObject savedFill = getFillObject();
     constexpr std::uint16_t kSolidFill = 1;
     if (getFillType() == kSolidFill) {
-        const RGBColor colour = dc.isColorOutput() ? getFillColorRgb() : RGBColor(255, 255, 255);
+        const RGBColor colour = dc.getPrintInColor() ? getFillColorRgb() : RGBColor(255, 255, 255);
         setFillColor(dc.swapColor(colour));
     }
     {

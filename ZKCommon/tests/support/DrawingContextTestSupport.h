@@ -227,15 +227,15 @@ public:
     }
     double getFontAngleDeg() const override { return mFont.lfEscapement * 0.1; }
     double getFontAngleRad() const override { return getFontAngleDeg() * 3.14159265358979323846 / 180; }
-    int getConstantOne() override { return 1; }
-    int getConstantEighty() override { return 80; }
+    int getCurveChordsPerInch() override { return 1; }
+    int getMaxCurveChords() override { return 80; }
     void insertBlock(cadBlockInst&) override {}
     void paintPattern(const std::vector<location>&, short, double, double, const RGBColor&, double, double, short) override {}
     void drawPolygon(const std::vector<location>& points) override { polygon(points); }
     void polygon(const std::vector<location>&) override {}
 
     // Output kind and options
-    bool isBlockCapture() override { return blockCapture; }
+    bool isCaptureContext() override { return blockCapture; }
     bool hasDevice() override { return device != nullptr; }
     bool isPrinting() override { return printing; }
     bool getOptionAlpha() override { return false; }
@@ -250,8 +250,8 @@ public:
     bool getViewPrintMode() override { return viewPrintMode; }
     bool getSaveDCOutput() override { return saveDCOutput; }
     void setSaveDCOutput(bool on) override { saveDCOutput = on; }
-    bool getOptionCharlie() override { return false; }
-    void setOptionCharlie(bool) override {}
+    bool getAuxiliaryFlag() override { return false; }
+    void setAuxiliaryFlag(bool) override {}
     bool isAerialView() override { return false; }
     void selectLayer(layerSpec& layer, const std::string& nameExt) override
     {
@@ -312,18 +312,18 @@ public:
     void setOptionHotel(short) override {}
     short getFillLineWeight() override { return 1; }
     void setFillLineWeight(short) override {}
-    void setColor(const RGBColor& colour) override { setLineColor(colour); }
-    const RGBColor& getColor() override { return getLineColor(); }
+    void setPenColor(const RGBColor& colour) override { setLineColor(colour); }
+    const RGBColor& getPenColor() override { return getLineColor(); }
     void setBackgroundColor(const RGBColor& colour) override { background = colour; }
     RGBColor getBackgroundColor() override { return backgroundColorForOutput(background); }
     void initBackgroundSystem(const tRect<double>&, int) override {}
     void initBackground(const tRect<double>&, const RGBColor&) override {}
     void setPixel(const location&, const RGBColor&) override {}
     void rotateTransform(const location&, double) override {}
-    void setColorOutput(bool on) override { colorOutput = on; }
-    bool isColorOutput() override { return colorOutput; }
-    void setGrayscaleOutput(bool on) override { grayscaleOutput = on; }
-    bool isGrayscaleOutput() override { return grayscaleOutput; }
+    void setPrintInColor(bool on) override { colorOutput = on; }
+    bool getPrintInColor() override { return colorOutput; }
+    void setGrayScale(bool on) override { grayscaleOutput = on; }
+    bool getGrayScale() override { return grayscaleOutput; }
     void setLayerNameExt(const std::string& nameExt) override
     {
         mNameExt = nameExt;

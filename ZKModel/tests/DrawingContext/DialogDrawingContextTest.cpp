@@ -59,7 +59,7 @@ TEST(DialogContextTest, ShowsItsLayersWhileItLivesAndPutsThemBackAfter)
             EXPECT_EQ(view.isLayerDisplayed(-56), c.showLayer56);
             EXPECT_FALSE(preview.getUseLineWeights());
             EXPECT_FALSE(preview.getOptionBravo());
-            EXPECT_TRUE(preview.isColorOutput());
+            EXPECT_TRUE(preview.getPrintInColor());
             EXPECT_TRUE(preview.hasDeviceContext());
         }
         EXPECT_EQ(view.isLayerDisplayed(-57), c.shown57);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,46 @@ TEST(DrawingContextCommonTest, ScaleLineFollowsThickLinesScaleAndScreenMinimum)
         dc.setPrinting(c.printing);
         EXPECT_EQ(dc.scaleLine(c.weight), c.expected) << c.weight << " scale " << c.lineScale;
     }
+}
+
+struct OutputFlagCase
+{
+    const char* name;
+    std::function<void(Context&)> set;
+    std::function<bool(Context&)> get;
+    bool expected;
+};
+
+TEST(DrawingContextCommonTest, OutputFlagsKeptOrFixedByTheCommonContext)
+{
+    const std::vector<OutputFlagCase> cases = {
+        {"print in colour is always on", [](Context& dc) { dc.setPrintInColor(false); },
+         [](Context& dc) { return dc.getPrintInColor(); }, true},
+        {"grey scale is always off", [](Context& dc) { dc.setGrayScale(true); },
+         [](Context& dc) { return dc.getGrayScale(); }, false},
+        {"the auxiliary flag is kept", [](Context& dc) { dc.setAuxiliaryFlag(true); },
+         [](Context& dc) { return dc.getAuxiliaryFlag(); }, true},
+        {"a drawing context does not capture a block", [](Context&) {},
+         [](Context& dc) { return dc.isCaptureContext(); }, false},
+    };
+    for (const OutputFlagCase& c : cases) {
+        registerContextPreferences(0, true, RGBColor(255, 255, 255));
+        Context dc(false);
+        c.set(dc);
+        EXPECT_EQ(c.get(dc), c.expected) << c.name;
+    }
+}
+
+TEST(DrawingContextCommonTest, PenColourIsTheLineColourAndArcsAreBentIntoAtMostEightyChords)
+{
+    registerContextPreferences(0, true, RGBColor(255, 255, 255));
+    Context dc(false);
+    dc.setPenColor(RGBColor(10, 20, 30));
+    EXPECT_EQ(dc.getLineColor(), RGBColor(10, 20, 30));
+    dc.setLineColor(RGBColor(40, 50, 60));
+    EXPECT_EQ(dc.getPenColor(), RGBColor(40, 50, 60));
+    EXPECT_EQ(dc.getCurveChordsPerInch(), 1);
+    EXPECT_EQ(dc.getMaxCurveChords(), 80);
 }
 
 TEST(DrawingContextCommonTest, LockedContextIgnoresSettersAndAssignment)

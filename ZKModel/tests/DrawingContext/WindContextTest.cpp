@@ -102,13 +102,13 @@ TEST(WindContextTest, CopiesShareTheDeviceButNotTheAlignment)
     support::registerWindowPreferences();
     windContext source(static_cast<layerGroup*>(nullptr));
     source.setLinePatternAlign(true);
-    source.setGrayscaleOutput(true);
+    source.setGrayScale(true);
     const windContext copy(source);
     EXPECT_FALSE(copy.getLinePatternAlign());
     EXPECT_FALSE(copy.hasDeviceContext());
     windContext assigned(static_cast<layerGroup*>(nullptr));
     assigned = source;
-    EXPECT_TRUE(assigned.isGrayscaleOutput());
+    EXPECT_TRUE(assigned.getGrayScale());
 }
 
 TEST(WindContextTest, AnArcTooSmallToSeeIsItsChord)

@@ -70,7 +70,7 @@ private:
 TEST_F(cadBlockContextTest, DrawingNothingGivesNoBlock)
 {
     EXPECT_EQ(context.getCadBlock(), nullptr);
-    EXPECT_TRUE(context.isBlockCapture());
+    EXPECT_TRUE(context.isCaptureContext());
     EXPECT_FALSE(context.hasDevice());
 }
 

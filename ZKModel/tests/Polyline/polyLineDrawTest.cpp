@@ -50,7 +50,7 @@ public:
     {
         fills.push_back(polygon);
     }
-    bool isBlockCapture() override { return blockCapture; }
+    bool isCaptureContext() override { return blockCapture; }
 
     bool blockCapture = false;
     std::vector<std::string> events;

@@ -24,6 +24,7 @@
 #include "ZKCommon/Preferences/PreferenceEngine.h"
 #include "ZKCommon/Window/Alerts.h"
 
+#include <boost/format.hpp>
 #include <wx/cmdline.h>
 #include <wx/filename.h>
 #include <wx/snglinst.h>
@@ -32,6 +33,7 @@
 
 #include <cfenv>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 
 applicationManager* gApp = nullptr;
@@ -40,6 +42,7 @@ namespace AppMgr_detail {
 
 constexpr unsigned alreadyRunningString = 8071;
 constexpr unsigned programTitleString = 10;
+constexpr unsigned missingMaterialFileString = 2699;
 constexpr int handOverPollMilliseconds = 250;
 
 std::string instanceName()
@@ -68,8 +71,11 @@ applicationManager::~applicationManager()
 
 bool applicationManager::OnInit()
 {
-    if (!wxApp::OnInit())
+    logStep("Bootstrap");
+    if (!wxApp::OnInit()) {
+        logDiagnostics();
         return false;
+    }
     wxInitAllImageHandlers();
     // Floating-point traps stay off: a division by zero gives infinity, never a signal.
     fesetenv(FE_DFL_ENV);
@@ -83,13 +89,11 @@ bool applicationManager::OnInit()
     wxEvtHandler::AddFilter(mWaitCursorFilter.get());
     wxEvtHandler::AddFilter(mKeyPressRecorder.get());
     setApplicationManager(this);
-    mMenuMgr = std::make_unique<MenuMgr>();
-    setMenuMgr(mMenuMgr.get());
-    cleanCommandLineFile();
-    loadPreferences();
     // A second start that handed its file over ends here: the event loop returns at once.
-    if (!checkForMultipleLaunch())
+    if (!preStart()) {
+        logDiagnostics();
         return true;
+    }
     // Messages come from the error file beside the program; none runs work around them. Their boxes sit over
     // the innermost running modal dialog, else over the main frame.
     error::initializeMessagingSystem([] { return std::unique_ptr<EventPair>(); },
@@ -97,26 +101,72 @@ bool applicationManager::OnInit()
                                      PathUtils::getObject().getMainDirectory(), "Domiq", 10, 4, 0, 45,
                                      PreferenceEngine::getThePrefs().getAllPreferencesDeprecated().getValue<bool>(
                                          prefDisplayInternalErrors));
+    logStep("Checking for updates");
     checkForUpdates();
-    return startUp();
+    startUp();
+    logDiagnostics();
+    return true;
+}
+
+bool applicationManager::preStart()
+{
+    logStep("Cleaning up command line input");
+    cleanCommandLineFile();
+    mMenuMgr = std::make_unique<MenuMgr>();
+    setMenuMgr(mMenuMgr.get());
+    logStep("Loading Preferences");
+    loadPreferences();
+    logStep("Preferences Loaded");
+    logStep("Checking for multiple launch");
+    return checkForMultipleLaunch();
 }
 
 bool applicationManager::startUp()
 {
+    logStep("Checking paths");
     checkPaths();
+    logStep("Initializing materials manager");
+    logStep("Initializing help");
     HelpManager::instance().initialize();
     setDialogHelpHandler([](int command, int context) { HelpManager::instance().doCommand(command, context); });
+    logStep("Initializing recent files");
     mMenuMgr->loadRecentPlans();
+    logStep("Loading unit conversions");
+    logStep("Loading paper sizes");
+    logStep("Creating main MDI window");
     frameWindow* const frame = createMainFrame(getProductName(false));
     SetTopWindow(frame);
+    logStep("Initializing system fonts");
+    logStep("Initializing error reporting system");
+    checkErrorMessageFile();
+    if (checkMaterialFile() != 0) {
+        dialogOkAlert(nullptr, StringUtils::loadString(AppMgr_detail::missingMaterialFileString),
+                      StringUtils::loadString(AppMgr_detail::programTitleString));
+        stopped = true;
+        return false;
+    }
+    logStep("Initializing ManufacturerManager");
+    logStep("Initializing library browser");
+    logStep("Clearing library error log");
+    logStep("Setting up menus");
     mMenuMgr->getMenuOfKind(MenuMgr::kToolbarMenu);
+    logStep("Initializing toolbars");
+    logStep("Initializing commands");
     buildCommandAvailabilityTable();
     mMenuMgr->refreshKeyLabels();
+    logStep("Building windows");
+    logStep("\t-> main window");
+    logStep("\t-> library browser window");
+    logStep("\t-> accelerator table for main window");
     frame->setAcceleratorTable("Startup");
     mMenuMgr->rebuildRecentPlansMenu();
+    logStep("Registering file extensions");
+    logStep("Checking OpenGL drivers");
     checkOpenGLDrivers();
+    logStep("Setup threading state");
     if (!commandLineFile.empty())
         frame->requestOpenPath(commandLineFile);
+    logStep("Done initializing application");
     return true;
 }
 
@@ -133,15 +183,36 @@ int applicationManager::OnExit()
     mHandOverTimer.reset();
     mPathReceiver.reset();
     mInstanceChecker.reset();
-    if (!stopped)
+    if (!stopped) {
         savePreferences();
+        shutDown();
+    }
+    // The help window is a window object: it must go before wxWidgets ends, also after a failed start.
     HelpManager::instance().terminate();
     setMenuMgr(nullptr);
     mMenuMgr.reset();
     setApplicationManager(nullptr);
-    wxEvtHandler::RemoveFilter(mKeyPressRecorder.get());
-    wxEvtHandler::RemoveFilter(mWaitCursorFilter.get());
+    if (mKeyPressRecorder)
+        wxEvtHandler::RemoveFilter(mKeyPressRecorder.get());
+    if (mWaitCursorFilter)
+        wxEvtHandler::RemoveFilter(mWaitCursorFilter.get());
+    logStep((boost::format("=== Ending Session (%1%) ===\n") % StringUtils::getTimeString(std::time(nullptr))).str());
     return wxApp::OnExit();
+}
+
+void applicationManager::shutDown()
+{
+    logStep("Closing down copy manager");
+    logStep("Terminating help manager");
+    HelpManager::instance().terminate();
+    logStep("Terminating library manager");
+    logStep("Shutting down material manager");
+    logStep("Clearing CAD items");
+    logStep("Shutting down export services");
+    logStep("Clearing ManufacturerManager");
+    logStep("Clearing directory cache");
+    logStep("Clearing library chooser data");
+    logStep("Clearing library TreeItemReferenceCounter data");
 }
 
 void applicationManager::OnInitCmdLine(wxCmdLineParser& parser)

@@ -2,6 +2,7 @@
 // The application object: starts the program, opens the main frame, answers the libraries' questions to the
 // application and shuts the program down when the frame closes.
 
+#include "ZKCommon/FileUtils/fileString.h"
 #include "ZKCommon/Interfaces/ApplicationManagerDLLInterface.h"
 
 #include <wx/app.h>
@@ -101,6 +102,15 @@ public:
     // Makes sure the user's folders exist and the settings folder is writable (else the default one is used,
     // 272032377); resets a missing temporary or undo folder; fills missing user folders from the common ones.
     static void checkPaths();
+    // Tells the user when the error-message file cannot be read (2228); start-up goes on.
+    static void checkErrorMessageFile();
+    // 0 when the first two lines of the material file can be read, -1 when not.
+    static int checkMaterialFile();
+    static int checkMaterialFile(const fileString& file);
+    // Writes "Diagnostic Info" and the product, system, OpenGL and folder lines to the log.
+    static void logDiagnostics();
+    // Writes one step of the start-up or shut-down to the log, time-stamped, on a line of its own.
+    static void logStep(const std::string& text);
 
     // ---- Updates
     // The page address the update server names for an update (or upgrade), or empty.
@@ -130,7 +140,14 @@ public:
     static std::map<int, modalDialog*>& queuedWindows();
 
 private:
+    // Cleans the command-line file, loads the preferences and checks for a running instance; false when this
+    // start hands over to that instance.
+    bool preStart();
+    // Checks the folders and data files and opens the main frame; false (and stopped) when the program cannot
+    // run.
     bool startUp();
+    // Takes the program's services down after a normal run, in the logged order.
+    void shutDown();
 
     std::string commandLineFile;
     bool allowMultipleLaunch = false;
@@ -142,6 +159,10 @@ private:
     std::unique_ptr<KeyPressRecorder> mKeyPressRecorder;
     std::unique_ptr<MenuMgr> mMenuMgr;
 };
+
+// Fills `path` with the first "Samples/*.db" file of the program's folder (by name), else empties it.
+void findSampleDatabase(fileString& path);
+void findSampleDatabase(const fileString& mainDirectory, fileString& path);
 
 // Whether an update check is due by the check frequency (days) and the last check; stores now when it is.
 bool isUpdateCheckDue();

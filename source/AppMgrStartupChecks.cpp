@@ -4,19 +4,28 @@
 #include "source/PreferenceRegistry.h"
 
 #include "ZKCommon/Error/MessageSuppression.h"
+#include "ZKCommon/Error/MessagingHooks.h"
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/FileUtils/FileOperations.h"
 #include "ZKCommon/FileUtils/PathUtils.h"
+#include "ZKCommon/GeneralUtils/OSUtil.h"
 #include "ZKCommon/GeneralUtils/Raisers.h"
+#include "ZKCommon/IO/pictIO.h"
 #include "ZKCommon/GeneralUtils/StringUtils.h"
 #include "ZKCommon/Window/Alerts.h"
 
-#include <wx/filefn.h>
-
-#include <filesystem>
-#include <fstream>
 #include "ZKCommon/OpenGL/OpenGLInfo.h"
 #include "ZKCommon/OpenGL/OpenGLVersion.h"
+
+#include <boost/format.hpp>
+#include <wx/filefn.h>
+#include <wx/stdpaths.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <utility>
+#include <vector>
 
 namespace AppMgrStartupChecks_detail {
 
@@ -29,6 +38,8 @@ constexpr const char* releaseNumber = "0";
 constexpr const char* buildNumber = "45";
 constexpr unsigned dataFolderSuffixString = 10218; // " Data"
 constexpr unsigned badTemporaryFolderString = 2968;
+constexpr unsigned unreadableErrorFileString = 2228;
+constexpr short materialLineSize = 1024;
 constexpr long settingsFolderMissingMessage = 272032346;
 constexpr long settingsFolderReadOnlyMessage = 272032377;
 constexpr long softwareDriverMessage = 272032207;
@@ -98,6 +109,42 @@ void fillUserFolders()
     }
     fillUserFolder(paths.getUserTemplatePath(), paths.getCommonTemplatePath());
     fillUserFolder(paths.getUserToolbarPath(), paths.getCommonToolbarPath());
+}
+
+// Whether the record file gives one more text line.
+bool readsTextLine(pictIO& file)
+{
+    std::vector<char> line(materialLineSize);
+    return file.readText(line.data(), materialLineSize) != nullptr;
+}
+
+// The diagnostic lines, label and value, in the order they are logged.
+std::vector<std::pair<const char*, std::string>> diagnosticItems()
+{
+    const PathUtils& paths = PathUtils::getObject();
+    const OpenGLInfo& gl = OpenGLInfo::instance();
+    const auto [servicePackMajor, servicePackMinor] = OSUtil::getServicePack();
+    const OpenGLInfo::pfd_type format =
+        gl.will_use_multisample() ? OpenGLInfo::multisampleFormat : OpenGLInfo::doubleBufferedFormat;
+    return {
+        {"\tProduct : ", applicationManager::getProductName(true)},
+        {"\tBuild Number: ", applicationManager::getBuildText()},
+        {"\tWindows Version: ", OSUtil::getOSVersionDescription()},
+        {"\tService Pack: ", std::to_string(servicePackMajor) + " " + std::to_string(servicePackMinor)},
+        {"\tOpenGL Vendor: ", gl.vendor},
+        {"\tOpenGL Renderer: ", gl.renderer},
+        {"\tOpenGL Version: ", gl.version},
+        {"\tOpenGL Acceleration: ", gl.get_acceleration(format)},
+        {"\tEXE path ", wxStandardPaths::Get().GetExecutablePath().utf8_string()},
+        {"\tSettings Folder: ", paths.getVisibleUserSettingsDirectory()},
+        {"\tMy Documents Folder: ", paths.getMyDocumentsPath()},
+        {"\tLibrary Folder: ", paths.getUserLibraryPath()},
+        {"\tLibrary Database Folder: ", paths.getUserLibraryDatabasePath()},
+        {"\tTexture Folder: ", paths.getUserTexturePath()},
+        {"\tImage Folder: ", paths.getUserImagePath()},
+        {"\tToolbar Folder: ", paths.getUserToolbarPath()},
+        {"\tTemp Folder: ", paths.getTempPath()},
+    };
 }
 
 } // namespace AppMgrStartupChecks_detail
@@ -177,4 +224,65 @@ void applicationManager::checkOpenGLDrivers(const std::string& vendor, const std
     }
     if (OpenGLVersionCore::parse(version.c_str()) < OpenGLVersionCore(2, 0))
         warnAboutDriver(oldDriverMessage, 1263);
+}
+
+void applicationManager::logStep(const std::string& text)
+{
+    const auto& appendToLog = error::messagingHooks().appendToLog;
+    if (appendToLog)
+        appendToLog(text + "\n");
+}
+
+void applicationManager::checkErrorMessageFile()
+{
+    using namespace AppMgrStartupChecks_detail;
+    const std::string path = error::getErrorFilePath();
+    if (canReadFile(path))
+        return;
+    boost::format text(StringUtils::loadString(unreadableErrorFileString));
+    text.exceptions(boost::io::no_error_bits);
+    dialogOkAlert(nullptr, (text % path).str(), "");
+}
+
+int applicationManager::checkMaterialFile()
+{
+    return checkMaterialFile(PathUtils::getObject().getMaterialFile());
+}
+
+int applicationManager::checkMaterialFile(const fileString& materialFile)
+{
+    using namespace AppMgrStartupChecks_detail;
+    pictIO file;
+    if (file.open(materialFile, 0, 0) < 0)
+        return -1;
+    const bool readable = readsTextLine(file) && readsTextLine(file);
+    file.close();
+    return readable ? 0 : -1;
+}
+
+void applicationManager::logDiagnostics()
+{
+    try {
+        logStep("Diagnostic Info");
+        for (const auto& [label, value] : AppMgrStartupChecks_detail::diagnosticItems())
+            logStep(label + value);
+    } catch (...) {
+        // The diagnostics only inform; a failure to gather them never stops the program.
+    }
+}
+
+void findSampleDatabase(fileString& path)
+{
+    findSampleDatabase(PathUtils::getObject().getMainDirectory(), path);
+}
+
+void findSampleDatabase(const fileString& mainDirectory, fileString& path)
+{
+    const fileString folder = mainDirectory + "Samples/";
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(static_cast<const std::string&>(folder), error))
+        if (entry.path().extension() == ".db")
+            names.push_back(entry.path().filename().string());
+    path = names.empty() ? fileString() : folder + *std::min_element(names.begin(), names.end());
 }

@@ -186,6 +186,9 @@ public:
     // The fill, the lines of text (none while moving), and with the table grid shown (or while moving) the
     // outline, the row lines and the column lines; boxes with automatic width or height are fitted first.
     void draw(drawingContext& dc) override;
+    // Draws the box on the surface that the edit works on (the object's edit surface for the edit's surface
+    // index); the context's own surface comes back afterwards.
+    void editDraw(EditDrawingContext& dc, Edit& edit) override;
     // The line under table row `row` across the box, doubled under the heading rows; drawn only while
     // moving or when the grid is shown.
     void horizGridLines(drawingContext& dc, unsigned row, const location& gridStart, const vector& direction,

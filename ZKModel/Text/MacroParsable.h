@@ -13,6 +13,10 @@ public:
 
     // The publisher that the object's macros are resolved against first; null when there is none.
     const NVPublisher* findOwnerNVPublisher() const { return findOwnerNVPublisherImpl(); }
+    // The publisher of the object at the other end of an arrow attached to this object (the tail's object
+    // when the head is attached here, else the head's); null for an object outside a document or without
+    // such an arrow.
+    const NVPublisher* findReferencedNVPublisher() const;
     // Carries the user-defined macros that the object's texts use from the source's macros into the
     // destination's: a macro the destination lacks or defines alike is added; for one it defines differently
     // the destination is asked (once for the whole copy when it answers for all) whether to replace it.

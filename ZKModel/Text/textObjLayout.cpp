@@ -151,8 +151,9 @@ std::string textObj::expandMacros(drawingContext* dc) const
     ApplicationManagerDLLInterface* const application = getApplicationManager();
     if (application == nullptr)
         return mText;
-    return application->resolveTextObjectMacros(mText, dc, getBasePlanPtr(), {},
-                                                [this] { return findOwnerNVPublisher(); });
+    return application->resolveTextObjectMacros(
+        mText, dc, getBasePlanPtr(), [this] { return findReferencedNVPublisher(); },
+        [this] { return findOwnerNVPublisher(); });
 }
 
 void textObj::getTabLines(std::vector<std::string>& lines, drawingContext* dc) const

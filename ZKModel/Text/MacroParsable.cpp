@@ -46,6 +46,11 @@ const NVPublisher* publisherAcross(const ArrowInterface& arrow, const RelativeRe
 
 } // namespace macro_parsable_detail
 
+void MacroParsable::accumulateUserDefMacros(const AssociatedData&,
+                                            std::unordered_map<std::string, UserDefMacro>&) const
+{
+}
+
 const NVPublisher* MacroParsable::findReferencedNVPublisher() const
 {
     namespace detail = macro_parsable_detail;

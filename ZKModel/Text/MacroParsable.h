@@ -3,8 +3,12 @@
 // for named values: labels and text boxes. It tells the macro resolver whose named values the macros of the
 // object name first: the object's owner (a room label: its room), none by default.
 
+#include <string>
+#include <unordered_map>
+
 class AssociatedData;
 class NVPublisher;
+class UserDefMacro;
 
 class MacroParsable
 {
@@ -21,6 +25,11 @@ public:
     // destination's: a macro the destination lacks or defines alike is added; for one it defines differently
     // the destination is asked (once for the whole copy when it answers for all) whether to replace it.
     void copyAssociatedDataImpl(const AssociatedData& source, AssociatedData& destination) const;
+    // Enters in `macros` every user-defined macro of `data` that the object's texts use (the texts resolved
+    // against `data`'s macros, the results dropped). Asked by associated data that keeps macros for the objects
+    // it holds (a library element); an object without texts adds none.
+    virtual void accumulateUserDefMacros(const AssociatedData& data,
+                                         std::unordered_map<std::string, UserDefMacro>& macros) const;
 
 protected:
     MacroParsable() = default;

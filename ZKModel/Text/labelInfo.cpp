@@ -3,6 +3,8 @@
 #include "ZKCommon/IO/baseIOStream.h"
 #include "ZKCommon/Interfaces/ApplicationManagerDLLInterface.h"
 #include "ZKCommon/Numeric/Units.h"
+#include "ZKCommon/Text/TextMacroManager.h"
+#include "ZKModel/Interfaces/AssociatedData.h"
 
 namespace label_info_detail {
 
@@ -70,8 +72,16 @@ std::string labelInfo::getSpecifiedLabelMacrosResolved() const
     ApplicationManagerDLLInterface* const application = getApplicationManager();
     if (application == nullptr)
         return mSpecifiedLabel;
-    return application->resolveTextMacros(mSpecifiedLabel, getLabelOwnerObject(),
+    return application->resolveTextMacros(mSpecifiedLabel, getLabelOwnerObject(), nullptr,
                                           [this] { return findOwnerNVPublisher(); }, nullptr);
+}
+
+void labelInfo::accumulateUserDefMacros(const AssociatedData& data,
+                                        std::unordered_map<std::string, UserDefMacro>& macros) const
+{
+    if (ApplicationManagerDLLInterface* const application = getApplicationManager())
+        application->resolveTextMacros(mSpecifiedLabel, getLabelOwnerObject(), &data.getTextMacroManager(),
+                                       [this] { return findOwnerNVPublisher(); }, &macros);
 }
 
 double labelInfo::getNormalLabelTextHeight()

@@ -33,6 +33,10 @@ public:
     // The text height of labels: 2.5 in imperial units, 6.0 in metric ones.
     static double getNormalLabelTextHeight();
 
+    // The user-defined macros of `data` that the specified label uses.
+    void accumulateUserDefMacros(const AssociatedData& data,
+                                 std::unordered_map<std::string, UserDefMacro>& macros) const override;
+
     // Equal type, text and display flag.
     bool operator==(const labelInfo& other) const;
 

@@ -145,6 +145,9 @@ public:
     // The text with its macros resolved by the application for drawing in `dc` (null: outside a drawing),
     // against the box's owner; the text as it stands without an application.
     std::string expandMacros(drawingContext* dc) const;
+    // The user-defined macros of `data` that the text uses.
+    void accumulateUserDefMacros(const AssociatedData& data,
+                                 std::unordered_map<std::string, UserDefMacro>& macros) const override;
     // The expanded text split after every "\r" or "\n" (kept at the end of its line); a lone "\n" piece is
     // dropped.
     void getTabLines(std::vector<std::string>& lines, drawingContext* dc = nullptr) const;
@@ -278,6 +281,7 @@ protected:
         MacroParsable::copyAssociatedDataImpl(source, target);
     }
     void applyLegacyTextFields(const LegacyTextFields& fields, baseIOStream& stream) override;
+
 
 private:
     void copyTextFields(const textObj& other);

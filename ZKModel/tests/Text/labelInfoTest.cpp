@@ -11,6 +11,7 @@
 #include "ZKCommon/Interfaces/ApplicationManagerDLLInterface.h"
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKModel/Text/labelInfo.h"
+#include "ZKModel/tests/support/PlanObjectTestSupport.h"
 #include "tests/support/ByteBuilder.h"
 
 namespace label_info_test {
@@ -29,10 +30,11 @@ public:
     {
         return "[" + text + "]";
     }
-    std::string resolveTextMacros(const std::string& text, const CADObject*, const PublisherSource& source,
-                                  UserMacroCollector*) override
+    std::string resolveTextMacros(const std::string& text, const CADObject*, const TextMacroManager* macros,
+                                  const PublisherSource& source, UserMacroCollector* collector) override
     {
         askedPublisher = source != nullptr;
+        model_test_support::collectWholeTextMacro(text, macros, collector);
         return text == "%w%" ? "36" : text;
     }
     bool askedPublisher = false;
@@ -144,6 +146,22 @@ TEST(labelInfo, SpecifiedLabelIsResolvedByTheApplication)
     LabelApplication application;
     EXPECT_EQ(label.getSpecifiedLabelMacrosResolved(), "36");
     EXPECT_TRUE(application.askedPublisher);
+}
+
+// Copying a labelled object out of a library element carries the macros its label uses, and no other.
+TEST(labelInfo, CarriesTheUserMacrosItsLabelUses)
+{
+    LabelApplication application;
+    model_test_support::MacroKeepingData library;
+    library.manager.addUserDefMacro("finish", UserDefMacro("oak"));
+    library.manager.addUserDefMacro("unused", UserDefMacro("x"));
+    model_test_support::MacroKeepingData document;
+    genericLabelInfo label;
+    label.setSpecifiedLabel("%finish%");
+    label.copyAssociatedDataImpl(library, document);
+    ASSERT_TRUE(document.manager.getUserDefMacro("finish").has_value());
+    EXPECT_EQ(document.manager.getUserDefMacro("finish")->getValue(), "oak");
+    EXPECT_FALSE(document.manager.getUserDefMacro("unused").has_value());
 }
 
 } // namespace label_info_test

@@ -27,14 +27,16 @@ std::string ApplicationManagerDLLInterface::convertLegacyTextMacros(const std::s
 }
 
 std::string ApplicationManagerDLLInterface::resolveTextMacros(const std::string& text, const CADObject*,
-                                                              const PublisherSource&, UserMacroCollector*)
+                                                              const TextMacroManager*, const PublisherSource&,
+                                                              UserMacroCollector*)
 {
     return text;
 }
 
 std::string ApplicationManagerDLLInterface::resolveTextObjectMacros(const std::string& text, drawingContext*,
-                                                                    basePlan*, const PublisherSource&,
-                                                                    const PublisherSource&)
+                                                                    basePlan*, const TextMacroManager*,
+                                                                    const PublisherSource&, const PublisherSource&,
+                                                                    UserMacroCollector*)
 {
     return text;
 }

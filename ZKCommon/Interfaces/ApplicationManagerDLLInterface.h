@@ -10,6 +10,7 @@
 class CADObject;
 class drawingContext;
 class NVPublisher;
+class TextMacroManager;
 class UserDefMacro;
 class basePlan;
 class TrelmViewBase;
@@ -44,16 +45,20 @@ public:
     using PublisherSource = std::function<const NVPublisher*()>;
     using UserMacroCollector = std::unordered_map<std::string, UserDefMacro>;
     // The text with its macros resolved for the owner object (null: none): keywords, then the named values of
-    // the source's publisher, then the user-defined macros of the owner's document. Every user-defined macro
-    // used is entered in `collector` when one is given. The text unchanged by default.
+    // the source's publisher, then the user-defined macros of `macros` (null: those of the owner's document).
+    // Every user-defined macro used is entered in `collector` when one is given. The text unchanged by
+    // default.
     virtual std::string resolveTextMacros(const std::string& text, const CADObject* owner,
-                                          const PublisherSource& source, UserMacroCollector* collector);
+                                          const TextMacroManager* macros, const PublisherSource& source,
+                                          UserMacroCollector* collector);
     // The text of a text box with its macros resolved while drawing in `dc` (null: outside a drawing) for the
     // plan (may be null): keywords, then the named values of the referenced publisher (the object an attached
-    // arrow points at) and of the owner publisher, then the plan's user-defined macros. An empty source gives
-    // no publisher. The text unchanged by default.
+    // arrow points at) and of the owner publisher, then the user-defined macros of `macros` (null: the
+    // plan's). An empty source gives no publisher. Every user-defined macro used is entered in `collector`
+    // when one is given. The text unchanged by default.
     virtual std::string resolveTextObjectMacros(const std::string& text, drawingContext* dc, basePlan* plan,
-                                                const PublisherSource& referenced, const PublisherSource& owner);
+                                                const TextMacroManager* macros, const PublisherSource& referenced,
+                                                const PublisherSource& owner, UserMacroCollector* collector);
     // A label text of an old file with every macro of the old label vocabulary renamed (still between percent
     // signs); the text unchanged by default.
     virtual std::string convertLegacyLabelText(const std::string& text, const CADObject* owner,

@@ -1,8 +1,12 @@
 #include "ZKModel/Text/labelInfo.h"
 
+#include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/IO/baseIOStream.h"
 #include "ZKCommon/Interfaces/ApplicationManagerDLLInterface.h"
 #include "ZKCommon/Numeric/Units.h"
+#include "ZKCommon/Text/TextMacroManager.h"
+#include "ZKModel/Interfaces/AssociatedData.h"
+#include "ZKModel/Interfaces/OpeningFlagsInterface.h"
 
 namespace label_info_detail {
 
@@ -70,8 +74,16 @@ std::string labelInfo::getSpecifiedLabelMacrosResolved() const
     ApplicationManagerDLLInterface* const application = getApplicationManager();
     if (application == nullptr)
         return mSpecifiedLabel;
-    return application->resolveTextMacros(mSpecifiedLabel, getLabelOwnerObject(),
+    return application->resolveTextMacros(mSpecifiedLabel, getLabelOwnerObject(), nullptr,
                                           [this] { return findOwnerNVPublisher(); }, nullptr);
+}
+
+void labelInfo::accumulateUserDefMacros(const AssociatedData& data,
+                                        std::unordered_map<std::string, UserDefMacro>& macros) const
+{
+    if (ApplicationManagerDLLInterface* const application = getApplicationManager())
+        application->resolveTextMacros(mSpecifiedLabel, getLabelOwnerObject(), &data.getTextMacroManager(),
+                                       [this] { return findOwnerNVPublisher(); }, &macros);
 }
 
 double labelInfo::getNormalLabelTextHeight()
@@ -134,4 +146,24 @@ baseIOStream& genericLabelInfo::write(baseIOStream& stream)
     labelInfo::write(stream);
     stream << static_cast<std::uint8_t>(mDisplayLabel ? 1 : 0);
     return stream;
+}
+
+OpeningFlagsInterface* openingLabelInfo::embeddingOpening() const
+{
+    auto* const thisOpening = dynamic_cast<OpeningFlagsInterface*>(const_cast<openingLabelInfo*>(this));
+    if (thisOpening == nullptr)
+        error::assertionFailed(__FILE__, __LINE__, "thisOpening != NULL");
+    return thisOpening;
+}
+
+bool openingLabelInfo::getDisplayLabel() const
+{
+    const OpeningFlagsInterface* const opening = embeddingOpening();
+    return opening == nullptr || (opening->getFlags() & OpeningFlagsInterface::kLabelHidden) == 0;
+}
+
+void openingLabelInfo::setDisplayLabel(bool display)
+{
+    if (OpeningFlagsInterface* const opening = embeddingOpening())
+        opening->setFlags(OpeningFlagsInterface::kLabelHidden, !display);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // labelInfo: the label settings that a labelled object (a cabinet, an opening, a library object) embeds: the
 // label type and the text the user specified, whose macros are resolved against the owning object's named
-// values. genericLabelInfo adds whether the owner shows its label.
+// values. genericLabelInfo adds whether the owner shows its label; openingLabelInfo, embedded in an opening,
+// keeps that in the opening's own flag word.
 //
 // Stored form (inside the owner's record, from version 674 on): int16 label type, then the specified text
 // (int32 length, bytes, NUL); genericLabelInfo adds the display flag as one byte.
@@ -14,6 +15,7 @@
 #include "ZKModel/Text/MacroParsable.h"
 
 class CADObject;
+class OpeningFlagsInterface;
 class baseIOStream;
 
 class labelInfo : public MacroParsable
@@ -32,6 +34,10 @@ public:
     std::string getSpecifiedLabelMacrosResolved() const;
     // The text height of labels: 2.5 in imperial units, 6.0 in metric ones.
     static double getNormalLabelTextHeight();
+
+    // The user-defined macros of `data` that the specified label uses.
+    void accumulateUserDefMacros(const AssociatedData& data,
+                                 std::unordered_map<std::string, UserDefMacro>& macros) const override;
 
     // Equal type, text and display flag.
     bool operator==(const labelInfo& other) const;
@@ -70,4 +76,16 @@ public:
 
 private:
     bool mDisplayLabel = true;
+};
+
+class openingLabelInfo : public labelInfo
+{
+public:
+    // Whether the opening that embeds this label shows it (its label-hidden flag clear). Outside an opening an
+    // assertion is reported; the label then counts as shown and setting it changes nothing.
+    bool getDisplayLabel() const override;
+    void setDisplayLabel(bool display) override;
+
+private:
+    OpeningFlagsInterface* embeddingOpening() const;
 };

@@ -145,6 +145,9 @@ public:
     // The text with its macros resolved by the application for drawing in `dc` (null: outside a drawing),
     // against the box's owner; the text as it stands without an application.
     std::string expandMacros(drawingContext* dc) const;
+    // The user-defined macros of `data` that the text uses.
+    void accumulateUserDefMacros(const AssociatedData& data,
+                                 std::unordered_map<std::string, UserDefMacro>& macros) const override;
     // The expanded text split after every "\r" or "\n" (kept at the end of its line); a lone "\n" piece is
     // dropped.
     void getTabLines(std::vector<std::string>& lines, drawingContext* dc = nullptr) const;
@@ -186,6 +189,9 @@ public:
     // The fill, the lines of text (none while moving), and with the table grid shown (or while moving) the
     // outline, the row lines and the column lines; boxes with automatic width or height are fitted first.
     void draw(drawingContext& dc) override;
+    // Draws the box on the surface that the edit works on (the object's edit surface for the edit's surface
+    // index); the context's own surface comes back afterwards.
+    void editDraw(EditDrawingContext& dc, Edit& edit) override;
     // The line under table row `row` across the box, doubled under the heading rows; drawn only while
     // moving or when the grid is shown.
     void horizGridLines(drawingContext& dc, unsigned row, const location& gridStart, const vector& direction,
@@ -275,6 +281,7 @@ protected:
         MacroParsable::copyAssociatedDataImpl(source, target);
     }
     void applyLegacyTextFields(const LegacyTextFields& fields, baseIOStream& stream) override;
+
 
 private:
     void copyTextFields(const textObj& other);

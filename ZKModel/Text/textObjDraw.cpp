@@ -15,6 +15,10 @@
 #include "ZKCommon/Geometry/transform.h"
 #include "ZKCommon/Text/fontclass.h"
 #include "ZKCommon/Views/TrelmView.h"
+#include "ZKModel/DrawingContext/EditDrawingContext.h"
+#include "ZKModel/Edit/Edit.h"
+#include "ZKModel/Edit/MakeEditSurfaceFactory.h"
+#include "ZKModel/Shape/Surface.h"
 #include "ZKModel/Text/LevelInViewGuard.h"
 #include "ZKModel/Text/textObj.h"
 
@@ -234,4 +238,10 @@ void textObj::getBoundingBox(const TrelmView* view, BoundingBox& box) const
     }
     box.setZmin(0.0);
     box.setZmax(0.0);
+}
+
+void textObj::editDraw(EditDrawingContext& dc, Edit& edit)
+{
+    const EditDrawingContext::DrawingSurfaceSelector onEditSurface(dc, MakeEditSurface(*this, edit.getEditSurface()));
+    draw(dc);
 }

@@ -6,7 +6,9 @@
 #include <functional>
 
 #include "ZKCommon/Interfaces/ApplicationManagerDLLInterface.h"
+#include "ZKCommon/Text/TextMacroManager.h"
 #include "ZKCommon/Text/fontObjHelper.h"
+#include "ZKModel/Interfaces/AssociatedData.h"
 #include "ZKModel/Text/textObj.h"
 
 namespace text_obj_layout_detail {
@@ -151,8 +153,18 @@ std::string textObj::expandMacros(drawingContext* dc) const
     ApplicationManagerDLLInterface* const application = getApplicationManager();
     if (application == nullptr)
         return mText;
-    return application->resolveTextObjectMacros(mText, dc, getBasePlanPtr(), {},
-                                                [this] { return findOwnerNVPublisher(); });
+    return application->resolveTextObjectMacros(
+        mText, dc, getBasePlanPtr(), nullptr, [this] { return findReferencedNVPublisher(); },
+        [this] { return findOwnerNVPublisher(); }, nullptr);
+}
+
+void textObj::accumulateUserDefMacros(const AssociatedData& data,
+                                      std::unordered_map<std::string, UserDefMacro>& macros) const
+{
+    if (ApplicationManagerDLLInterface* const application = getApplicationManager())
+        application->resolveTextObjectMacros(
+            mText, nullptr, getBasePlanPtr(), &data.getTextMacroManager(),
+            [this] { return findReferencedNVPublisher(); }, [this] { return findOwnerNVPublisher(); }, &macros);
 }
 
 void textObj::getTabLines(std::vector<std::string>& lines, drawingContext* dc) const

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "ZKCommon/DataTypes/NVPublisher.h"
+#include "ZKCommon/IDManager/RelativeReference.h"
 #include "ZKCommon/Text/TextMacroManager.h"
+#include "ZKModel/CAD/Line.h"
 #include "ZKModel/Text/MacroParsable.h"
+#include "ZKModel/Text/textObj.h"
+#include "ZKModel/tests/support/ModelTestSupport.h"
 #include "ZKModel/tests/support/PlanObjectTestSupport.h"
 
 namespace macro_parsable_test {
@@ -67,6 +72,77 @@ TEST(MacroParsable, RefusedConflictsKeepTheDestinationsMacro)
     EXPECT_EQ(destination.questions, 2) << "asked for each while not answered for all";
     EXPECT_EQ(destination.manager.getUserDefMacro("a")->getValue(), "old");
     EXPECT_EQ(destination.manager.getUserDefMacro("b")->getValue(), "old");
+}
+
+// A line that publishes named values (none), as the objects that text macros refer to.
+class PublishingLine : public Line, public NVPublisher
+{
+public:
+    using Line::Line;
+
+private:
+    NVPairMap& getNVPairMapImpl() const override { return values; }
+    void generateNVPsImpl(NVPairMap&) const override {}
+    mutable NVPairMap values;
+};
+
+// A text box, an arrow line and two publishing lines, all in one document.
+class ReferencedPublisherTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (Line* line : {static_cast<Line*>(&arrow), static_cast<Line*>(&near), static_cast<Line*>(&far)})
+            line->setManager(document);
+        box.setManager(document);
+        arrow.setArrowPresent(nullptr, true);
+    }
+    void TearDown() override
+    {
+        arrow.unManage();
+        box.unManage();
+        near.unManage();
+        far.unManage();
+    }
+    void attach(bool head, const ManagedObject& object, const location& at)
+    {
+        RelativeReference reference(head ? arrow.getHeadReference() : arrow.getTailReference());
+        reference.setReference(object, arrow, at, false);
+        if (head)
+            arrow.setHeadReference(reference);
+        else
+            arrow.setTailReference(reference);
+    }
+
+    model_test_support::TestDocument document;
+    textObj box{nullptr};
+    Line arrow{pvector(location(0, 0), location(100, 0))};
+    PublishingLine near{pvector(location(-10, -5), location(-10, 5))};
+    PublishingLine far{pvector(location(110, -5), location(110, 5))};
+};
+
+TEST_F(ReferencedPublisherTest, theObjectAtTheArrowsOtherEndPublishes)
+{
+    attach(true, box, location(0, 0));
+    attach(false, far, location(100, 0));
+    EXPECT_EQ(box.findReferencedNVPublisher(), static_cast<const NVPublisher*>(&far));
+
+    attach(true, far, location(100, 0));
+    attach(false, box, location(0, 0));
+    EXPECT_EQ(box.findReferencedNVPublisher(), static_cast<const NVPublisher*>(&far));
+}
+
+TEST_F(ReferencedPublisherTest, noneWithoutAnArrowOrOutsideADocument)
+{
+    EXPECT_EQ(box.findReferencedNVPublisher(), nullptr);
+    attach(true, near, location(0, 0));
+    attach(false, far, location(100, 0));
+    EXPECT_EQ(box.findReferencedNVPublisher(), nullptr);
+
+    attach(true, box, location(0, 0));
+    box.unManage();
+    EXPECT_EQ(box.findReferencedNVPublisher(), nullptr);
+    EXPECT_EQ(Text().findReferencedNVPublisher(), nullptr);
 }
 
 } // namespace macro_parsable_test

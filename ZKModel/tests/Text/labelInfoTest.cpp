@@ -10,7 +10,10 @@
 #include "ZKCommon/IO/Dyn_BuffIOStream.h"
 #include "ZKCommon/Interfaces/ApplicationManagerDLLInterface.h"
 #include "ZKCommon/Numeric/Units.h"
+#include "ZKCommon/tests/support/StreamTestSupport.h"
+#include "ZKModel/Interfaces/OpeningFlagsInterface.h"
 #include "ZKModel/Text/labelInfo.h"
+#include "ZKModel/tests/support/PlanObjectTestSupport.h"
 #include "tests/support/ByteBuilder.h"
 
 namespace label_info_test {
@@ -29,10 +32,11 @@ public:
     {
         return "[" + text + "]";
     }
-    std::string resolveTextMacros(const std::string& text, const CADObject*, const PublisherSource& source,
-                                  UserMacroCollector*) override
+    std::string resolveTextMacros(const std::string& text, const CADObject*, const TextMacroManager* macros,
+                                  const PublisherSource& source, UserMacroCollector* collector) override
     {
         askedPublisher = source != nullptr;
+        model_test_support::collectWholeTextMacro(text, macros, collector);
         return text == "%w%" ? "36" : text;
     }
     bool askedPublisher = false;
@@ -41,7 +45,7 @@ private:
     ApplicationManagerDLLInterface* mPrevious;
 };
 
-Bytes write(genericLabelInfo& label)
+Bytes write(labelInfo& label)
 {
     std::vector<unsigned char> bytes;
     Dyn_BuffIOStream stream(bytes, currentStreamVersion, baseIOStream::out);
@@ -144,6 +148,64 @@ TEST(labelInfo, SpecifiedLabelIsResolvedByTheApplication)
     LabelApplication application;
     EXPECT_EQ(label.getSpecifiedLabelMacrosResolved(), "36");
     EXPECT_TRUE(application.askedPublisher);
+}
+
+// Copying a labelled object out of a library element carries the macros its label uses, and no other.
+TEST(labelInfo, CarriesTheUserMacrosItsLabelUses)
+{
+    LabelApplication application;
+    model_test_support::MacroKeepingData library;
+    library.manager.addUserDefMacro("finish", UserDefMacro("oak"));
+    library.manager.addUserDefMacro("unused", UserDefMacro("x"));
+    model_test_support::MacroKeepingData document;
+    genericLabelInfo label;
+    label.setSpecifiedLabel("%finish%");
+    label.copyAssociatedDataImpl(library, document);
+    ASSERT_TRUE(document.manager.getUserDefMacro("finish").has_value());
+    EXPECT_EQ(document.manager.getUserDefMacro("finish")->getValue(), "oak");
+    EXPECT_FALSE(document.manager.getUserDefMacro("unused").has_value());
+}
+
+// An opening as far as its label sees it: a flag word with other bits set.
+class FakeOpening : public openingLabelInfo, public OpeningFlagsInterface
+{
+public:
+    std::uint32_t getFlags() const override { return flags; }
+    void setFlags(std::uint32_t mask, bool on) override { flags = on ? (flags | mask) : (flags & ~mask); }
+    std::uint32_t flags = 0x0000'0005;
+};
+
+class LooseOpeningLabel : public openingLabelInfo
+{
+};
+
+TEST(labelInfo, OpeningLabelsAreShownThroughTheOpeningsFlags)
+{
+    FakeOpening opening;
+    EXPECT_TRUE(opening.getDisplayLabel());
+    opening.setDisplayLabel(false);
+    EXPECT_EQ(opening.flags, 0x0400'0005U) << "bit 26, the other bits kept";
+    EXPECT_FALSE(opening.getDisplayLabel());
+    opening.setDisplayLabel(true);
+    EXPECT_EQ(opening.flags, 0x0000'0005U);
+
+    opening.setSpecifiedLabel("W");
+    opening.setLabelType(labelInfo::specifiedLabel);
+    genericLabelInfo generic;
+    generic.setSpecifiedLabel("W");
+    generic.setLabelType(labelInfo::specifiedLabel);
+    const Bytes withFlag = write(generic);
+    EXPECT_EQ(write(opening), Bytes(withFlag.begin(), withFlag.end() - 1)) << "the record without a flag byte";
+}
+
+TEST(labelInfo, AnOpeningLabelOutsideAnOpeningReportsItAndShows)
+{
+    stream_test_support::ReportRecorder reports;
+    LooseOpeningLabel label;
+    EXPECT_TRUE(label.getDisplayLabel());
+    label.setDisplayLabel(false);
+    EXPECT_TRUE(label.getDisplayLabel());
+    EXPECT_EQ(reports.assertionTexts(), std::vector<std::string>(3, "Assertion failed:  thisOpening != NULL"));
 }
 
 } // namespace label_info_test

@@ -20,6 +20,7 @@
 #include "ZKModel/Text/SimpleTextDefaults.h"
 #include "ZKModel/Text/textObj.h"
 #include "ZKModel/tests/support/BlockTestSupport.h"
+#include "ZKModel/tests/support/PlanObjectTestSupport.h"
 #include "ZKModel/tests/support/RoomTestSupport.h"
 
 namespace text_obj_layout_test {
@@ -58,13 +59,19 @@ public:
     MacroApplication() : mPrevious(getApplicationManager()) { setApplicationManager(this); }
     ~MacroApplication() override { setApplicationManager(mPrevious); }
     TrelmViewBase* getFrontView() const override { return nullptr; }
-    std::string resolveTextObjectMacros(const std::string& text, drawingContext*, basePlan*,
-                                        const PublisherSource&, const PublisherSource& owner) override
+    std::string resolveTextObjectMacros(const std::string& text, drawingContext* dc, basePlan*,
+                                        const TextMacroManager* macros, const PublisherSource& referenced,
+                                        const PublisherSource& owner, UserMacroCollector* collector) override
     {
+        referencedAsked = referenced != nullptr && referenced() == nullptr;
+        collectedOutsideDrawing = collector != nullptr && dc == nullptr;
+        model_test_support::collectWholeTextMacro(text, macros, collector);
         ownerAsked = owner != nullptr && owner() == nullptr;
         return text == "%rows%" ? "one\r\ntwo" : text;
     }
     bool ownerAsked = false;
+    bool referencedAsked = false;
+    bool collectedOutsideDrawing = false;
 
 private:
     ApplicationManagerDLLInterface* mPrevious;
@@ -82,6 +89,23 @@ TEST(textObjLayout, LinesAreMadeFromTheExpandedText)
     EXPECT_EQ(lines, (Lines{"one\r", "two"}));
     EXPECT_TRUE(application.ownerAsked);
     EXPECT_EQ(text.getText(), "%rows%") << "the stored text keeps its macros";
+}
+
+// Copying a text box out of a library element carries the macros its text uses, collected outside any
+// drawing with both publishers at hand.
+TEST(textObjLayout, CarriesTheUserMacrosItsTextUses)
+{
+    MacroApplication application;
+    model_test_support::MacroKeepingData library;
+    library.manager.addUserDefMacro("client", UserDefMacro("Smith"));
+    model_test_support::MacroKeepingData document;
+    document.manager.addUserDefMacro("client", UserDefMacro("Jones"));
+    textObj text(nullptr);
+    text.setText("%client%", false);
+    text.MacroParsable::copyAssociatedDataImpl(library, document);
+    EXPECT_EQ(document.manager.getUserDefMacro("client")->getValue(), "Smith") << "replaced without an override";
+    EXPECT_TRUE(application.collectedOutsideDrawing);
+    EXPECT_TRUE(application.referencedAsked && application.ownerAsked);
 }
 
 TEST(textObjLayout, WordWrap)

@@ -4,10 +4,13 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "ZKCommon/Layer/LayerSpecData.h"
 #include "ZKCommon/Line/lineStyle.h"
+#include "ZKCommon/Text/TextMacroManager.h"
 #include "ZKModel/Interfaces/AssociatedData.h"
+#include "ZKModel/Text/MacroParsable.h"
 #include "ZKModel/Symbol/PartSymbol.h"
 
 namespace model_test_support {
@@ -38,5 +41,32 @@ public:
     const TextMacroManager& getTextMacroManager() const override { throw std::logic_error("no macros"); }
     TextMacroManager& getTextMacroManager() override { throw std::logic_error("no macros"); }
 };
+
+// Associated data that keeps user-defined macros for the objects it holds, as a library element does: the
+// macros an object uses are those its texts name.
+class MacroKeepingData : public NoAssociatedData
+{
+public:
+    void getUserDefMacros(const MacroParsable& text, UserDefMacros& macros) const override
+    {
+        text.accumulateUserDefMacros(*this, macros);
+    }
+    const TextMacroManager& getTextMacroManager() const override { return manager; }
+    TextMacroManager& getTextMacroManager() override { return manager; }
+
+    TextMacroManager manager;
+};
+
+// What a resolver does with a text that is one macro ("%name%") while collecting: enters the user-defined
+// macro of that name, when `macros` has one.
+inline void collectWholeTextMacro(const std::string& text, const TextMacroManager* macros,
+                                  std::unordered_map<std::string, UserDefMacro>* collector)
+{
+    if (collector == nullptr || macros == nullptr || text.size() < 3 || text.front() != '%' || text.back() != '%')
+        return;
+    const std::string name = text.substr(1, text.size() - 2);
+    if (const std::optional<UserDefMacro> macro = macros->getUserDefMacro(name))
+        collector->emplace(name, *macro);
+}
 
 } // namespace model_test_support

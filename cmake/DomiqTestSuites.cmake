@@ -8,6 +8,9 @@ if(NOT EXISTS "${TEST_PROGRAM}")
   add_test("${TEST_PROGRAM}_NOT_BUILT" "${TEST_PROGRAM}")
   return()
 endif()
+# Suites that press keys and move the mouse of the shared virtual display run alone: a window of another test
+# under the pointer would take their input.
+set(suites_with_simulated_input FrameWindowTest)
 if(NOT EXISTS "${LIST_FILE}" OR "${TEST_PROGRAM}" IS_NEWER_THAN "${LIST_FILE}"
    OR "${CMAKE_CURRENT_LIST_FILE}" IS_NEWER_THAN "${LIST_FILE}")
   execute_process(COMMAND "${TEST_PROGRAM}" --gtest_list_tests
@@ -26,6 +29,10 @@ if(NOT EXISTS "${LIST_FILE}" OR "${TEST_PROGRAM}" IS_NEWER_THAN "${LIST_FILE}"
       string(APPEND content "add_test([==[${suite}]==] [==[${TEST_PROGRAM}]==] [==[--gtest_filter=${suite}.*]==]"
                             " [==[--gtest_output=xml:${RESULTS_DIR}/${result_name}.xml]==])\n")
       string(APPEND content "set_tests_properties([==[${suite}]==] PROPERTIES ${PROPERTIES})\n")
+      list(FIND suites_with_simulated_input "${suite}" simulated_input_at)
+      if(NOT simulated_input_at EQUAL -1)
+        string(APPEND content "set_tests_properties([==[${suite}]==] PROPERTIES RUN_SERIAL TRUE)\n")
+      endif()
     endif()
   endforeach()
   file(WRITE "${LIST_FILE}" "${content}")

@@ -142,6 +142,20 @@ inline std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& path
 }
 
 // A factory that the test gives its record types through createObject; a null record reads as the shared null
+// object and a type code the test does not make gives no object.
+class LenientTestFactory : public StreamableFactory
+{
+public:
+    Streamable* readObjectHeader(baseIOStream& stream, bool marker) override
+    {
+        const std::int16_t type = readTypeCode(stream, marker);
+        if (type == Streamable::nullTypeCode)
+            return getNullObject();
+        return createObject(type, nullptr);
+    }
+};
+
+// A factory that the test gives its record types through createObject; a null record reads as the shared null
 // object and an unknown type code is bad data.
 class StrictTestFactory : public StreamableFactory
 {

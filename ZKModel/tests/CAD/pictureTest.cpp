@@ -7,6 +7,7 @@
 #include "ZKModel/CAD/point.h"
 #include "ZKModel/CAD/picture.h"
 #include "ZKModel/Printing/pictframe.h"
+#include "ZKCommon/tests/support/StreamTestSupport.h"
 #include "ZKModel/tests/support/ContainerTestSupport.h"
 #include "ZKModel/tests/support/ModelTestSupport.h"
 
@@ -82,7 +83,7 @@ public:
     }
 };
 
-class MarkFactory : public StreamableFactory
+class MarkFactory : public stream_test_support::LenientTestFactory
 {
 public:
     MarkFactory() { setFactory(this); }
@@ -97,13 +98,6 @@ public:
         if (type == 33)
             return new OldRectangle;
         return nullptr;
-    }
-    Streamable* readObjectHeader(baseIOStream& stream, bool marker) override
-    {
-        std::int16_t const type = readTypeCode(stream, marker);
-        if (type == Streamable::nullTypeCode)
-            return getNullObject();
-        return createObject(type, nullptr);
     }
 
     bool storedFrames = false;
@@ -552,7 +546,7 @@ public:
 };
 
 // Creates points, the CAD drawing's only record kind in these streams.
-class PointFactory : public StreamableFactory
+class PointFactory : public stream_test_support::LenientTestFactory
 {
 public:
     PointFactory() { setFactory(this); }
@@ -561,13 +555,6 @@ public:
     Streamable* createObject(short type, Document*) override
     {
         return type == point::kTypeCode ? new point : nullptr;
-    }
-    Streamable* readObjectHeader(baseIOStream& stream, bool marker) override
-    {
-        std::int16_t const type = readTypeCode(stream, marker);
-        if (type == Streamable::nullTypeCode)
-            return getNullObject();
-        return createObject(type, nullptr);
     }
 };
 

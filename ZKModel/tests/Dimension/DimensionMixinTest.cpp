@@ -13,7 +13,7 @@
 
 using testsupport::ByteBuilder;
 
-namespace {
+namespace dimension_mixin_test {
 
 // A holder whose defaults are arrow type 3, size 80 and a fill of (10, 20, 30).
 class DefaultsHolder : public Dimension
@@ -62,7 +62,6 @@ protected:
     model_test_support::TestPlan plan{document};
 };
 
-} // namespace
 
 TEST_F(DimensionMixinTest, MarkerValuesStandForTheHoldersDefaultsOnlyWithAPlan)
 {
@@ -216,3 +215,5 @@ TEST_F(DimensionMixinTest, OldOrEmptyRecordsKeepWhatIsThere)
     dim.read(in);
     EXPECT_EQ(dim.getOwnNumberHeight(), std::optional<double>(3.0)) << "a zero presence byte keeps the height";
 }
+
+} // namespace dimension_mixin_test

@@ -2,6 +2,7 @@
 
 #include "ZKCommon/Geometry/devTrans3.h"
 #include "ZKCommon/IO/StreamableFactory.h"
+#include "ZKCommon/tests/support/StreamTestSupport.h"
 #include "ZKCommon/Layer/StandardLayerLookup.h"
 #include "ZKModel/CAD/picture.h"
 #include "ZKModel/Printing/pictframe.h"
@@ -20,7 +21,7 @@ using container_test_support::Bytes;
 using container_test_support::Reader;
 
 // Makes CAD plans and the sheet frames of their pictures.
-class CadPlanFactory : public StreamableFactory
+class CadPlanFactory : public stream_test_support::LenientTestFactory
 {
 public:
     explicit CadPlanFactory(managedDocument& document) : mDocument(document) { setFactory(this); }
@@ -33,13 +34,6 @@ public:
         if (type == pictframe::kTypeCode)
             return new pictframe;
         return nullptr;
-    }
-    Streamable* readObjectHeader(baseIOStream& stream, bool marker) override
-    {
-        std::int16_t const type = readTypeCode(stream, marker);
-        if (type == Streamable::nullTypeCode)
-            return getNullObject();
-        return createObject(type, nullptr);
     }
 
 private:

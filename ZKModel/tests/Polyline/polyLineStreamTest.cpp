@@ -32,7 +32,7 @@ public:
 };
 
 // Creates stub edges and plain polylines for any hole type code, remembering the codes asked for.
-class RecordingFactory : public StreamableFactory
+class RecordingFactory : public stream_test_support::LenientTestFactory
 {
 public:
     RecordingFactory() { setFactory(this); }
@@ -44,13 +44,6 @@ public:
             return new StubEdge;
         requestedTypes.push_back(type);
         return new polyLine;
-    }
-    Streamable* readObjectHeader(baseIOStream& stream, bool marker) override
-    {
-        const std::int16_t type = readTypeCode(stream, marker);
-        if (type == Streamable::nullTypeCode)
-            return getNullObject();
-        return createObject(type, nullptr);
     }
 
     std::vector<std::int16_t> requestedTypes;

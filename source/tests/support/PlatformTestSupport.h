@@ -9,6 +9,7 @@
 
 #include "ZKCommon/IDManager/Manageable.h"
 #include "ZKCommon/IO/StreamableFactory.h"
+#include "ZKCommon/tests/support/StreamTestSupport.h"
 #include "ZKModel/CAD/Line.h"
 #include "ZKModel/Platform/platEd.h"
 #include "ZKModel/Wall/WallHigh.h"
@@ -133,7 +134,7 @@ inline PlatformLayer layerOf(double thickness)
 }
 
 // Creates straight edges, their platform edge records and platforms while it lives.
-class PlatformFactory : public StreamableFactory
+class PlatformFactory : public stream_test_support::LenientTestFactory
 {
 public:
     PlatformFactory() { setFactory(this); }
@@ -148,13 +149,6 @@ public:
         if (type == platEd::kTypeCode)
             return new platEd;
         return nullptr;
-    }
-    Streamable* readObjectHeader(baseIOStream& stream, bool marker) override
-    {
-        const std::int16_t type = readTypeCode(stream, marker);
-        if (type == Streamable::nullTypeCode)
-            return getNullObject();
-        return createObject(type, nullptr);
     }
 };
 

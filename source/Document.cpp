@@ -15,6 +15,8 @@
 #include "ZKModel/Defaults/lobject.h"
 #include "ZKModel/MaterialsList/materialList.h"
 #include "ZKModel/Plan/cadPlan.h"
+#include "ZKModel/Text/MacroParsable.h"
+#include "source/DimensionLineSearch.h"
 #include "source/GenPlanInfo.h"
 #include "source/Plan.h"
 #include "source/Room/Room.h"
@@ -116,6 +118,11 @@ genPlanInfo& Document::createGenPlanInfo()
 {
     mGenInfo = std::make_unique<genPlanInfo>(*this);
     return *mGenInfo;
+}
+
+void Document::setGenInfo(std::unique_ptr<genPlanInfo> info)
+{
+    mGenInfo = std::move(info);
 }
 
 void Document::resetContents(bool skipSave)
@@ -301,9 +308,10 @@ std::optional<lineStyle> Document::lookupLineStyle(unsigned short lineType) cons
     return mGenInfo->getLineStyleSet()->getLineStyle(lineType);
 }
 
-void Document::getUserDefMacros(const MacroParsable&, UserDefMacros&) const
+void Document::getUserDefMacros(const MacroParsable& text, UserDefMacros& macros) const
 {
-    // The user-defined macros a text uses are gathered with the document-wide visits.
+    macros.clear();
+    text.accumulateUserDefMacros(*this, macros);
 }
 
 const TextMacroManager& Document::getTextMacroManager() const
@@ -322,9 +330,20 @@ TextMacroManager& Document::getTextMacroManager()
 
 // ---- DocumentDimensionDLLInterface and DocumentDLLInterface
 
-void Document::findDimensions(const DimensionableInterface*, std::list<dimenLine*>&)
+void Document::findDimensions(const DimensionableInterface* object, std::list<dimenLine*>& out)
 {
-    // The dimension lines of an object are found with the floor walks.
+    if (object == nullptr)
+        return;
+    forEachCadPlan([object, &out](cadPlan* item) {
+        if (item != nullptr)
+            collectDimensionLines(object, out, *item);
+    });
+    collectFloorDimensionLines(object, out);
+}
+
+void Document::collectFloorDimensionLines(const DimensionableInterface* object, std::list<dimenLine*>& out) const
+{
+    forEachFloor([object, &out](plan& floor) { collectDimensionLines(object, out, floor); });
 }
 
 void Document::forEachDimensionedPlan(const std::function<void(basePlan&)>& function)

@@ -71,7 +71,7 @@ public:
     // Makes the plan information of the document; an existing one is replaced.
     genPlanInfo& createGenPlanInfo();
     // Replaces the plan information (deleting the one held) by the given one, which may be null.
-    void setGenInfo(std::unique_ptr<genPlanInfo> info) { mGenInfo = std::move(info); }
+    void setGenInfo(std::unique_ptr<genPlanInfo> info);
     // Saves a changed document first (unless skipSave), empties it and gives it a new plan information.
     void resetContents(bool skipSave);
     // The floors, by number (the table may have empty numbers).
@@ -277,7 +277,10 @@ public:
     TextMacroManager& getTextMacroManager() override;
 
     // ---- DocumentDimensionDLLInterface
+    // The dimension lines that measure the object: those of the CAD plans, then those of every floor.
     void findDimensions(const DimensionableInterface* object, std::list<dimenLine*>& out) override;
+    // The dimension lines of every floor (floor walk order) that measure the object.
+    void collectFloorDimensionLines(const DimensionableInterface* object, std::list<dimenLine*>& out) const;
     // The watched objects that still exist, in the order of the watched set.
     void getWatchedObjects(std::vector<lobject*>& out) const;
     void addWatchedObject(const SmartID& id) { mWatched.insert(id); }

@@ -20,6 +20,7 @@
 #include "ZKModel/Material/matDesc.h"
 #include "ZKModel/MaterialsList/materialList.h"
 #include "ZKModel/Schedule/schedule.h"
+#include "ZKModel/Symbol/Sym3DDXF.h"
 #include "ZKModel/Text/fontTable.h"
 #include "source/Document.h"
 #include "source/PlanDefaultsOwner.h"
@@ -31,6 +32,8 @@ constexpr const char* kSourcePath = "source/GenPlanInfo";
 constexpr int kDefaultScheduleLine = 2541;
 constexpr int kMissingPatternTableLine = 2177;
 constexpr long kBadPatternIndexError = 314007943;
+constexpr int kTakenSymbolIndexLine = 1765;
+constexpr long kTakenSymbolIndexError = 314002358;
 
 std::string applicationTitleText()
 {
@@ -147,6 +150,27 @@ bool genPlanInfo::matchFillPattern(FillObject&, const GenPlanInfoDLLInterface&) 
 bool genPlanInfo::addLegacyMaterial(std::shared_ptr<matDesc>& desc, pictIO&, bool)
 {
     return insertMaterial(desc, false);
+}
+
+// ---- 3-D symbols read from DXF files
+
+const sym3DDxf* genPlanInfo::getDxfSymbol(std::int32_t index) const
+{
+    auto const found = dxfSymbols.find(index);
+    return found != dxfSymbols.end() ? found->second.get() : nullptr;
+}
+
+void genPlanInfo::setDxfSymbol(const sym3DDxf& symbol, std::int32_t index)
+{
+    if (dxfSymbols.count(index) != 0) {
+        error::MessagingSystem::control().internalErrorDisplay(gen_plan_info_detail::kSourcePath,
+                                                               gen_plan_info_detail::kTakenSymbolIndexLine,
+                                                               gen_plan_info_detail::kTakenSymbolIndexError);
+        return;
+    }
+    std::unique_ptr<sym3DDxf> copy(symbol.makeCopy());
+    copy->setIndex(index);
+    dxfSymbols.emplace(index, std::move(copy));
 }
 
 // ---- Fill patterns read from pattern files

@@ -47,8 +47,10 @@ class fontTable;
 class managedDocument;
 class materialList;
 class numberFormatter;
+class pictIO;
 class plan;
 class schedule;
+class sym3DDxf;
 class userInfo;
 class wallFrameSpec;
 
@@ -85,12 +87,20 @@ public:
 
     // ---- Stream (GenPlanInfoStream.cpp). Writing always produces the current layout; it first brings the
     // default objects and the material roles up to date. Reading converts every layout from version 160 on.
-    // Members whose kinds this program cannot store yet (cameras, lights, material lists, symbol records,
-    // framing and roof specifications) are written empty; a record that holds any of them is a record fault
+    // Members whose kinds this program cannot store yet (cameras, lights, material lists, truss and roof
+    // specifications) are written empty; a record that holds any of them is a record fault
     // (baseIOStream::badFormat) rather than a misread.
     baseIOStream& read(baseIOStream& stream) override;
     baseIOStream& write(baseIOStream& stream) override;
     std::uint8_t getTransientFlag() const { return transientFlag; }
+    // ---- Older record files (GenPlanInfoLegacy.cpp). The plan information record of a record file, read
+    // into new plan information on the floor's document, which takes it when it has none yet or the floor is
+    // floor 1 (that object is returned; null when it was dropped, or with the assertion "pln != NULL" for no
+    // floor). A damaged record is reported and what was read is kept.
+    static genPlanInfo* readLegacyPlanInfo(pictIO& io, plan* floor);
+    // The wall types of the record last read: an int32 count (an int16 and 2 bytes before record version
+    // 300), then the sets, appended. A damaged record is reported and the sets read before stay.
+    void readLegacyMaterialLayers(pictIO& io);
     Backdrop& getBackdrop() const { return *backdrop; }
     // The version block of the record: the version text ("Pre Version 10" before version 1066), the two
     // stamps (0 and 0 read as 258 and 10) and the option bits with their repairs for the stream's version.
@@ -98,6 +108,13 @@ public:
     // The settings that files older than the version did not keep take their old defaults.
     void applyOldDefaults(int version);
     void setPercentages(const std::array<std::uint8_t, 3>& percentages);
+    // Files before 1686: option bits 8 and 9 (or bit 8 of stampB) become the automatic dimension defaults'
+    // overall-dimension and old opening-marking switches, and are cleared.
+    void convertLegacyDimensionSwitches();
+    // Files before 1702: the legacy dimension defaults, when there are any, replace the values of the current
+    // dimension set, which is named "Floor Plan Dimensions" ("Layout Dimensions" for a layout), made unique,
+    // and stays current; the legacy defaults are then dropped.
+    void mergeLegacyDimensionDefaults();
 
     // ---- Option bits (bit n is bit n mod 32 of word n / 32)
     const Options& getOptions() const { return options; }
@@ -147,6 +164,13 @@ public:
     // Makes a default wall framing specification when there is none; true when it made one.
     bool ensureWallFrameSpec();
     wallFrameSpec* getWallFrameSpec() const { return mWallFrameSpec.get(); }
+
+    // ---- 3-D symbols read from DXF files, by index
+    // Null when the index holds none.
+    const sym3DDxf* getDxfSymbol(std::int32_t index) const;
+    // A copy of the symbol, its own index set, goes to a free index; a taken one is an internal error and
+    // nothing changes.
+    void setDxfSymbol(const sym3DDxf& symbol, std::int32_t index);
 
     // ---- Fill patterns read from pattern files
     // The pattern at the index; null with an internal error for an index outside the table, and null with an
@@ -262,6 +286,8 @@ private:
     void readRoles(baseIOStream& stream);
     void readDefaultsAndMaterials(baseIOStream& stream);
     void readMaterialLayers(baseIOStream& stream);
+    void writeDxfSymbols(baseIOStream& stream);
+    void readDxfSymbols(baseIOStream& stream);
     void readBlocksAndSpecifications(baseIOStream& stream);
     void readDimensionBlock(baseIOStream& stream);
     void readSnapAndLegacyDimensions(baseIOStream& stream);
@@ -323,6 +349,7 @@ private:
     std::unique_ptr<LayerSetDefaults> layerSetDefaults;
     View3DOptions view3DOptions;
     std::map<std::string, std::unique_ptr<materialList>> materialLists;
+    std::map<std::int32_t, std::unique_ptr<sym3DDxf>> dxfSymbols;
     std::map<std::string, std::int32_t> dxfSymbolIndex;
     std::unique_ptr<PlanDefaultsOwner> defaults;
     std::uint8_t byteA;

@@ -1,6 +1,7 @@
 #include "source/GenPlanInfo.h"
 
 #include "ZKCommon/DataTypes/userInfo.h"
+#include "ZKCommon/GeneralUtils/Raisers.h"
 #include "ZKCommon/GeneralUtils/StringUtils.h"
 #include "ZKCommon/IO/BitSetIO.h"
 #include "ZKCommon/IO/StoredCount.h"
@@ -16,11 +17,14 @@
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKCommon/Text/TextMacroManager.h"
 #include "ZKModel/Block/cadBlock.h"
+#include "ZKModel/Dimension/AutomaticDimensionDefaults.h"
+#include "ZKModel/Dimension/DimensionDefaults.h"
 #include "ZKModel/Dimension/TemporaryDimensionDefaults.h"
 #include "ZKModel/Edit/editGrid.h"
 #include "ZKModel/Image/Backdrop.h"
 #include "ZKModel/Material/matCategory.h"
 #include "ZKModel/Material/matDesc.h"
+#include "ZKModel/Symbol/Sym3DDXF.h"
 #include "ZKModel/Text/fontTable.h"
 #include "source/Document.h"
 #include "source/PlanDefaultsOwner.h"
@@ -37,6 +41,10 @@ constexpr std::int16_t kDefaultStampA = 10;
 constexpr std::int16_t kDefaultStampB = 258;
 constexpr std::int32_t kLegacyBackdropSize = 360;
 constexpr unsigned kMetricOption = 32;
+constexpr const char* kSourcePath = "source/GenPlanInfo";
+constexpr int kMissingDimensionSetLine = 899;
+constexpr unsigned kPlanDimensionsString = 3829;
+constexpr unsigned kLayoutDimensionsString = 3832;
 // The smallest entry of the dropped tail list: 4 bytes, 7 int32 and two empty strings.
 constexpr std::size_t kSmallestTailEntry = 4 + 7 * 4 + 2 * 5;
 
@@ -156,7 +164,7 @@ void genPlanInfo::writeMaterials(baseIOStream& stream)
         throw std::runtime_error("material lists cannot be stored");
     stream << std::int32_t{0};
     defaults->write(stream);
-    stream << std::int32_t{0}; // symbol records
+    writeDxfSymbols(stream);
     stream << static_cast<std::int32_t>(materialLayers.size());
     for (MaterialLayers& layers : materialLayers)
         layers.write(stream);
@@ -225,6 +233,8 @@ baseIOStream& genPlanInfo::read(baseIOStream& stream)
     readSnapAndLegacyDimensions(stream);
     readGridsAndRecords(stream);
     readStylesAndFormats(stream);
+    if (v < 1702)
+        mergeLegacyDimensionDefaults();
     return stream;
 }
 
@@ -417,7 +427,7 @@ void genPlanInfo::readDefaultsAndMaterials(baseIOStream& stream)
     else if (v >= 605)
         d::expectNothingStored(d::readValue<std::int32_t>(stream)); // the old schedule table
     if (v >= 820)
-        d::expectNothingStored(d::readValue<std::int32_t>(stream)); // symbol records
+        readDxfSymbols(stream);
     if (v < 939)
         return;
     readMaterialLayers(stream);
@@ -461,6 +471,32 @@ void genPlanInfo::readDefaultsAndMaterials(baseIOStream& stream)
     readBlocksAndSpecifications(stream);
 }
 
+void genPlanInfo::writeDxfSymbols(baseIOStream& stream)
+{
+    stream << static_cast<std::int32_t>(dxfSymbols.size());
+    for (auto& [index, symbol] : dxfSymbols) {
+        stream << index;
+        symbol->write(stream);
+    }
+}
+
+// Each symbol keeps the index field that the file gave it; a negative table index is a record fault.
+void genPlanInfo::readDxfSymbols(baseIOStream& stream)
+{
+    namespace d = gen_plan_info_stream_detail;
+    dxfSymbols.clear();
+    auto const count = d::readValue<std::int32_t>(stream);
+    stored_count::checkStoredCount(stream, count, sizeof(std::int32_t) + 1);
+    for (std::int32_t i = 0; i < count; ++i) {
+        auto const index = d::readValue<std::int32_t>(stream);
+        if (index < 0)
+            throw baseIOStream::badFormat;
+        auto symbol = std::make_unique<sym3DDxf>();
+        symbol->read(stream);
+        dxfSymbols.insert_or_assign(index, std::move(symbol));
+    }
+}
+
 void genPlanInfo::readMaterialLayers(baseIOStream& stream)
 {
     namespace d = gen_plan_info_stream_detail;
@@ -496,6 +532,28 @@ void genPlanInfo::readBlocksAndSpecifications(baseIOStream& stream)
     layerGroup->read(stream);
     if (v >= 940)
         d::expectAbsent(stream); // roof specification
+}
+
+// The dimension defaults that files before 1702 kept with the plan information become the current
+// dimension set, named after the kind of document.
+void genPlanInfo::mergeLegacyDimensionDefaults()
+{
+    namespace d = gen_plan_info_stream_detail;
+    if (!hasLegacyDimensionDefaults())
+        return;
+    SaveableDefaultObject& current = defaults->getCurrentSaveableDefaultObject(SaveableDefaultObjectType::Dimension);
+    auto* currentSet = dynamic_cast<DimensionDefaults*>(&current);
+    if (currentSet == nullptr)
+        NullPointerRaiser::Throw("currentDflt", d::kSourcePath, d::kMissingDimensionSetLine);
+    std::string const name = SaveableDefaultObject::makeNameUnique(
+        defaults->getSaveableDefaultObjects(SaveableDefaultObjectType::Dimension),
+        StringUtils::loadString(mDocument->isLayout() ? d::kLayoutDimensionsString : d::kPlanDimensionsString));
+    boost::uuids::uuid const id = currentSet->getId();
+    *currentSet = getLegacyDimensionDefaults();
+    currentSet->setName(name);
+    currentSet->setId(id);
+    defaults->setCurrentSaveableDefaultObject(SaveableDefaultObjectType::Dimension, id);
+    dropLegacyDimensionDefaults();
 }
 
 void genPlanInfo::setPercentages(const std::array<std::uint8_t, 3>& percentages)
@@ -549,10 +607,23 @@ void genPlanInfo::readDimensionBlock(baseIOStream& stream)
     d::skipIf(stream, v < 1265, 2);
     d::skipIf(stream, v < 1685, 1);
     stream >> smallSize >> smallFlag;
-    if (v < 1686) {
-        options.reset(8);
-        options.reset(9);
+    if (v < 1686)
+        convertLegacyDimensionSwitches();
+}
+
+// Option bits 8 and 9 (or bit 8 of stampB) of older files asked for overall dimensions and the old way of
+// marking openings; the automatic dimension defaults hold both now.
+void genPlanInfo::convertLegacyDimensionSwitches()
+{
+    bool const stamped = (stampB & 0x100) != 0;
+    auto* automatic = dynamic_cast<AutomaticDimensionDefaults*>(
+        defaults->getDefaultObject(DefaultObjectType::AutomaticDimensions));
+    if (automatic != nullptr) {
+        automatic->setCreateOverallDimension(options.test(9) || stamped);
+        automatic->setLegacyMarkOpenings(options.test(8) || stamped);
     }
+    options.reset(8);
+    options.reset(9);
 }
 
 void genPlanInfo::readSnapAndLegacyDimensions(baseIOStream& stream)
@@ -562,18 +633,26 @@ void genPlanInfo::readSnapAndLegacyDimensions(baseIOStream& stream)
     if (v < 963)
         return;
     stream >> snapDistance;
-    d::skipIf(stream, v < 1431, 3);
+    if (v < 1431) {
+        DimensionDefaults& legacy = getLegacyDimensionDefaults();
+        legacy.setArrowType(nullptr, d::readValue<std::uint8_t>(stream));
+        legacy.setArrowSize(nullptr, d::readValue<std::int16_t>(stream));
+    }
     d::skipIf(stream, v < 1063, 3);
     d::skipIf(stream, v < 1681, 2);
     d::skipIf(stream, v < 1063, 8);
     if (v < 1431) {
-        ColorInfo legacyColor;
-        legacyColor.read(stream);
+        ColorInfo fillColor;
+        fillColor.read(stream);
+        fillColor.setDefaultColor(false);
+        getLegacyDimensionDefaults().setArrowFillColor(nullptr, fillColor);
     }
     if (v < 1063) {
         ColorInfo ignored;
         ignored.read(stream);
     }
+    if (v < 1436)
+        getLegacyDimensionDefaults().setupNumberFormatFromBits(options);
     d::skipIf(stream, v < 1258, 5);
     if (v >= 981 && v < 999)
         readPageSetupInfo(stream);

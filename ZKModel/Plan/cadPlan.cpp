@@ -7,6 +7,7 @@
 #include "ZKModel/CAD/CADObject.h"
 #include "ZKModel/CAD/picture.h"
 #include "ZKModel/Dimension/dimenLine.h"
+#include "ZKModel/Plan/AssociatedExternalFilesVisitor.h"
 #include "ZKModel/Printing/pictframe.h"
 
 #include <map>
@@ -148,4 +149,15 @@ void cadPlan::forEachPlanObject(std::function<void(lobject*)> function)
     for (CADObject* object : mPicture->getCADList())
         if (object != nullptr)
             function(object);
+}
+
+void cadPlan::getAssociatedExternalFiles(filePtrList& files, std::list<Document*>& documents)
+{
+    AssociatedExternalFilesVisitor visitor(files, documents);
+    for (dimenLine* dimension : mDimensions)
+        dimension->accept(visitor);
+    for (lobject* annotation : mAnnotations)
+        annotation->accept(visitor);
+    forEachPlanObject([&visitor](lobject* object) { object->accept(visitor); });
+    basePlan::getAssociatedExternalFiles(files, documents);
 }

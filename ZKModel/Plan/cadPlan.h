@@ -109,6 +109,8 @@ public:
     void drawPlan(drawingContext& dc, const tRect<double>& area) override;
     // Every object of the picture.
     void forEachPlanObject(std::function<void(lobject*)> function) override;
+    // The files and documents that the dimensions, then the annotation, then the picture's objects refer to.
+    void getAssociatedExternalFiles(filePtrList& files, std::list<Document*>& documents) override;
 
     baseIOStream& write(baseIOStream& stream) override;
     baseIOStream& read(baseIOStream& stream) override;

@@ -72,6 +72,11 @@ const DimensionDefaults& subDocInfo::getLegacyDimensionDefaults() const
     return *mLegacyDimensionDefaults;
 }
 
+void subDocInfo::dropLegacyDimensionDefaults()
+{
+    mLegacyDimensionDefaults.reset();
+}
+
 DimensionDefaults& subDocInfo::getLegacyDimensionDefaults()
 {
     if (!mLegacyDimensionDefaults)

@@ -39,6 +39,8 @@ public:
     const DimensionDefaults& getLegacyDimensionDefaults() const;
     // Creates default ones when there are none.
     DimensionDefaults& getLegacyDimensionDefaults();
+    // Once the document's defaults took them over.
+    void dropLegacyDimensionDefaults();
 
     // The printer set-up, then the sheet set-up.
     void readPageSetupInfo(baseIOStream& stream);

@@ -4,6 +4,8 @@
 #include "ZKCommon/IDManager/Manageable.h"
 #include "ZKCommon/Line/lineStyle.h"
 #include "ZKCommon/Line/lineStyleSet.h"
+#include "ZKCommon/Text/UserDefMacro.h"
+#include "ZKModel/Text/MacroParsable.h"
 #include "source/GenPlanInfo.h"
 #include "source/Plan.h"
 #include "ZKModel/tests/support/CadPlanTestSupport.h"
@@ -120,6 +122,29 @@ TEST_F(DocumentTest, LineStylesAndMacrosNeedPlanInformation)
         EXPECT_TRUE(document->lookupLineStyle(0).has_value());
     }
     EXPECT_EQ(&document->getTextMacroManager(), &document->getGenInfo()->getTextMacroManager());
+}
+
+// A text that uses one macro of the data it is asked with.
+class MacroUser : public MacroParsable
+{
+public:
+    void accumulateUserDefMacros(const AssociatedData& data,
+                                 std::unordered_map<std::string, UserDefMacro>& macros) const override
+    {
+        askedWith = &data;
+        macros.emplace("FLOOR_AREA", UserDefMacro("%area%"));
+    }
+    mutable const AssociatedData* askedWith = nullptr;
+};
+
+TEST_F(DocumentTest, TheMacrosOfATextReplaceWhatTheMapHeld)
+{
+    std::shared_ptr<Document> document = documentWithInfo();
+    AssociatedData::UserDefMacros macros{{"OLD", UserDefMacro("stale")}};
+    MacroUser text;
+    document->getUserDefMacros(text, macros);
+    EXPECT_EQ(text.askedWith, document.get());
+    EXPECT_EQ(macros, (AssociatedData::UserDefMacros{{"FLOOR_AREA", UserDefMacro("%area%")}}));
 }
 
 TEST_F(DocumentTest, ObjectsStillRegisteredOutliveTheDocumentAndAreReportedOnce)

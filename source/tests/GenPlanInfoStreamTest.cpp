@@ -1,8 +1,13 @@
 #include "source/GenPlanInfo.h"
 
 #include "ZKCommon/DataTypes/userInfo.h"
+#include "ZKCommon/GeneralUtils/StringUtils.h"
+#include "ZKModel/Dimension/AutomaticDimensionDefaults.h"
+#include "ZKModel/Dimension/DimensionDefaults.h"
 #include "ZKModel/Image/Backdrop.h"
+#include "ZKModel/Symbol/Sym3DDXF.h"
 #include "source/DocumentStream.h"
+#include "source/PlanDefaultsOwner.h"
 #include "source/tests/support/DocumentStreamSupport.h"
 #include "source/tests/support/DocumentTestSupport.h"
 #include "tests/support/ByteBuilder.h"
@@ -104,6 +109,41 @@ TEST_F(GenPlanInfoStreamTest, WritingAndReadingKeepsTheSettingsMaterialsAndRecor
     EXPECT_EQ(copy.getTransientFlag(), 0);
 }
 
+TEST_F(GenPlanInfoStreamTest, DxfSymbolsKeepTheirIndexesAndATakenIndexIsRefused)
+{
+    std::shared_ptr<Document> source = sourceDocument();
+    genPlanInfo& info = *source->getGenInfo();
+    sym3DDxf symbol;
+    symbol.setSharpAngle(30.0);
+    info.setDxfSymbol(symbol, 3);
+    symbol.setSharpAngle(60.0);
+    info.setDxfSymbol(symbol, 3);
+    EXPECT_EQ(document_test_support::internalErrors(shown), (std::vector<long>{314002358}));
+    ASSERT_NE(info.getDxfSymbol(3), nullptr);
+    EXPECT_EQ(info.getDxfSymbol(3)->getSharpAngle(), 30.0);
+
+    genPlanInfo& copy = readInfo(writtenInfo(*source), currentStreamVersion);
+    EXPECT_EQ(copy.getDxfSymbol(0), nullptr);
+    ASSERT_NE(copy.getDxfSymbol(3), nullptr);
+    EXPECT_EQ(copy.getDxfSymbol(3)->getIndex(), 3);
+    EXPECT_EQ(copy.getDxfSymbol(3)->getSharpAngle(), 30.0);
+}
+
+TEST_F(GenPlanInfoStreamTest, ANegativeDxfSymbolIndexIsARecordFault)
+{
+    std::shared_ptr<Document> source = sourceDocument();
+    source->getGenInfo()->setDxfSymbol(sym3DDxf(), 0x7A7A7A7A);
+    Bytes bytes = writtenInfo(*source);
+    Bytes const index{0x7A, 0x7A, 0x7A, 0x7A};
+    std::size_t const at = find(bytes, index);
+    bytes[at + 3] = 0xFA;
+    target = Document::create();
+    genPlanInfo& info = target->createGenPlanInfo();
+    Reader reader(bytes, currentStreamVersion);
+    reader.stream.setManagedDocumentPtr(target.get(), false);
+    EXPECT_THROW(info.read(reader.stream), baseIOStream::exception);
+}
+
 TEST_F(GenPlanInfoStreamTest, Version1818PercentagesAreHalvedAndItHasNoSceneByte)
 {
     std::shared_ptr<Document> source = sourceDocument();
@@ -160,6 +200,59 @@ TEST_F(GenPlanInfoStreamTest, FilesBeforeVersion187ScaleTheFirstPercentageAndTak
     info.setPercentages({51, 7, 7});
     info.applyOldDefaults(1000);
     EXPECT_EQ(info.getPercentages(), (std::array<std::uint8_t, 3>{51, 7, 7}));
+}
+
+TEST_F(GenPlanInfoStreamTest, OldDimensionBitsBecomeTheAutomaticDimensionSwitches)
+{
+    struct Case
+    {
+        std::int16_t stampB;
+        bool bit8;
+        bool bit9;
+        bool overall;
+        bool markOpenings;
+    };
+    for (const Case& c : {Case{2, false, false, false, false}, Case{2, true, false, false, true},
+                          Case{2, false, true, true, false}, Case{0x102, false, false, true, true}}) {
+        std::shared_ptr<Document> document = sourceDocument();
+        genPlanInfo& info = *document->getGenInfo();
+        ByteBuilder block;
+        block.i16(c.stampB).i16(10);
+        for (int i = 0; i < 16; ++i)
+            block.u8(i == 1 ? static_cast<std::uint8_t>((c.bit8 ? 1 : 0) | (c.bit9 ? 2 : 0)) : 0);
+        Reader reader(Bytes(block.bytes().begin(), block.bytes().end()), 1000);
+        info.readVersionBlock(reader.stream);
+        info.convertLegacyDimensionSwitches();
+        const auto& automatic = info.getDefaults().getDefaultAutomaticDimensions();
+        EXPECT_EQ(automatic.getCreateOverallDimension(), c.overall) << c.stampB << c.bit8 << c.bit9;
+        EXPECT_EQ(automatic.getMarkOpenings(), c.markOpenings) << c.stampB << c.bit8 << c.bit9;
+        EXPECT_FALSE(info.getOptions().test(8));
+        EXPECT_FALSE(info.getOptions().test(9));
+    }
+}
+
+TEST_F(GenPlanInfoStreamTest, LegacyDimensionDefaultsBecomeTheCurrentDimensionSetOfTheirKindOfDocument)
+{
+    std::shared_ptr<Document> document = sourceDocument();
+    genPlanInfo& info = *document->getGenInfo();
+    DefaultsOwner& owner = info.getDefaults();
+    boost::uuids::uuid const id = owner.getCurrentSaveableDefaultObject(SaveableDefaultObjectType::Dimension).getId();
+    info.getLegacyDimensionDefaults().setExtensionGap(7.5);
+    info.mergeLegacyDimensionDefaults();
+
+    const DimensionDefaults* merged = owner.getCurrentSaveableDimensionDefault();
+    ASSERT_NE(merged, nullptr);
+    EXPECT_EQ(merged->getId(), id);
+    EXPECT_EQ(merged->getName(), StringUtils::loadString(3829));
+    EXPECT_EQ(merged->getExtensionGap(), 7.5);
+    EXPECT_FALSE(info.hasLegacyDimensionDefaults());
+
+    // A second file's defaults take a name of their own; without legacy defaults nothing changes.
+    info.getLegacyDimensionDefaults().setExtensionGap(2.5);
+    info.mergeLegacyDimensionDefaults();
+    EXPECT_EQ(owner.getCurrentSaveableDimensionDefault()->getName(), StringUtils::loadString(3829) + " 2");
+    info.mergeLegacyDimensionDefaults();
+    EXPECT_EQ(owner.getCurrentSaveableDimensionDefault()->getExtensionGap(), 2.5);
 }
 
 TEST_F(GenPlanInfoStreamTest, DamagedRecordsAreRecordFaults)

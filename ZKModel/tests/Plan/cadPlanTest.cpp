@@ -6,6 +6,8 @@
 #include "ZKCommon/Layer/StandardLayerLookup.h"
 #include "ZKModel/CAD/picture.h"
 #include "ZKModel/Printing/pictframe.h"
+#include "ZKCommon/FileUtils/filePtrList.h"
+#include "ZKModel/tests/support/CadObjectTestSupport.h"
 #include "ZKModel/tests/support/CadPlanTestSupport.h"
 #include "ZKModel/tests/support/ContainerTestSupport.h"
 #include "ZKModel/tests/support/ModelTestSupport.h"
@@ -169,6 +171,34 @@ TEST_F(CadPlanTest, HugeObjectCountsAreRecordFaults)
         reader.stream.setManagedDocumentPtr(&document, false);
         EXPECT_THROW(copy.read(reader.stream), baseIOStream::exception);
     }
+}
+
+// A CAD object that refers to one outside file.
+class FileUser : public cad_object_test_support::PlainCADObject
+{
+public:
+    explicit FileUser(const std::string& name) : mFile(std::make_shared<fileObject>(fileString(name), FILE_TYPE_BITMAP_BOX))
+    {
+    }
+    lobject* makeCopy() const override { return new FileUser(*this); }
+    void getAssociatedExternalFiles(filePtrList& files, std::list<Document*>&) override { files.add(mFile); }
+
+private:
+    std::shared_ptr<fileObject> mFile;
+};
+
+TEST_F(CadPlanTest, ExternalFilesComeFromTheAnnotationThenThePicture)
+{
+    cadPlan item(document);
+    item.getPicture()->addA(new FileUser("/plans/drawn.png"), -1, false);
+    item.addAngularDimensionList(new FileUser("/plans/noted.png"));
+    filePtrList files;
+    std::list<Document*> documents;
+    item.getAssociatedExternalFiles(files, documents);
+    ASSERT_EQ(files.size(), 2U);
+    EXPECT_EQ(files.at(0)->getFileName(), fileString("/plans/noted.png"));
+    EXPECT_EQ(files.at(1)->getFileName(), fileString("/plans/drawn.png"));
+    EXPECT_TRUE(documents.empty());
 }
 
 } // namespace cad_plan_test

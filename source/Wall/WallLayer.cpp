@@ -18,6 +18,13 @@ WallLayer::WallLayer() = default;
 
 WallLayer::WallLayer(const WallLayer& other) : ObjectLayer(other) {}
 
+WallLayer::WallLayer(WallLayer&& other) noexcept
+    : ObjectLayer(other), owner(other.owner), profile(std::move(other.profile)),
+      buildingSideFaces(other.buildingSideFaces)
+{
+    setFramingMark(other.getFramingMark());
+}
+
 WallLayer::~WallLayer() = default;
 
 const MaterialLayer& WallLayer::typeLine() const

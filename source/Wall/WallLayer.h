@@ -26,6 +26,9 @@ public:
     WallLayer();
     // Copies the stored fields; the copy has no solid, no owner, no profile.
     WallLayer(const WallLayer& other);
+    // Used when the part's layer vector grows: keeps the framing mark, the owner and the profile (the solid is
+    // built again on demand).
+    WallLayer(WallLayer&& other) noexcept;
     WallLayer& operator=(const WallLayer&) = delete;
     ~WallLayer() override;
 

@@ -85,6 +85,8 @@ WallPart& WallPart::operator=(const WallPart& other)
     offset = other.offset;
     lineList = other.lineList;
     std::vector<WallLayer> copies(other.layers);
+    for (std::size_t i = 0; i < copies.size(); ++i)
+        copies[i].setFramingMark(other.layers[i].getFramingMark());
     layers.swap(copies);
     renumberLayers();
     return *this;

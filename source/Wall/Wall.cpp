@@ -226,12 +226,11 @@ double Wall::getLength() const
 void Wall::setEndsAndVertices(const location& from, const location& to, plan* floor)
 {
     baseLine->setPvector(pvector(from, to));
-    for (short end = 0; end < 2; ++end) {
-        const std::size_t slot = end == 0 ? 0 : vertices.size() - 1;
-        if (vertices.empty() || vertices[slot] == nullptr)
-            vertices.insert(end == 0 ? vertices.begin() : vertices.end(),
-                            std::make_shared<WallVertex>(end == 0 ? from : to));
-    }
+    const bool hasEndJoint = vertices.size() >= 2;
+    if (vertices.empty())
+        vertices.push_back(std::make_shared<WallVertex>(from));
+    if (!hasEndJoint)
+        vertices.push_back(std::make_shared<WallVertex>(to));
     if (floor != nullptr) {
         setBasePlanPtrImpl(floor);
         planIndex = static_cast<std::int32_t>(floor->getWalls().add(this));
@@ -337,8 +336,10 @@ void Wall::normalizeWallHighs()
     for (std::size_t i = 0; i < wallHighs.size(); ++i) {
         if (wallHighs[i].getKind() != kSplitKind)
             continue;
+        // The split also cuts the entries it meets: it works on a copy, so that the walk keeps its places.
         std::vector<WallHigh> pieces;
-        wallHighs.splitWallHigh(WallHigh(wallHighs[i]), pieces);
+        WallHighList others(wallHighs);
+        others.splitWallHigh(wallHighs[i], pieces);
         if (pieces.empty() || !clampPieces(pieces, wallHighs))
             continue;
         wallHighs[i] = pieces.front();

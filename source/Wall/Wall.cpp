@@ -3,6 +3,7 @@
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKModel/CAD/Line.h"
+#include "ZKModel/Defaults/DefaultsOwner.h"
 #include "ZKModel/Material/MaterialLayers.h"
 #include "ZKModel/Room/RoomWallSection.h"
 #include "ZKModel/Wall/WallVertex.h"
@@ -93,11 +94,14 @@ struct DefaultWallKind
     bool railing;
     bool noRoomDefinition;
     bool oneSidedCleared;
+    std::uint8_t railingFlagsOr;
+    std::uint8_t railingFlagsClear;
 };
 
 constexpr DefaultWallKind kDefaultKinds[] = {
-    {1, false, true, false, false},      {4, false, true, false, false},    {0x2400, false, true, true, true},
-    {0x20001, false, true, false, true}, {0, true, false, false, false},    {0, true, false, false, false},
+    {1, false, true, false, false, 0, 0},       {4, false, true, false, false, 0x20, 0},
+    {0x2400, false, true, true, true, 0, 0x10}, {0x20001, false, true, false, true, 0x08, 0},
+    {0, true, false, false, false, 0, 0},       {0, true, false, false, false, 0, 0},
 };
 
 std::int16_t defaultWallType(genPlanInfo& info, int kind)
@@ -115,12 +119,13 @@ std::int16_t defaultWallType(genPlanInfo& info, int kind)
 
 Wall::Wall() : baseLine(std::make_unique<Line>()), mainPart(std::make_unique<WallPart>())
 {
+    setRailingFlags(getRailingFlags() | kRailWidthFromWall | kNewelWidthFromWall);
     settings.roofLength = static_cast<std::int32_t>(std::lround(36.0 * sm_in));
     mainPart->setOwner(this);
 }
 
 Wall::Wall(const Wall& other)
-    : Streamable(other), FloorObject(other), settings(other.settings), useTopHeightList(other.useTopHeightList),
+    : Streamable(other), FloorObject(other), RailingObject(other), settings(other.settings), useTopHeightList(other.useTopHeightList),
       useBottomHeightList(other.useBottomHeightList), topHeightList(other.topHeightList),
       bottomHeightList(other.bottomHeightList), baseLine(other.baseLine->makeCopyLine()),
       mainPart(std::make_unique<WallPart>(*other.mainPart)), wallHighs(other.wallHighs)
@@ -182,6 +187,7 @@ void Wall::copyWallAttributes(const Wall& other)
     settings.wallFlags = flags;
     *mainPart = *other.mainPart;
     copyParts(other);
+    RailingObject::operator=(other);
     FloorObject::operator=(other);
     for (auto& sections : roomSections)
         sections.clear();
@@ -201,6 +207,21 @@ void Wall::leavePlan()
     if (floor != nullptr && isRegistered())
         floor->getWalls().setAt(planIndex, nullptr);
     planIndex = -1;
+}
+
+// ---- Railing
+
+RailingObject* Wall::getDefaultRailingObject() const
+{
+    plan* const floor = getFloorPlan();
+    genPlanInfo* const info = floor != nullptr ? floor->getGenInfo() : nullptr;
+    DefaultsOwner* const defaults = info != nullptr ? info->getDefaultsOwner() : nullptr;
+    if (defaults == nullptr)
+        return nullptr;
+    const DefaultObjectType kind = isDeckRailing() ? DefaultObjectType::DeckRailing
+                                   : isFence()     ? DefaultObjectType::Fencing
+                                                   : DefaultObjectType::Railing;
+    return dynamic_cast<Wall*>(defaults->getDefaultObject(kind));
 }
 
 // ---- Floor
@@ -381,6 +402,7 @@ std::unique_ptr<Wall> Wall::makeDefaultWall(genPlanInfo* info, int kind)
     s.oneSided = !row.oneSidedCleared;
     s.invisible = kind == 4;
     s.foundationWall = kind == 5;
+    wall->setRailingFlags(static_cast<std::uint8_t>((wall->getRailingFlags() | row.railingFlagsOr) & ~row.railingFlagsClear));
     if (kind == 5) {
         auto footing = std::make_unique<FootingWallPart>();
         if (info != nullptr)

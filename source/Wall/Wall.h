@@ -6,8 +6,10 @@
 // options, option bits of the legacy option word and the flag word (wallFlags: 0x2000 and 0x4000 mark a
 // fence, 0x20000 with the railing option a deck railing).
 //
-// The floor that holds the wall in its wall array is its base plan; planIndex is its slot there.
+// The floor that holds the wall in its wall array is its base plan; planIndex is its slot there. A wall carries
+// railing data; its rail width and newel width follow its thickness from the start (railing flags 0x60).
 
+#include "ZKModel/Railings/RailingObject.h"
 #include "ZKModel/Wall/WallHigh.h"
 #include "ZKCommon/IDManager/SmartID.h"
 #include "ZKCommon/Layer/LayerID.h"
@@ -90,7 +92,7 @@ struct WallSettings
     bool railing = false;
 };
 
-class Wall : public FloorObject
+class Wall : public FloorObject, public RailingObject
 {
 public:
     static constexpr std::int16_t kTypeCode = 6;
@@ -132,6 +134,16 @@ public:
     void setMarkedForDeletion(bool on) { mDeletionMarker = on ? 1 : 0; }
     bool isRetainingWall() const { return settings.retainingWall; }
     Wall* getOwnerWall() const { return ownerWall; }
+
+    // ---- RailingObject
+    // The wall has no 3-D faces of its own yet.
+    FaceObject* getFaceObject() override { return nullptr; }
+    long getOwnerNumber() const override { return planIndex; }
+    // The document's default deck railing, fencing or railing, by the wall's kind.
+    RailingObject* getDefaultRailingObject() const override;
+    basePlan* getPlan() const override { return getBasePlanPtr(); }
+    // Fences and deck railings stand outside.
+    bool isExterior() const override { return isFence() || isDeckRailing(); }
 
     // ---- Floor
     plan* getFloorPlan() const;

@@ -68,7 +68,11 @@ TEST_F(WallTest, DefaultWallsOfEachKind)
         EXPECT_EQ(wall->getBaseLine().getLoc(1), location(60, 0));
         EXPECT_EQ(wall->getVertexCount(), 2u);
         EXPECT_EQ(wall->getFooting() != nullptr, c.kind == 5);
+        EXPECT_EQ(wall->getRailingFlags() & 0x60, 0x60);
     }
+    EXPECT_FALSE(Wall::makeDefaultWall(&info, 2)->hasRailingFlag(RailingObject::kPostToRail));
+    EXPECT_TRUE(Wall::makeDefaultWall(&info, 3)->hasRailingFlag(RailingObject::kRaiseShoe));
+    EXPECT_TRUE(Wall::makeDefaultWall(&info, 0)->hasRailingFlag(RailingObject::kPostToRail));
     const std::unique_ptr<Wall> foundation = Wall::makeDefaultWall(&info, 5);
     EXPECT_EQ(info.getMaterialLayers(foundation->getMainPart().getWallTypeIndex()).getName(), "Foundation Wall-8");
     EXPECT_EQ(info.getMaterialLayers(foundation->getFooting()->getWallTypeIndex()).getName(), "Footing-16");
@@ -93,6 +97,7 @@ TEST_F(WallTest, ANewWallHoldsItsDefaults)
     EXPECT_TRUE(wall.settings.oneSided);
     EXPECT_TRUE(wall.settings.roofOption0);
     EXPECT_EQ(wall.roomBelow[0], -1);
+    EXPECT_EQ(wall.getRailingFlags() & 0x60, 0x60) << "rail and newel widths follow the thickness";
 }
 
 TEST_F(WallTest, ACopyOfAPlacedWallStartsUnplacedWithNewJointsAndCopiedOpenings)

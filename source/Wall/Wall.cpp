@@ -27,11 +27,17 @@ constexpr double kEndMarginExtra = 0.2;
 constexpr double kDefaultLengthInches = 60.0;
 constexpr double kFoundationThicknessInches = 8.0;
 constexpr double kDefaultFootingInches = 16.0;
+constexpr long kBadRailingPart = 314013201;
 
 void deleteLastFirst(Wall::ObjectList& objects)
 {
     while (!objects.empty())
         objects.pop_back();
+}
+
+std::unique_ptr<lobject> copyOf(const lobject* object)
+{
+    return std::unique_ptr<lobject>(object != nullptr ? object->makeCopy() : nullptr);
 }
 
 Wall::ObjectList copiesOf(const Wall::ObjectList& objects)
@@ -87,6 +93,15 @@ bool clampPieces(std::vector<WallHigh>& pieces, const WallHighList& list)
     return changed;
 }
 
+// Parts 0 to 2; any other is reported as an internal error.
+bool isRailingPart(short part)
+{
+    if (part >= 0 && part <= 2)
+        return true;
+    error::MessagingSystem::control().internalErrorDisplay(kSourcePath, __LINE__, kBadRailingPart);
+    return false;
+}
+
 struct DefaultWallKind
 {
     std::uint32_t flags;
@@ -133,6 +148,7 @@ Wall::Wall(const Wall& other)
     mainPart->setOwner(this);
     copyParts(other);
     detachEnds();
+    copyRailingParts(other);
     copyAttachments(other);
 }
 
@@ -155,6 +171,9 @@ Wall::~Wall()
 {
     wall_object_detail::deleteLastFirst(openings);
     wall_object_detail::deleteLastFirst(attachedObjects);
+    railingBaluster.reset();
+    railingPost.reset();
+    railingPostB.reset();
     releaseVertices();
     leavePlan();
 }
@@ -189,10 +208,40 @@ void Wall::copyWallAttributes(const Wall& other)
     copyParts(other);
     RailingObject::operator=(other);
     FloorObject::operator=(other);
-    for (auto& sections : roomSections)
-        sections.clear();
+    clearRoomSections();
     planIndex = other.planIndex;
     roomBelow = {-1, -1};
+    copyRailingParts(other);
+}
+
+void Wall::copyRailingParts(const Wall& other)
+{
+    for (short part = 0; part < 3; ++part)
+        railingPartHolder(part) = wall_object_detail::copyOf(other.getRailingPartObject(part));
+}
+
+std::unique_ptr<lobject>& Wall::railingPartHolder(short part)
+{
+    return part == 0 ? railingBaluster : part == 1 ? railingPost : railingPostB;
+}
+
+lobject* Wall::getRailingPartObject(short part) const
+{
+    if (!wall_object_detail::isRailingPart(part))
+        return nullptr;
+    return part == 0 ? railingBaluster.get() : part == 1 ? railingPost.get() : railingPostB.get();
+}
+
+void Wall::setRailingPartObject(short part, std::unique_ptr<lobject> object)
+{
+    if (wall_object_detail::isRailingPart(part))
+        railingPartHolder(part) = std::move(object);
+}
+
+void Wall::clearRoomSections()
+{
+    for (auto& sections : roomSections)
+        sections.clear();
 }
 
 void Wall::releaseVertices()
@@ -291,6 +340,11 @@ void Wall::setFooting(std::unique_ptr<FootingWallPart> part)
         footing->setOwner(this);
 }
 
+bool Wall::getFootingDrawMode() const
+{
+    return footing && footing->getFoundationDrawMode();
+}
+
 double Wall::getFootingWidth() const
 {
     return footing ? footing->getWidth() : kNoFootingWidthInches * sm_in;
@@ -347,6 +401,12 @@ void Wall::deleteOpenings()
 void Wall::deleteAttachedObjects()
 {
     wall_object_detail::deleteLastFirst(attachedObjects);
+}
+
+void Wall::refreshOpenings()
+{
+    for (const auto& opening : openings)
+        opening->updateObject(0);
 }
 
 // ---- Heights

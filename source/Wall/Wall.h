@@ -176,6 +176,8 @@ public:
     WallPart& getPart(short kind) const;
     void setSecondPart(std::unique_ptr<WallPart> part);
     void setFooting(std::unique_ptr<FootingWallPart> part);
+    // The footing's foundation drawing flag; false without a footing.
+    bool getFootingDrawMode() const;
     // The footing's width and depth; 16 in and 8 in without a footing.
     double getFootingWidth() const;
     double getFootingDepth() const;
@@ -195,6 +197,12 @@ public:
     void addAttachedObject(std::unique_ptr<lobject> object) { attachedObjects.push_back(std::move(object)); }
     void deleteOpenings();
     void deleteAttachedObjects();
+    // Every opening updates itself.
+    void refreshOpenings();
+
+    // ---- Railing library objects: the baluster (0), the post (1) and the second post (2)
+    lobject* getRailingPartObject(short part) const;
+    void setRailingPartObject(short part, std::unique_ptr<lobject> object);
 
     // ---- Heights
     WallHighList& getWallHighs() { return wallHighs; }
@@ -214,6 +222,8 @@ public:
     WallHighList topHeightList;
     WallHighList bottomHeightList;
 
+    void clearRoomSections();
+
     // ---- Transient state (never copied or written)
     std::array<std::vector<std::shared_ptr<RoomWallSection>>, 2> roomSections;
     std::vector<SmartID> overlappingWalls;
@@ -226,6 +236,8 @@ private:
     // The stored settings of another wall (everything copyWallAttributes and the copy constructor share).
     void copyParts(const Wall& other);
     void copyAttachments(const Wall& other);
+    void copyRailingParts(const Wall& other);
+    std::unique_ptr<lobject>& railingPartHolder(short part);
     void releaseVertices();
     void leavePlan();
 
@@ -237,6 +249,9 @@ private:
     std::vector<std::shared_ptr<WallVertex>> vertices;
     ObjectList openings;
     ObjectList attachedObjects;
+    std::unique_ptr<lobject> railingBaluster;
+    std::unique_ptr<lobject> railingPost;
+    std::unique_ptr<lobject> railingPostB;
     WallHighList wallHighs;
     std::array<double, 2> endOffsets{0.0, 0.0};
     Wall* ownerWall = nullptr;

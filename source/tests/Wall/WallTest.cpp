@@ -111,6 +111,7 @@ TEST_F(WallTest, ACopyOfAPlacedWallStartsUnplacedWithNewJointsAndCopiedOpenings)
     wall->roomBelow = {3, 4};
     wall->setSecondPart(std::make_unique<WallPart>());
     wall->settings.kneeWall = true;
+    wall->setRailingPartObject(1, std::make_unique<Line>(pvector(location(1, 1), location(2, 2))));
 
     const std::unique_ptr<Wall> copy(static_cast<Wall*>(wall->makeCopy()));
     ASSERT_NE(copy, nullptr);
@@ -135,6 +136,9 @@ TEST_F(WallTest, ACopyOfAPlacedWallStartsUnplacedWithNewJointsAndCopiedOpenings)
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, wall->getOpenings().back().get());
     EXPECT_EQ(second->getLoc(0), location(60, 0));
+    ASSERT_NE(copy->getRailingPartObject(1), nullptr);
+    EXPECT_NE(copy->getRailingPartObject(1), wall->getRailingPartObject(1));
+    EXPECT_EQ(copy->getRailingPartObject(0), nullptr);
     delete wall;
 }
 
@@ -189,6 +193,15 @@ TEST_F(WallTest, NormalizingDropsShortSplitPiecesAtTheEndsAndClampsToTheTop)
     EXPECT_EQ(splits, expected);
     EXPECT_EQ(highs.size(), 3u);
     delete wall;
+}
+
+TEST_F(WallTest, ARailingPartOutsideTheThreeIsAnInternalError)
+{
+    Wall wall;
+    wall.setRailingPartObject(3, std::make_unique<Line>());
+    EXPECT_EQ(wall.getRailingPartObject(-1), nullptr);
+    EXPECT_EQ(document_test_support::internalErrors(shown), (std::vector<long>{314013201, 314013201}));
+    EXPECT_EQ(wall.getRailingPartObject(2), nullptr);
 }
 
 } // namespace wall_test

@@ -4,7 +4,10 @@
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKModel/Material/MaterialLayers.h"
 #include "ZKModel/Material/matDesc.h"
+#include "ZKCommon/Layer/StandardLayerLookup.h"
+#include "ZKCommon/Layer/layerSpec.h"
 #include "source/TrelmStreamableFactory.h"
+#include "source/Wall/WallPart.h"
 #include "source/tests/support/DocumentTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -332,6 +335,54 @@ TEST_F(WallTypesTest, FootingAndLegacyTypesAreFoundOrAdded)
     EXPECT_DOUBLE_EQ(type.getLayerWidth(2), 0.5);
     EXPECT_EQ(info.getMaterialLayers(makeLegacyWallType(info, {.railing = true, .width = 2.0})).getName(),
               "Deck Railing/Fence");
+}
+
+TEST_F(WallTypesTest, ALayerFillTakesTheColourOfLayerMinus21WhenItShows)
+{
+    installStandardLayerLookup();
+    layerSpec& layer = document->getLayer(LayerID(-21));
+    struct Case
+    {
+        RGBColor colour;
+        bool displayed;
+        std::uint16_t pattern;
+    };
+    for (const Case& c : {Case{RGBColor(200, 10, 10), true, 1}, Case{RGBColor(255, 255, 255), true, 0},
+                          Case{RGBColor(200, 10, 10), false, 0}}) {
+        layer.setColor(c.colour);
+        document->setLayerDisplayed(LayerID(-21), c.displayed);
+        MaterialLayer line;
+        fillFromLayerColor(document.get(), line);
+        EXPECT_EQ(line.getFillObject().getStyle(), c.pattern);
+        if (c.pattern == 1) {
+            EXPECT_EQ(line.getFillObject().getStoredColor(), ColorInfo(c.colour, false));
+        }
+    }
+    layer.setColor(RGBColor(0, 0, 200));
+    document->setLayerDisplayed(LayerID(-21), true);
+    const MaterialLayers& legacy =
+        info.getMaterialLayers(makeLegacyWallType(info, {.layerFill = true, .width = 3.5}));
+    EXPECT_EQ(legacy.getMaterialLayer(1).getFillObject().getStyle(), 1) << "the line that begins the main layer";
+    EXPECT_EQ(legacy.getMaterialLayer(0).getFillObject().getStyle(), 0);
+}
+
+TEST_F(WallTypesTest, APartMovedToAnotherDocumentTakesItsTypeThere)
+{
+    info.addMaterialLayers(makeStandardWallType(info, false));
+    info.addMaterialLayers(makeStandardWallType(info, true));
+    std::shared_ptr<Document> other = documentWithInfo();
+    genPlanInfo& target = *other->getGenInfo();
+    target.setupNewPlanMaterials();
+    target.resizeMaterialLayers(0);
+    target.addMaterialLayers(makeStandardWallType(target, false));
+    WallPart part;
+    part.setWallTypeIndex(1);
+    part.remapWallType(&info, &target);
+    ASSERT_EQ(part.getWallTypeIndex(), 1);
+    EXPECT_EQ(target.getMaterialLayers(1).getName(), "Deck Railing/Fence");
+    EXPECT_DOUBLE_EQ(target.getMaterialLayers(1).getTotalWidth(), 3.5);
+    part.remapWallType(&info, nullptr);
+    EXPECT_EQ(part.getWallTypeIndex(), 1) << "without a destination nothing changes";
 }
 
 TEST_F(WallTypesTest, TheWallCommandsTakeTheDefaultTypes)

@@ -235,6 +235,8 @@ public:
     std::size_t getNumMaterialLayers() const { return materialLayers.size(); }
     // The default layer set for an index not below the count.
     const MaterialLayers& getMaterialLayers(unsigned index) const;
+    // The layer set at an index below the count, to be changed in place.
+    MaterialLayers& editMaterialLayers(unsigned index) { return materialLayers.at(index); }
     void addMaterialLayers(const MaterialLayers& layers) { materialLayers.push_back(layers); }
     void removeMaterialLayers(unsigned index);
     void resizeMaterialLayers(std::size_t count) { materialLayers.resize(count); }

@@ -16,6 +16,7 @@
 #include "source/Document.h"
 #include "source/Plan.h"
 #include "source/PlanDefaultsOwner.h"
+#include "source/Wall/WallTypesManager.h"
 
 #include <algorithm>
 #include <cctype>
@@ -371,6 +372,8 @@ void genPlanInfo::setupRoleMaterials(plan* legacyPlan)
     giveUnsetRolesDefaultMaterial();
     linkFixedRoles();
     roleMaterialsReady = 1;
+    if (legacyPlan == nullptr)
+        setupDefaultWallTypes(*this);
 }
 
 void genPlanInfo::repairRoleMaterials(int v)

@@ -1,56 +1,259 @@
 #pragma once
-// Wall: a wall, railing or other wall-like object of a floor. So far it holds what a floor asks of it: its
-// kind bits (0x2000 and 0x4000 mark a fence), its markers (railing, deck railing, invisible, foundation), the
-// deletion marker that the room builder sets on walls it wants deleted, and its wall vertices in order (shared
-// with the other walls that meet there), which the floor numbers when it is written.
+// Wall: a wall, railing or other wall-like object of a floor: a run between two end joints (WallVertex,
+// shared with the walls that meet there) along its base line, built of a main part, an optional second part
+// (the lower wall of a pony wall) and an optional footing, each wearing a wall type of the document's list.
+// It owns its line, its parts, its openings and attached objects, and carries its height profile, roof
+// options, option bits of the legacy option word and the flag word (wallFlags: 0x2000 and 0x4000 mark a
+// fence, 0x20000 with the railing option a deck railing).
+//
+// The floor that holds the wall in its wall array is its base plan; planIndex is its slot there. A wall carries
+// railing data; its rail width and newel width follow its thickness from the start (railing flags 0x60).
 
+#include "ZKModel/Railings/RailingObject.h"
+#include "ZKModel/Wall/WallHigh.h"
+#include "ZKCommon/IDManager/SmartID.h"
+#include "ZKCommon/Layer/LayerID.h"
 #include "source/FloorObject.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <list>
 #include <memory>
+#include <optional>
 #include <vector>
 
+class FootingWallPart;
+class Line;
+class MaterialLayers;
+class RoomWallSection;
+class WallPart;
 class WallVertex;
+class genPlanInfo;
+class location;
+class plan;
 
-class Wall : public FloorObject
+// The stored settings of a wall that a copy and an attribute copy take over as a whole (names after the
+// options of the legacy option word where the role lies with other code).
+struct WallSettings
+{
+    std::uint32_t wallFlags = 0;
+    std::optional<std::int16_t> optionalWallType;
+    bool roofOption0 = true;
+    bool fullGableWall = false;
+    bool highShedGableWall = false;
+    bool kneeWall = false;
+    bool extendSlopeDownward = false;
+    bool optionBit12 = false;
+    bool optionBit22 = false;
+    bool optionBit23 = false;
+    bool optionBit24 = false;
+    std::int16_t roofPitchLower = -1;
+    std::int16_t roofPitchUpper = -1;
+    std::int32_t roofValueA = -1;
+    std::int32_t roofValueB = -1;
+    std::int32_t roofLength = 36; // plan inches, set by the wall
+    std::int32_t roofValueC = 0;
+    std::int32_t roofValueD = 0;
+    bool roofFlag = false;
+    std::int16_t surfaceMaterial0 = -32768;
+    std::int16_t surfaceMaterial1 = -32768;
+    bool optionBit13 = false;
+    bool optionBit14 = false;
+    bool optionBit26 = false;
+    bool optionBit27 = false;
+    bool optionBit28 = false;
+    bool beam = false;
+    bool oneSided = true;
+    bool optionBit2 = false;
+    bool noRoomDefinition = false;
+    bool optionBit4 = false;
+    bool optionBit9 = false;
+    bool optionBit7 = false;
+    bool optionBit11 = false;
+    bool optionBit15 = false;
+    bool optionBit16 = false;
+    bool optionBit17 = false;
+    bool optionBit19 = false;
+    bool optionBit25 = false;
+    bool extraOptionA = false;
+    bool extraOptionB = false;
+    bool roofOptionExtra = false;
+    std::int32_t triStateSetting = 2;
+    bool optionBit29 = false;
+    bool optionBit30 = false;
+    LayerID secondLayer{-55};
+    bool retainingWall = false;
+    std::int32_t displayedPart = 0;
+    std::int32_t valueF = -1;
+    bool updateSuspended = false;
+    bool foundationWall = false;
+    bool invisible = false;
+    bool railing = false;
+};
+
+class Wall : public FloorObject, public RailingObject
 {
 public:
     static constexpr std::int16_t kTypeCode = 6;
     static constexpr std::uint32_t kFenceBits = 0x6000;
+    static constexpr std::uint32_t kDeckRailingBit = 0x20000;
+    // A footing's answers for a wall without one.
+    static constexpr double kNoFootingWidthInches = 16.0;
+    static constexpr double kNoFootingDepthInches = 8.0;
 
-    Wall() = default;
+    using ObjectList = std::list<std::unique_ptr<lobject>>;
 
-    lobject* makeCopy() const override { return new Wall(*this); }
+    Wall();
+    // A copy with the source's attributes, parts and height lists, new unconnected end joints, no plan slot
+    // and copies of the source's openings and attached objects.
+    Wall(const Wall& other);
+    // Takes the other wall's line, height profile and attributes; new unconnected end joints.
+    Wall& operator=(const Wall& other);
+    ~Wall() override;
+
+    lobject* makeCopy() const override;
     std::int16_t which() const override { return kTypeCode; }
 
-    std::uint32_t getKindBits() const { return mKindBits; }
-    void setKindBits(std::uint32_t bits) { mKindBits = bits; }
-    bool isFence() const { return (mKindBits & kFenceBits) != 0; }
-    bool isDeckRailing() const { return mDeckRailing; }
-    void setDeckRailing(bool on) { mDeckRailing = on; }
-    bool isRailing() const { return mRailing; }
-    void setRailing(bool on) { mRailing = on; }
-    bool isInvisible() const { return mInvisible; }
-    void setInvisible(bool on) { mInvisible = on; }
-    bool isFoundation() const { return mFoundation; }
-    void setFoundation(bool on) { mFoundation = on; }
+    // The attributes of another wall: parts, roof block, options, materials, layer (openings and joints stay).
+    void copyWallAttributes(const Wall& other);
+
+    // ---- Kind and options
+    std::uint32_t getKindBits() const { return settings.wallFlags; }
+    void setKindBits(std::uint32_t bits) { settings.wallFlags = bits; }
+    bool isFence() const { return (settings.wallFlags & kFenceBits) != 0; }
+    bool isDeckRailing() const { return settings.railing && (settings.wallFlags & kDeckRailingBit) != 0; }
+    void setDeckRailing(bool on);
+    bool isRailing() const { return settings.railing; }
+    void setRailing(bool on) { settings.railing = on; }
+    bool isInvisible() const { return settings.invisible; }
+    void setInvisible(bool on) { settings.invisible = on; }
+    bool isFoundation() const { return settings.foundationWall; }
+    void setFoundation(bool on) { settings.foundationWall = on; }
     bool isMarkedForDeletion() const { return mDeletionMarker != 0; }
     void setMarkedForDeletion(bool on) { mDeletionMarker = on ? 1 : 0; }
+    bool isRetainingWall() const { return settings.retainingWall; }
+    Wall* getOwnerWall() const { return ownerWall; }
 
-    // The wall's n-th vertex; empty past the last one.
+    // ---- RailingObject
+    // The wall has no 3-D faces of its own yet.
+    FaceObject* getFaceObject() override { return nullptr; }
+    long getOwnerNumber() const override { return planIndex; }
+    // The document's default deck railing, fencing or railing, by the wall's kind.
+    RailingObject* getDefaultRailingObject() const override;
+    basePlan* getPlan() const override { return getBasePlanPtr(); }
+    // Fences and deck railings stand outside.
+    bool isExterior() const override { return isFence() || isDeckRailing(); }
+
+    // ---- Floor
+    plan* getFloorPlan() const;
+    std::int32_t getPlanIndex() const { return planIndex; }
+    // The wall's floor holds it in its wall array at planIndex.
+    bool isRegistered() const;
+
+    // ---- Line and joints
+    const Line& getBaseLine() const { return *baseLine; }
+    double getLength() const;
     std::shared_ptr<WallVertex> getWallVertex(std::size_t n) const
     {
-        return n < mVertices.size() ? mVertices[n] : nullptr;
+        return n < vertices.size() ? vertices[n] : nullptr;
     }
-    void addWallVertex(std::shared_ptr<WallVertex> vertex) { mVertices.push_back(std::move(vertex)); }
+    std::size_t getVertexCount() const { return vertices.size(); }
+    void addWallVertex(std::shared_ptr<WallVertex> vertex) { vertices.push_back(std::move(vertex)); }
+    double getEndOffset(short end) const { return endOffsets[end != 0 ? 1 : 0]; }
+    void setEndOffset(short end, double value) { endOffsets[end != 0 ? 1 : 0] = value; }
+    // Sets the line from `from` to `to`, gives each end without a joint a new one, and registers the wall in
+    // the floor's wall array when a floor is given.
+    void setEndsAndVertices(const location& from, const location& to, plan* floor);
+    // Two new joints at the line's end points; the end offsets become 0.
+    void detachEnds();
+
+    // ---- Parts
+    WallPart& getMainPart() const { return *mainPart; }
+    WallPart* getSecondPart() const { return secondPart.get(); }
+    FootingWallPart* getFooting() const { return footing.get(); }
+    // Kind 3 the footing, kind 2 the second part, else (or when missing) the main part.
+    WallPart& getPart(short kind) const;
+    void setSecondPart(std::unique_ptr<WallPart> part);
+    void setFooting(std::unique_ptr<FootingWallPart> part);
+    // The footing's foundation drawing flag; false without a footing.
+    bool getFootingDrawMode() const;
+    // The footing's width and depth; 16 in and 8 in without a footing.
+    double getFootingWidth() const;
+    double getFootingDepth() const;
+    // The offset from the base line of line `line` (past the last: the last) of the part of that kind.
+    double getLayerLineOffset(unsigned line, short partKind) const;
+    // The offset of a line counted from a type's main layer (side 0 outwards, side 1 inwards, count 100: to
+    // the surface), for a part of the given width and offset; asserts "pln != NULL" without plan information
+    // and then uses the default build-up.
+    static double getLayerLineOffsetInPlan(const genPlanInfo* info, std::int16_t typeIndex, short side,
+                                           unsigned count, double width, double offset);
+    static double layerLineOffset(const MaterialLayers& type, unsigned line, double width, double offset);
+
+    // ---- Openings and attached objects
+    const ObjectList& getOpenings() const { return openings; }
+    void addOpening(std::unique_ptr<lobject> opening) { openings.push_back(std::move(opening)); }
+    const ObjectList& getAttachedObjects() const { return attachedObjects; }
+    void addAttachedObject(std::unique_ptr<lobject> object) { attachedObjects.push_back(std::move(object)); }
+    void deleteOpenings();
+    void deleteAttachedObjects();
+    // Every opening updates itself.
+    void refreshOpenings();
+
+    // ---- Railing library objects: the baluster (0), the post (1) and the second post (2)
+    lobject* getRailingPartObject(short part) const;
+    void setRailingPartObject(short part, std::unique_ptr<lobject> object);
+
+    // ---- Heights
+    WallHighList& getWallHighs() { return wallHighs; }
+    // Clamps the kind-5 entries to the limits above and below them, orders the list, and drops kind-5 pieces
+    // within max(4 in, half the thickness) + 0.2 of either end.
+    void normalizeWallHighs();
+    double getThickness() const;
+
+    // ---- Default walls
+    // The default wall of kind 0 to 5 (see the table in Wall.cpp); null for any other kind.
+    static std::unique_ptr<Wall> makeDefaultWall(genPlanInfo* info, int kind);
+
+    // ---- Stored settings, copied with the wall and its attributes
+    WallSettings settings;
+    bool useTopHeightList = false;
+    bool useBottomHeightList = false;
+    WallHighList topHeightList;
+    WallHighList bottomHeightList;
+
+    void clearRoomSections();
+
+    // ---- Transient state (never copied or written)
+    std::array<std::vector<std::shared_ptr<RoomWallSection>>, 2> roomSections;
+    std::vector<SmartID> overlappingWalls;
+    std::array<std::int32_t, 2> roomBelow{-1, -1};
+    bool transientFlag = true;
+    bool skipConnectOnce = false;
+    bool pendingPostUpdate = false;
 
 private:
-    std::vector<std::shared_ptr<WallVertex>> mVertices;
-    std::uint32_t mKindBits = 0;
-    bool mDeckRailing = false;
-    bool mRailing = false;
-    bool mInvisible = false;
-    bool mFoundation = false;
+    // The stored settings of another wall (everything copyWallAttributes and the copy constructor share).
+    void copyParts(const Wall& other);
+    void copyAttachments(const Wall& other);
+    void copyRailingParts(const Wall& other);
+    std::unique_ptr<lobject>& railingPartHolder(short part);
+    void releaseVertices();
+    void leavePlan();
+
+    std::unique_ptr<Line> baseLine;
+    std::int32_t planIndex = -1;
+    std::unique_ptr<WallPart> mainPart;
+    std::unique_ptr<WallPart> secondPart;
+    std::unique_ptr<FootingWallPart> footing;
+    std::vector<std::shared_ptr<WallVertex>> vertices;
+    ObjectList openings;
+    ObjectList attachedObjects;
+    std::unique_ptr<lobject> railingBaluster;
+    std::unique_ptr<lobject> railingPost;
+    std::unique_ptr<lobject> railingPostB;
+    WallHighList wallHighs;
+    std::array<double, 2> endOffsets{0.0, 0.0};
+    Wall* ownerWall = nullptr;
     std::uint8_t mDeletionMarker = 0;
 };

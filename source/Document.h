@@ -112,6 +112,10 @@ public:
     bool isStatusBit1Clear() const;
     // Decks are framed automatically.
     bool isStatusBit2Clear() const;
+    // The directions drawing tools snap to: the multiples of 15 degrees, or with plan angles those of
+    // 7.5 degrees followed by the document's own snap angles of more than 0.0174 radians (the document may be
+    // null or without plan information).
+    static void setupAllowedAngles(bool usePlanAngles, const Document* document);
 
     // ---- Floor names and lookups (DocumentFloors.cpp)
     // "Foundation", "Attic" (only with atticTest, for a floor marked as attic), else the number with its

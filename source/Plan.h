@@ -30,6 +30,7 @@
 #include <vector>
 
 class Document;
+class FaceObject;
 class FreePlanObject;
 class Platform;
 class Room;
@@ -38,6 +39,7 @@ class WallVertex;
 class cabinet;
 class cadDetail;
 class genPlanInfo;
+class layerSet;
 class legacyPlanIOInfo;
 class opening;
 class plan3D;
@@ -139,6 +141,12 @@ public:
     // angular dimensions, the dimension lines). Platforms, CAD details, CAD plans and free objects are not
     // visited.
     void visitObjects(const std::function<void(lobject*)>& function);
+    // The room that contains the point, found as a pick among the rooms in index order; a room of type 0 only
+    // with anyRoom. Null when no room contains it.
+    Room* findRoomAt(const location& at, bool anyRoom);
+    // Inserts the face objects among the objects of visitObjects and the platforms that build faces and lie
+    // on a layer the set displays.
+    void collectShownFaceObjects(std::set<FaceObject*>& faceObjects, const layerSet& layers);
     // The objects of the picture, in its slot order.
     void visitPictureObjects(const std::function<void(lobject*)>& function);
     // Empties the vector, then appends the electrical objects of the floor.
@@ -218,6 +226,9 @@ private:
     friend class PlanReader;
     friend class PlanWriter;
 
+    // The steps of visitObjects before and after the plan information's objects of the floor.
+    void visitStoredObjects(const std::function<void(lobject*)>& function);
+    void visitDrawingObjects(const std::function<void(lobject*)>& function);
     // Everything clearContents deletes, the cameras of the floor aside.
     void deleteObjects();
     std::vector<std::unique_ptr<FreePlanObject>>::iterator findFreeObject(const lobject* object);

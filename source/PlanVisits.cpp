@@ -5,10 +5,17 @@
 
 #include "ZKModel/CAD/CADObject.h"
 #include "ZKModel/CAD/picture.h"
+#include "ZKCommon/Layer/layerSet.h"
+#include "ZKCommon/Layer/layerSpec.h"
 #include "ZKModel/Dimension/dimenLine.h"
+#include "ZKModel/Edit/FindInfo.h"
+#include "ZKModel/OtherObjects/FaceObject.h"
+#include "source/Platform/Platform.h"
 #include "source/Room/Room.h"
 #include "source/Wall/Wall.h"
 #include "source/cabinet.h"
+
+#include <limits>
 
 namespace plan_visits {
 
@@ -24,6 +31,12 @@ void visitEach(const Container& container, const std::function<void(lobject*)>& 
 
 void plan::visitObjects(const std::function<void(lobject*)>& function)
 {
+    visitStoredObjects(function);
+    visitDrawingObjects(function);
+}
+
+void plan::visitStoredObjects(const std::function<void(lobject*)>& function)
+{
     using plan_visits::visitEach;
     visitEach(walls, function);
     for (cabinet* item : cabinets)
@@ -38,9 +51,47 @@ void plan::visitObjects(const std::function<void(lobject*)>& function)
     visitEach(indexedObjects, function);
     visitEach(ownedObjects, function);
     visitEach(rooms, function);
+}
+
+void plan::visitDrawingObjects(const std::function<void(lobject*)>& function)
+{
+    using plan_visits::visitEach;
     visitPictureObjects(function);
     visitEach(angularDimensions, function);
     visitEach(dimensionLines, function);
+}
+
+Room* plan::findRoomAt(const location& at, bool anyRoom)
+{
+    FindInfoParameters search(std::numeric_limits<double>::max());
+    search.mPlan = this;
+    search.mLayerSet = &getLayerSet();
+    search.mLocation = at;
+    search.mFindLocked = true;
+    search.mFindHidden = true;
+    for (Room* room : rooms)
+        if (room != nullptr)
+            search(*room);
+    FindInfoResult found;
+    search.nextObject(found);
+    // The search takes every distance, so a room that is not near comes back as not near.
+    auto* room = found.mDistance != FindInfoResult::kNotNear ? dynamic_cast<Room*>(found.mObject) : nullptr;
+    return room != nullptr && (anyRoom || room->getRoomType() != 0) ? room : nullptr;
+}
+
+void plan::collectShownFaceObjects(std::set<FaceObject*>& faceObjects, const layerSet& layers)
+{
+    auto const offer = [&faceObjects, &layers](lobject* object) {
+        auto* faceObject = dynamic_cast<FaceObject*>(object);
+        if (faceObject != nullptr && !faceObject->getSuppressPlanNotification() &&
+            faceObject->includeInTemporaryFaces() && layers.getLayer(object->getLayerIndex()).getLayerSpecDisplayed())
+            faceObjects.insert(faceObject);
+    };
+    visitStoredObjects(offer);
+    for (const std::shared_ptr<Platform>& platform : platforms)
+        if (platform != nullptr)
+            offer(platform.get());
+    visitDrawingObjects(offer);
 }
 
 void plan::visitPictureObjects(const std::function<void(lobject*)>& function)

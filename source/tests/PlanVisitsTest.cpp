@@ -1,7 +1,12 @@
 #include "source/Plan.h"
 
 #include "ZKModel/CAD/CADObject.h"
+#include "ZKCommon/Layer/StandardLayerLookup.h"
+#include "ZKCommon/Layer/layerSet.h"
+#include "ZKCommon/Layer/layerSpec.h"
 #include "ZKModel/CAD/picture.h"
+#include "ZKModel/Edit/FindInfo.h"
+#include "ZKModel/OtherObjects/FaceObject.h"
 #include "source/Room/Room.h"
 #include "source/Wall/Wall.h"
 #include "source/cabinet.h"
@@ -10,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,12 +27,49 @@ public:
     bool isArchitecturalBlock() const override { return true; }
 };
 
+// A room that a pick finds when the point lies within its square of side 10 whose left side starts at x.
+class SquareRoom : public Room
+{
+public:
+    SquareRoom(double x, std::int16_t kind) : Room(0, 0), mLeft(x) { setRoomKind(kind); }
+
+    void findObject(const FindInfoParameters& search, FindInfoResult& result) const override
+    {
+        const location& at = search.mLocation;
+        if (at.pGetx() >= mLeft && at.pGetx() <= mLeft + 10.0 && at.pGety() >= 0.0 && at.pGety() <= 10.0)
+            result.mDistance = 0.0;
+    }
+
+private:
+    double mLeft;
+};
+
+// An object with 3-D faces on a chosen layer.
+class FacedObject : public cabinet, public FaceObject
+{
+public:
+    explicit FacedObject(LayerID layer, bool included = true) : mLayer(layer), mIncluded(included) {}
+
+    void setValid3D(bool valid) override { applyValid3D(valid); }
+    void make3DFaces(Build3D&) override {}
+    LayerObject* getLayerObject() override { return this; }
+    MaterialInterface* getMaterialInterface() override { return this; }
+    bool includeInTemporaryFaces() const override { return mIncluded; }
+    LayerID getRawLayerIndex() const override { return mLayer; }
+    void setRawLayerIndex(LayerID layer) override { mLayer = layer; }
+
+private:
+    LayerID mLayer;
+    bool mIncluded;
+};
+
 class PlanVisitsTest : public document_test_support::DocumentTest
 {
 protected:
     // A new floor's picture holds its sheet frame; its objects are named "picture".
     PlanVisitsTest() : document(documentWithInfo()), floor(std::make_unique<plan>(*document))
     {
+        installStandardLayerLookup(); // picks and layer tests resolve the objects' layers
         for (CADObject* object : floor->getPicture()->getCADList())
             if (object != nullptr)
                 names[object] = "picture";
@@ -83,6 +126,52 @@ TEST_F(PlanVisitsTest, ContainersAreVisitedInTheFixedOrderSkippingEmptySlots)
     for (lobject* object : all)
         collected.push_back(names.at(object));
     EXPECT_EQ(collected, order);
+}
+
+TEST_F(PlanVisitsTest, ARoomIsFoundAroundAPointWhenItHasATypeOrAnyRoomWillDo)
+{
+    floor->getRooms().add(nullptr);
+    Room* typed = named(new SquareRoom(0.0, 1), "typed");
+    floor->getRooms().add(typed);
+    Room* untyped = named(new SquareRoom(20.0, 0), "untyped");
+    floor->getRooms().add(untyped);
+    ASSERT_NE(typed->getRoomType(), 0);
+    ASSERT_EQ(untyped->getRoomType(), 0);
+
+    struct Case
+    {
+        location at;
+        bool anyRoom;
+        Room* expected;
+    };
+    for (const Case& c : {Case{{5.0, 5.0}, false, typed}, Case{{25.0, 5.0}, false, nullptr},
+                          Case{{25.0, 5.0}, true, untyped}, Case{{15.0, 5.0}, true, nullptr}})
+        EXPECT_EQ(floor->findRoomAt(c.at, c.anyRoom), c.expected) << c.at.pGetx() << " " << c.anyRoom;
+}
+
+TEST_F(PlanVisitsTest, OnlyFaceObjectsThatBuildFacesOnShownLayersAreCollected)
+{
+    layerSet layers = floor->getLayerSet();
+    ASSERT_GE(std::distance(layers.begin(), layers.end()), 2);
+    auto shownLayer = layers.begin();
+    auto hiddenLayer = std::next(shownLayer);
+    shownLayer->second->setLayerSpecDisplayed(true);
+    hiddenLayer->second->setLayerSpecDisplayed(false);
+
+    auto* shown = new FacedObject(shownLayer->first);
+    auto* hidden = new FacedObject(hiddenLayer->first);
+    auto* notBuilt = new FacedObject(shownLayer->first, false);
+    auto* suppressed = new FacedObject(shownLayer->first);
+    suppressed->setSuppressPlanNotification(true);
+    auto* faceless = new cabinet();
+    for (cabinet* item : std::vector<cabinet*>{shown, hidden, notBuilt, suppressed, faceless})
+        floor->addCabinet(item);
+    floor->addOwnedObject(new FacedObject(shownLayer->first));
+    lobject* owned = floor->getOwnedObjects().back();
+
+    std::set<FaceObject*> collected;
+    floor->collectShownFaceObjects(collected, layers);
+    EXPECT_EQ(collected, (std::set<FaceObject*>{shown, dynamic_cast<FaceObject*>(owned)}));
 }
 
 } // namespace

@@ -99,6 +99,10 @@ public:
     void updateViewsOfAllCabinets(int mode);
     // Redraws every fence of every floor.
     void invalidateAllFences();
+    // Readies a new document, or one made from a template file of the version: the layers a new document
+    // starts with hidden are turned off, the designer and client records start afresh, and the default
+    // objects of the plan information and the default rooms of the floors are brought up to the version.
+    void prepareNewDocumentDefaults(std::int32_t version);
 
     // ---- Up-to-date bits of the plan information: setting does nothing and the tests answer false without
     // plan information.

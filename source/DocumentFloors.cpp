@@ -6,7 +6,10 @@
 #include "ZKCommon/Error/ArtException.h"
 #include "ZKCommon/GeneralUtils/StringUtils.h"
 #include "ZKCommon/Views/TrelmViewBase.h"
+#include "source/GenPlanInfo.h"
 #include "source/Plan.h"
+#include "source/PlanDefaultsOwner.h"
+#include "source/Room/Room.h"
 #include "source/Wall/Wall.h"
 #include "source/cabinet.h"
 
@@ -137,6 +140,19 @@ void Document::invalidateAllFences()
             if (wall->isFence())
                 wall->invalidateObject();
         });
+    });
+}
+
+void Document::prepareNewDocumentDefaults(std::int32_t version)
+{
+    hideNewDocumentLayers();
+    if (mGenInfo == nullptr)
+        return;
+    mGenInfo->resetDesignerAndClientInfo();
+    mGenInfo->getDefaults().forEachDefaultObject([version](DefaultObject& object) { object.updateForVersion(version); });
+    forEachFloor([version](plan& floor) {
+        if (floor.getDefaultRoom() != nullptr)
+            floor.getDefaultRoom()->updateForVersion(version);
     });
 }
 

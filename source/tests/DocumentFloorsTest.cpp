@@ -1,9 +1,15 @@
 #include "source/Document.h"
 
 #include "ZKCommon/Error/ArtException.h"
+#include "ZKCommon/DataTypes/userInfo.h"
+#include "ZKCommon/Layer/StandardLayerLookup.h"
 #include "ZKCommon/Layer/layerGroup.h"
+#include "ZKCommon/Layer/layerSet.h"
+#include "ZKCommon/Layer/layerSpec.h"
 #include "ZKCommon/Views/TrelmViewBase.h"
+#include "source/GenPlanInfo.h"
 #include "source/Plan.h"
+#include "source/PlanDefaultsOwner.h"
 #include "source/Wall/Wall.h"
 #include "source/cadDetail.h"
 #include "source/tests/support/DocumentTestSupport.h"
@@ -11,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,6 +38,21 @@ public:
     explicit CountedWall(std::uint32_t kindBits) { setKindBits(kindBits); }
     void invalidateObject() override { ++invalidations; }
     int invalidations = 0;
+};
+
+// A default object that records the versions it is brought up to.
+class VersionedDefault : public DefaultObject
+{
+public:
+    VersionedDefault(int tag, std::vector<std::pair<int, int>>& updates) : mTag(tag), mUpdates(updates) {}
+    std::int16_t which() const override { return 9001; }
+    baseIOStream& write(baseIOStream& stream) override { return stream; }
+    baseIOStream& read(baseIOStream& stream) override { return stream; }
+    void updateForVersion(int version) override { mUpdates.emplace_back(mTag, version); }
+
+private:
+    int mTag;
+    std::vector<std::pair<int, int>>& mUpdates;
 };
 
 class DocumentFloorsTest : public DocumentTest
@@ -261,6 +283,25 @@ TEST_F(DocumentFloorsTest, TypedCadDetailsAreGatheredOnTheFirstFloor)
     EXPECT_NE(document->getFloorPlan(0)->getCadDetails().indexOf(details[0]), -1);
     EXPECT_NE(document->getFloorPlan(2)->getCadDetails().indexOf(details[3]), -1);
     EXPECT_EQ(first.getCadDetails().getCount(), 4);
+}
+
+TEST_F(DocumentFloorsTest, ANewDocumentHidesItsLayersClearsItsClientAndUpdatesItsDefaults)
+{
+    installStandardLayerLookup(); // the layer set resolves the layers it hides
+    addFloor(1);
+    genPlanInfo& info = *document->getGenInfo();
+    std::vector<std::pair<int, int>> updates;
+    info.getDefaults().setDefaultObject(static_cast<DefaultObjectType>(5), new VersionedDefault(5, updates));
+    info.getDefaults().setDefaultObject(static_cast<DefaultObjectType>(0), new VersionedDefault(0, updates));
+    info.getClientInfo().setUserName("Bob Client");
+    layerSet& active = document->getLayerSet();
+    active.getLayer(LayerID(1)).setLayerSpecDisplayed(true);
+
+    document->prepareNewDocumentDefaults(1700);
+
+    EXPECT_FALSE(active.getLayer(LayerID(1)).getLayerSpecDisplayed());
+    EXPECT_TRUE(info.getClientInfo().isEmpty());
+    EXPECT_EQ(updates, (std::vector<std::pair<int, int>>{{0, 1700}, {5, 1700}}));
 }
 
 } // namespace

@@ -141,6 +141,16 @@ public:
     // angular dimensions, the dimension lines). Platforms, CAD details, CAD plans and free objects are not
     // visited.
     void visitObjects(const std::function<void(lobject*)>& function);
+    // The callables of the document-wide visits. Each walks the floor its own way: the deep ones (free
+    // functions, deep bound calls, functions of the object alone) enter architectural blocks and also visit
+    // the drawings of the floor's CAD plans and its free objects; plain and member bound calls visit blocks as
+    // the block only; the plain function leaves out the platforms too.
+    enum class ObjectVisitKind { BoundCall, FreeFunction, DeepBoundCall, ObjectFunction, MemberFunction, Function };
+    // Walls, cabinets, architectural blocks, electrical objects, indexed and owned objects, rooms, platforms,
+    // the drawing objects, then the drawing objects of each CAD plan and the free objects, as the kind asks.
+    // Inside a block: its member cabinets (each nested block walked right after it), then its other members;
+    // every object is visited once.
+    void visitAllObjects(const std::function<void(lobject*)>& function, ObjectVisitKind kind);
     // The room that contains the point, found as a pick among the rooms in index order; a room of type 0 only
     // with anyRoom. Null when no room contains it.
     Room* findRoomAt(const location& at, bool anyRoom);
@@ -226,8 +236,9 @@ private:
     friend class PlanReader;
     friend class PlanWriter;
 
-    // The steps of visitObjects before and after the plan information's objects of the floor.
-    void visitStoredObjects(const std::function<void(lobject*)>& function);
+    // The steps of visitObjects before and after the plan information's objects of the floor; with
+    // enterBlocks the members of each architectural block follow it.
+    void visitStoredObjects(const std::function<void(lobject*)>& function, bool enterBlocks);
     void visitDrawingObjects(const std::function<void(lobject*)>& function);
     // Everything clearContents deletes, the cameras of the floor aside.
     void deleteObjects();

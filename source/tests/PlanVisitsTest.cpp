@@ -4,12 +4,15 @@
 #include "ZKCommon/Layer/StandardLayerLookup.h"
 #include "ZKCommon/Layer/layerSet.h"
 #include "ZKCommon/Layer/layerSpec.h"
+#include "ZKModel/Block/ArchitecturalBlock.h"
 #include "ZKModel/CAD/picture.h"
 #include "ZKModel/Edit/FindInfo.h"
 #include "ZKModel/OtherObjects/FaceObject.h"
 #include "source/Room/Room.h"
 #include "source/Wall/Wall.h"
 #include "source/cabinet.h"
+#include "ZKModel/tests/support/CadObjectTestSupport.h"
+#include "ZKModel/tests/support/CadPlanTestSupport.h"
 #include "source/tests/support/DocumentTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +64,37 @@ public:
 private:
     LayerID mLayer;
     bool mIncluded;
+};
+
+// An architectural block over the members it is given (the test keeps them).
+class TestBlock : public cabinet, public ArchitecturalBlock
+{
+public:
+    bool isArchitecturalBlock() const override { return true; }
+    ArchitecturalBlockComponent* getArchitecturalBlockComponent() override { return this; }
+    const ArchitecturalBlockComponent* getArchitecturalBlockComponent() const override { return this; }
+    lobject& getComponentObject() override { return *this; }
+    bool partsUseBlockAppearance() const override { return false; }
+    LayerID getBlockLayerIndex() const override { return LayerID(0); }
+    std::vector<lobject*> getCabinetMembers() const override { return members; }
+    std::vector<ArchitecturalBlockComponent*> getComponentMembers() const override { return components; }
+
+    std::vector<lobject*> members;
+    std::vector<ArchitecturalBlockComponent*> components;
+};
+
+// A CAD object that can belong to a block.
+class CadPart : public cad_object_test_support::PlainCADObject, public ArchitecturalBlockComponent
+{
+public:
+    lobject& getComponentObject() override { return *this; }
+};
+
+// An object that can stand free on a floor.
+class FreeStanding : public cabinet
+{
+public:
+    bool canHaveParent() const override { return true; }
 };
 
 class PlanVisitsTest : public document_test_support::DocumentTest
@@ -172,6 +206,45 @@ TEST_F(PlanVisitsTest, OnlyFaceObjectsThatBuildFacesOnShownLayersAreCollected)
     std::set<FaceObject*> collected;
     floor->collectShownFaceObjects(collected, layers);
     EXPECT_EQ(collected, (std::set<FaceObject*>{shown, dynamic_cast<FaceObject*>(owned)}));
+}
+
+// Block B holds block C and a cabinet, and a CAD part; C holds a cabinet and a CAD part of its own.
+TEST_F(PlanVisitsTest, EachKindOfVisitWalksTheFloorAndItsBlocksItsOwnWay)
+{
+    auto* outer = named(new TestBlock(), "B");
+    TestBlock inner;
+    cabinet innerCabinet;
+    CadPart innerPart;
+    cabinet outerCabinet;
+    CadPart outerPart;
+    FreeStanding free;
+    named(&inner, "C");
+    named(&innerCabinet, "C cabinet");
+    named(&innerPart, "C part");
+    named(&outerCabinet, "B cabinet");
+    named(&outerPart, "B part");
+    named(&free, "free");
+    inner.members = {&innerCabinet, &innerPart};
+    outer->members = {&inner, &outerCabinet};
+    outer->components = {&outerPart};
+    floor->addCabinet(outer);
+    floor->getWalls().add(named(new Wall(), "wall"));
+    floor->getRooms().add(named(new Room(0, 0), "room"));
+    floor->addFreeObject(&free, 0);
+    floor->insertCadPlan(std::make_unique<model_test_support::EmptyCadPlan>(*document), true);
+
+    std::vector<std::string> const shallow{"wall", "B", "room", "picture"};
+    std::vector<std::string> const deep{"wall", "B",    "C",       "C cabinet", "C part", "B cabinet",
+                                        "B part", "room", "picture", "free"};
+    using Kind = plan::ObjectVisitKind;
+    for (auto [kind, expected] : {std::pair{Kind::BoundCall, shallow}, std::pair{Kind::MemberFunction, shallow},
+                                  std::pair{Kind::Function, shallow}, std::pair{Kind::FreeFunction, deep},
+                                  std::pair{Kind::DeepBoundCall, deep}, std::pair{Kind::ObjectFunction, deep}}) {
+        std::vector<std::string> visited;
+        floor->visitAllObjects([&](lobject* object) { visited.push_back(names.at(object)); }, kind);
+        EXPECT_EQ(visited, expected) << static_cast<int>(kind);
+    }
+    floor->removeFreeObject(&free);
 }
 
 } // namespace

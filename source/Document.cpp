@@ -140,6 +140,7 @@ void Document::markModified()
 {
     ++mChangeCount;
     ++mModifiedCount;
+    forEachFloor([](plan& floor) { floor.invalidateBoundingBox(); });
 }
 
 void Document::resetViewTransform()

@@ -147,7 +147,7 @@ public:
     std::int32_t getCurrentFloor() const { return mCurrentFloor; }
     std::int32_t getFileVersion() const { return mFileVersion; }
     std::int32_t getModifiedCount() const { return mModifiedCount; }
-    // Raises the change and modification counts.
+    // Raises the change and modification counts; every floor computes its extent anew when next asked.
     void markModified();
     void resetViewTransform();
     const devTrans& getViewTransform() const { return mViewTransform; }
@@ -288,7 +288,9 @@ public:
     void findDimensions(const DimensionableInterface* object, std::list<dimenLine*>& out) override;
     // The watched objects that still exist, in the order of the watched set.
     void getWatchedObjects(std::vector<lobject*>& out) const;
-    void addWatchedObject(const SmartID& id) { mWatched.insert(id); }
+    // The object joins the watched set (once); unwatching takes it out (nothing when it is not there).
+    void watchObject(const ManagedObject& object) { mWatched.insert(SmartID(object)); }
+    void unwatchObject(const ManagedObject& object) { mWatched.erase(SmartID(object)); }
     // The CAD plans (as forEachCadPlan gives them), then the floor plans by floor number.
     void forEachDimensionedPlan(const std::function<void(basePlan&)>& function) override;
 

@@ -85,7 +85,7 @@ void Document::moveFloor(TrelmViewBase* view, int from, int to)
     setFloor(from, nullptr);
     if (!moved)
         return;
-    markModified();
+    moved->markDocumentModified();
     moved->setRoomFlag(plan::kFoundationFlag, to == 0);
 }
 

@@ -259,6 +259,23 @@ void plan::addOwnedObject(lobject* object)
     ownedObjects.push_back(object);
 }
 
+lobject* plan::getOwnedObject(std::int32_t index) const
+{
+    return index >= 0 && static_cast<std::size_t>(index) < ownedObjects.size()
+               ? ownedObjects[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
+void plan::removeOwnedObject(lobject* object)
+{
+    ownedObjects.erase(std::remove(ownedObjects.begin(), ownedObjects.end(), object), ownedObjects.end());
+}
+
+void plan::markDocumentModified()
+{
+    mDocument->markModified();
+}
+
 // ---- Free objects
 
 std::vector<std::unique_ptr<FreePlanObject>>::iterator plan::findFreeObject(const lobject* object)

@@ -58,6 +58,8 @@ public:
     plan& operator=(const plan&) = delete;
 
     Document& getDocument() const { return *mDocument; }
+    // Marks the floor's document modified.
+    void markDocumentModified();
     genPlanInfo* getGenInfo() const;
 
     // ---- Numbering
@@ -103,6 +105,10 @@ public:
     void numberCabinets();
     // Takes the object (null is ignored) and makes this floor its plan.
     void addOwnedObject(lobject* object);
+    // The owned object at the index; null outside the range.
+    lobject* getOwnedObject(std::int32_t index) const;
+    // Lets go of the object (which is not deleted); nothing when the floor does not own it.
+    void removeOwnedObject(lobject* object);
     // The object of an older file's per-floor defaults: one of each default kind and variant is kept.
     void addDistinctObject(lobject* object, bool final);
     // The default kind of a model object; 0 for none.

@@ -8,6 +8,7 @@
 #include "ZKCommon/Line/lineStyleSet.h"
 #include "source/GenPlanInfo.h"
 #include "source/Plan.h"
+#include "ZKModel/tests/support/CadObjectTestSupport.h"
 #include "ZKModel/tests/support/CadPlanTestSupport.h"
 #include "source/tests/support/DocumentTestSupport.h"
 
@@ -191,6 +192,33 @@ TEST_F(AllowedAnglesTest, WithoutPlanAnglesOrPlanInformationOnlyTheStandardAngle
     EXPECT_EQ(angleX::getNumAngles(), 26);
     Document::setupAllowedAngles(true, Document::create().get());
     EXPECT_EQ(angleX::getNumAngles(), 26);
+}
+
+TEST_F(DocumentTest, AnObjectIsWatchedOnceUntilItIsUnwatched)
+{
+    std::shared_ptr<Document> document = documentWithInfo();
+    cad_object_test_support::PlainCADObject object;
+    object.setManager(*document);
+    std::vector<lobject*> watched;
+
+    document->watchObject(object);
+    document->watchObject(object);
+    document->getWatchedObjects(watched);
+    EXPECT_EQ(watched, std::vector<lobject*>{&object});
+
+    document->unwatchObject(object);
+    document->unwatchObject(object);
+    document->getWatchedObjects(watched);
+    EXPECT_TRUE(watched.empty());
+}
+
+TEST_F(DocumentTest, AFloorMarksItsDocumentModified)
+{
+    std::shared_ptr<Document> document = documentWithInfo();
+    auto floor = std::make_shared<plan>(*document);
+    document->setFloor(1, floor);
+    floor->markDocumentModified();
+    EXPECT_EQ(document->getModifiedCount(), 1);
 }
 
 } // namespace

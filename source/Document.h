@@ -36,6 +36,7 @@
 class RelativeReferenceManager;
 class coreWindow;
 class drawingContext;
+class fontObj;
 class Room;
 class TrelmViewBase;
 class genPlanInfo;
@@ -99,6 +100,10 @@ public:
     void updateViewsOfAllCabinets(int mode);
     // Redraws every fence of every floor.
     void invalidateAllFences();
+    // The two steps of the missing-font check over all objects: the fonts that objects carry are gathered,
+    // then each object whose font has a replacement takes it.
+    static void collectFontInUse(lobject* object, std::set<fontObj>& fonts);
+    static void replaceMissingFont(lobject* object, const std::map<fontObj, fontObj>& replacements);
     // Readies a new document, or one made from a template file of the version: the layers a new document
     // starts with hidden are turned off, the designer and client records start afresh, and the default
     // objects of the plan information and the default rooms of the floors are brought up to the version.

@@ -5,6 +5,7 @@
 
 #include "ZKCommon/Error/ArtException.h"
 #include "ZKCommon/GeneralUtils/StringUtils.h"
+#include "ZKCommon/Text/fontObj.h"
 #include "ZKCommon/Views/TrelmViewBase.h"
 #include "source/GenPlanInfo.h"
 #include "source/Plan.h"
@@ -154,6 +155,21 @@ void Document::prepareNewDocumentDefaults(std::int32_t version)
         if (floor.getDefaultRoom() != nullptr)
             floor.getDefaultRoom()->updateForVersion(version);
     });
+}
+
+void Document::collectFontInUse(lobject* object, std::set<fontObj>& fonts)
+{
+    if (object->hasFontObj())
+        fonts.insert(object->getFontObj());
+}
+
+void Document::replaceMissingFont(lobject* object, const std::map<fontObj, fontObj>& replacements)
+{
+    if (!object->hasFontObj())
+        return;
+    const auto replacement = replacements.find(object->getFontObj());
+    if (replacement != replacements.end())
+        object->setFontObj(replacement->second);
 }
 
 // ---- Floor names and lookups

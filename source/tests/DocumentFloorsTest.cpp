@@ -3,6 +3,7 @@
 #include "ZKCommon/Error/ArtException.h"
 #include "ZKCommon/DataTypes/userInfo.h"
 #include "ZKCommon/Layer/StandardLayerLookup.h"
+#include "ZKCommon/Text/fontObj.h"
 #include "ZKCommon/Layer/layerGroup.h"
 #include "ZKCommon/Layer/layerSet.h"
 #include "ZKCommon/Layer/layerSpec.h"
@@ -11,12 +12,15 @@
 #include "source/Plan.h"
 #include "source/PlanDefaultsOwner.h"
 #include "source/Wall/Wall.h"
+#include "source/cabinet.h"
 #include "source/cadDetail.h"
 #include "source/tests/support/DocumentTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -53,6 +57,23 @@ public:
 private:
     int mTag;
     std::vector<std::pair<int, int>>& mUpdates;
+};
+
+// An object with a font of its own, or without one.
+class LetteredObject : public cabinet
+{
+public:
+    LetteredObject(const std::string& fontName, bool carriesFont)
+        : mFont(fontName, false, false, false, false, 1), mCarriesFont(carriesFont)
+    {
+    }
+    bool hasFontObj() const override { return mCarriesFont; }
+    const fontObj& getFontObj() const override { return mFont; }
+    void setFontObj(const fontObj& font) override { mFont = font; }
+
+private:
+    fontObj mFont;
+    bool mCarriesFont;
 };
 
 class DocumentFloorsTest : public DocumentTest
@@ -302,6 +323,27 @@ TEST_F(DocumentFloorsTest, ANewDocumentHidesItsLayersClearsItsClientAndUpdatesIt
     EXPECT_FALSE(active.getLayer(LayerID(1)).getLayerSpecDisplayed());
     EXPECT_TRUE(info.getClientInfo().isEmpty());
     EXPECT_EQ(updates, (std::vector<std::pair<int, int>>{{0, 1700}, {5, 1700}}));
+}
+
+TEST_F(DocumentFloorsTest, MissingFontsAreGatheredOnceAndReplacedWhereTheObjectCarriesThem)
+{
+    LetteredObject first("Gothic", true);
+    LetteredObject second("Gothic", true);
+    LetteredObject other("Serif", true);
+    LetteredObject plain("Gothic", false);
+    std::set<fontObj> fonts;
+    for (LetteredObject* object : {&first, &second, &other, &plain})
+        Document::collectFontInUse(object, fonts);
+    ASSERT_EQ(fonts.size(), 2U);
+    EXPECT_EQ(fonts.begin()->getName(), "Gothic");
+
+    std::map<fontObj, fontObj> const replacements{
+        {fontObj("Gothic", false, false, false, false, 1), fontObj("Sans", false, false, false, false, 1)}};
+    for (LetteredObject* object : {&first, &other, &plain})
+        Document::replaceMissingFont(object, replacements);
+    EXPECT_EQ(first.getFontObj().getName(), "Sans");
+    EXPECT_EQ(other.getFontObj().getName(), "Serif");
+    EXPECT_EQ(plain.getFontObj().getName(), "Gothic");
 }
 
 } // namespace

@@ -32,6 +32,7 @@
 class Document;
 class FaceObject;
 class FreePlanObject;
+class GenPlanInfoDLLInterface;
 class Platform;
 class Room;
 class Wall;
@@ -113,6 +114,9 @@ public:
     void addDistinctObject(lobject* object, bool final);
     // The default kind of a model object; 0 for none.
     static int getDefaultKindOf(const lobject& object);
+    // The material index of the plan's material role; -32768 (no material) with internal error 314007790 for
+    // a role outside the 43 roles or one without a material.
+    virtual std::int16_t getDefaultMaterialIndex(const GenPlanInfoDLLInterface& info, unsigned role) const;
     // Holds an object that can have a parent but stands free on the floor (once; other objects are left
     // alone).
     void addFreeObject(lobject* object, std::int32_t arg);

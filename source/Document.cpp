@@ -125,6 +125,19 @@ genPlanInfo& Document::createGenPlanInfo()
     return *mGenInfo;
 }
 
+genPlanInfo& Document::makeDefaultPlanInfo()
+{
+    genPlanInfo& info = createGenPlanInfo();
+    info.setupNewPlanMaterials();
+    return info;
+}
+
+void Document::ensurePlanInfo()
+{
+    if (mGenInfo == nullptr)
+        makeDefaultPlanInfo();
+}
+
 void Document::resetContents(bool skipSave)
 {
     (void)skipSave; // saving a changed document first comes with saving

@@ -71,6 +71,11 @@ public:
     genPlanInfo* getGenInfo() const { return mGenInfo.get(); }
     // Makes the plan information of the document; an existing one is replaced.
     genPlanInfo& createGenPlanInfo();
+    // Makes the plan information of a new plan (replacing an existing one): with the default materials, the
+    // framing specification, the material categories and the materials of the material roles.
+    genPlanInfo& makeDefaultPlanInfo();
+    // makeDefaultPlanInfo when the document has no plan information.
+    void ensurePlanInfo();
     // Replaces the plan information (deleting the one held) by the given one, which may be null.
     void setGenInfo(std::unique_ptr<genPlanInfo> info) { mGenInfo = std::move(info); }
     // Saves a changed document first (unless skipSave), empties it and gives it a new plan information.

@@ -134,8 +134,8 @@ public:
     std::int16_t getSmallSize() const { return smallSize; }
     double getSnapDistance() const { return snapDistance; }
     // The plan's own snap angles (radians), used when option bit 33 is set.
-    const std::array<double, 8>& getPlanSnapAngles() const { return planSnapAngles; }
-    void setPlanSnapAngles(const std::array<double, 8>& angles) { planSnapAngles = angles; }
+    const std::array<double, 8>& getPlanSnapAngles() const { return eightDoubles; }
+    void setPlanSnapAngles(const std::array<double, 8>& angles) { eightDoubles = angles; }
     std::int16_t getDefaultWallThickness() const { return defaultWallThickness; }
     std::uint8_t getByteA() const { return byteA; }
     std::uint8_t getByteB() const { return byteB; }
@@ -318,7 +318,7 @@ private:
     lineStyleSet lineStyles;
     std::unique_ptr<TextMacroManager> textMacros;
     std::int16_t zeroWord = 0;
-    std::array<double, 8> planSnapAngles{};
+    std::array<double, 8> eightDoubles{};
     std::uint8_t percentA = 31;
     std::uint8_t percentB = 36;
     std::uint8_t percentC = 18;

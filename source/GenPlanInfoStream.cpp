@@ -135,7 +135,7 @@ void genPlanInfo::writeHead(baseIOStream& stream)
     bit_set_io::writeBitSet(stream, options);
     stream << static_cast<std::uint8_t>(statusFlags & 7U) << exteriorWallType << interiorWallType;
     stream << static_cast<std::int16_t>(getNumMaterials()) << zeroWord;
-    for (double value : planSnapAngles)
+    for (double value : eightDoubles)
         stream << value;
     stream << percentA << percentB << percentC << sceneByte;
     view3DOptions.color.write(stream);
@@ -308,7 +308,7 @@ void genPlanInfo::readDisplaySettings(baseIOStream& stream)
     stream.skip(2);
     d::skipIf(stream, v < 300, 10);
     stream >> zeroWord;
-    for (double& value : planSnapAngles)
+    for (double& value : eightDoubles)
         stream >> value;
     d::skipIf(stream, v < 300, 22);
     if (v < 1502)

@@ -221,4 +221,17 @@ TEST_F(DocumentTest, AFloorMarksItsDocumentModified)
     EXPECT_EQ(document->getModifiedCount(), 1);
 }
 
+TEST_F(DocumentTest, ADefaultPlanInformationIsMadeOnlyWhenThereIsNone)
+{
+    std::shared_ptr<Document> document = Document::create();
+    document->ensurePlanInfo();
+    genPlanInfo* made = document->getGenInfo();
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->areRoleMaterialsReady());
+    EXPECT_NE(made->getMaterialCategories(), nullptr);
+    EXPECT_NE(made->getWallFrameSpec(), nullptr);
+    document->ensurePlanInfo();
+    EXPECT_EQ(document->getGenInfo(), made);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "source/Document.h"
 
 #include "ZKCommon/Error/ArtException.h"
+#include "ZKCommon/Geometry/AngleX.h"
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/GeneralUtils/Raisers.h"
 #include "ZKCommon/GeneralUtils/StringUtils.h"
@@ -9,6 +10,7 @@
 #include "ZKCommon/Layer/LayerSpecData.h"
 #include "ZKCommon/Layer/layerGroup.h"
 #include "ZKCommon/Line/lineStyle.h"
+#include "ZKCommon/Numeric/Units.h"
 #include "ZKCommon/Preferences/PreferenceEngine.h"
 #include "ZKCommon/Preferences/PreferenceIds.h"
 #include "ZKCommon/Text/TextMacroManager.h"
@@ -22,6 +24,7 @@
 #include "source/Room/Room.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace document_detail {
 
@@ -29,6 +32,10 @@ constexpr const char* kSourcePath = "source/Document";
 constexpr long kObjectsStillRegisteredAssertion = 272032184;
 constexpr long kUnexpectedExceptionAssertion = 272000999;
 constexpr unsigned kTitleString = 3170;
+// Snap angle counts: multiples of 15 degrees, of 7.5 degrees; plan angles up to this size are not used.
+constexpr std::int16_t kStandardAngleCount = 14;
+constexpr std::int16_t kFineAngleCount = 26;
+constexpr double kSmallestPlanAngle = 0.0174;
 
 std::int32_t undoLevelsPreference()
 {
@@ -125,6 +132,19 @@ void Document::setGenInfo(std::unique_ptr<genPlanInfo> info)
     mGenInfo = std::move(info);
 }
 
+genPlanInfo& Document::makeDefaultPlanInfo()
+{
+    genPlanInfo& info = createGenPlanInfo();
+    info.setupNewPlanMaterials();
+    return info;
+}
+
+void Document::ensurePlanInfo()
+{
+    if (mGenInfo == nullptr)
+        makeDefaultPlanInfo();
+}
+
 void Document::resetContents(bool skipSave)
 {
     (void)skipSave; // saving a changed document first comes with saving
@@ -140,6 +160,7 @@ void Document::markModified()
 {
     ++mChangeCount;
     ++mModifiedCount;
+    forEachFloor([](plan& floor) { floor.invalidateBoundingBox(); });
 }
 
 void Document::resetViewTransform()
@@ -172,7 +193,7 @@ void Document::updateRelativeReferenceOwners(EditBehavior&, RelativeReferenceabl
 
 double Document::getCrossSize() const
 {
-    return mIsLayout ? 0.05 : 2.5;
+    return (mIsLayout ? 0.05 : 2.5) * sm_in;
 }
 
 plan* Document::getFloorPlan(int floor)
@@ -235,6 +256,21 @@ bool Document::isStatusBit1Clear() const
 bool Document::isStatusBit2Clear() const
 {
     return mGenInfo != nullptr && mGenInfo->autoFrameDecksEnabled();
+}
+
+void Document::setupAllowedAngles(bool usePlanAngles, const Document* document)
+{
+    if (!usePlanAngles) {
+        angleX::setNumAngles(document_detail::kStandardAngleCount);
+        return;
+    }
+    angleX::setNumAngles(document_detail::kFineAngleCount);
+    if (document == nullptr || document->getGenInfo() == nullptr)
+        return;
+    std::int16_t added = 0;
+    for (double angle : document->getGenInfo()->getPlanSnapAngles())
+        if (std::fabs(angle) > document_detail::kSmallestPlanAngle)
+            angleX::addInAngle(added++, angle);
 }
 
 void Document::updatePlanInfoStatus()

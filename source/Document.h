@@ -36,6 +36,7 @@
 class RelativeReferenceManager;
 class coreWindow;
 class drawingContext;
+class fontObj;
 class Room;
 class TrelmViewBase;
 class genPlanInfo;
@@ -70,6 +71,11 @@ public:
     genPlanInfo* getGenInfo() const { return mGenInfo.get(); }
     // Makes the plan information of the document; an existing one is replaced.
     genPlanInfo& createGenPlanInfo();
+    // Makes the plan information of a new plan (replacing an existing one): with the default materials, the
+    // framing specification, the material categories and the materials of the material roles.
+    genPlanInfo& makeDefaultPlanInfo();
+    // makeDefaultPlanInfo when the document has no plan information.
+    void ensurePlanInfo();
     // Replaces the plan information (deleting the one held) by the given one, which may be null.
     void setGenInfo(std::unique_ptr<genPlanInfo> info);
     // Saves a changed document first (unless skipSave), empties it and gives it a new plan information.
@@ -99,6 +105,14 @@ public:
     void updateViewsOfAllCabinets(int mode);
     // Redraws every fence of every floor.
     void invalidateAllFences();
+    // The two steps of the missing-font check over all objects: the fonts that objects carry are gathered,
+    // then each object whose font has a replacement takes it.
+    static void collectFontInUse(lobject* object, std::set<fontObj>& fonts);
+    static void replaceMissingFont(lobject* object, const std::map<fontObj, fontObj>& replacements);
+    // Readies a new document, or one made from a template file of the version: the layers a new document
+    // starts with hidden are turned off, the designer and client records start afresh, and the default
+    // objects of the plan information and the default rooms of the floors are brought up to the version.
+    void prepareNewDocumentDefaults(std::int32_t version);
 
     // ---- Up-to-date bits of the plan information: setting does nothing and the tests answer false without
     // plan information.
@@ -112,6 +126,10 @@ public:
     bool isStatusBit1Clear() const;
     // Decks are framed automatically.
     bool isStatusBit2Clear() const;
+    // The directions drawing tools snap to: the multiples of 15 degrees, or with plan angles those of
+    // 7.5 degrees followed by the document's own snap angles of more than 0.0174 radians (the document may be
+    // null or without plan information).
+    static void setupAllowedAngles(bool usePlanAngles, const Document* document);
 
     // ---- Floor names and lookups (DocumentFloors.cpp)
     // "Foundation", "Attic" (only with atticTest, for a floor marked as attic), else the number with its
@@ -139,7 +157,7 @@ public:
     std::int32_t getCurrentFloor() const { return mCurrentFloor; }
     std::int32_t getFileVersion() const { return mFileVersion; }
     std::int32_t getModifiedCount() const { return mModifiedCount; }
-    // Raises the change and modification counts.
+    // Raises the change and modification counts; every floor computes its extent anew when next asked.
     void markModified();
     void resetViewTransform();
     const devTrans& getViewTransform() const { return mViewTransform; }
@@ -283,7 +301,9 @@ public:
     void collectFloorDimensionLines(const DimensionableInterface* object, std::list<dimenLine*>& out) const;
     // The watched objects that still exist, in the order of the watched set.
     void getWatchedObjects(std::vector<lobject*>& out) const;
-    void addWatchedObject(const SmartID& id) { mWatched.insert(id); }
+    // The object joins the watched set (once); unwatching takes it out (nothing when it is not there).
+    void watchObject(const ManagedObject& object) { mWatched.insert(SmartID(object)); }
+    void unwatchObject(const ManagedObject& object) { mWatched.erase(SmartID(object)); }
     // The CAD plans (as forEachCadPlan gives them), then the floor plans by floor number.
     void forEachDimensionedPlan(const std::function<void(basePlan&)>& function) override;
 

@@ -5,8 +5,12 @@
 
 #include "ZKCommon/Error/ArtException.h"
 #include "ZKCommon/GeneralUtils/StringUtils.h"
+#include "ZKCommon/Text/fontObj.h"
 #include "ZKCommon/Views/TrelmViewBase.h"
+#include "source/GenPlanInfo.h"
 #include "source/Plan.h"
+#include "source/PlanDefaultsOwner.h"
+#include "source/Room/Room.h"
 #include "source/Wall/Wall.h"
 #include "source/cabinet.h"
 
@@ -82,7 +86,7 @@ void Document::moveFloor(TrelmViewBase* view, int from, int to)
     setFloor(from, nullptr);
     if (!moved)
         return;
-    markModified();
+    moved->markDocumentModified();
     moved->setRoomFlag(plan::kFoundationFlag, to == 0);
 }
 
@@ -138,6 +142,34 @@ void Document::invalidateAllFences()
                 wall->invalidateObject();
         });
     });
+}
+
+void Document::prepareNewDocumentDefaults(std::int32_t version)
+{
+    hideNewDocumentLayers();
+    if (mGenInfo == nullptr)
+        return;
+    mGenInfo->resetDesignerAndClientInfo();
+    mGenInfo->getDefaults().forEachDefaultObject([version](DefaultObject& object) { object.updateForVersion(version); });
+    forEachFloor([version](plan& floor) {
+        if (floor.getDefaultRoom() != nullptr)
+            floor.getDefaultRoom()->updateForVersion(version);
+    });
+}
+
+void Document::collectFontInUse(lobject* object, std::set<fontObj>& fonts)
+{
+    if (object->hasFontObj())
+        fonts.insert(object->getFontObj());
+}
+
+void Document::replaceMissingFont(lobject* object, const std::map<fontObj, fontObj>& replacements)
+{
+    if (!object->hasFontObj())
+        return;
+    const auto replacement = replacements.find(object->getFontObj());
+    if (replacement != replacements.end())
+        object->setFontObj(replacement->second);
 }
 
 // ---- Floor names and lookups

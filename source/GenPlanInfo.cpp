@@ -4,12 +4,14 @@
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/GeneralUtils/StringUtils.h"
 #include "ZKCommon/Geometry/FillObject.h"
+#include "ZKCommon/Imaging/ImageUtils.h"
 #include "ZKCommon/Interfaces/ApplicationManagerDLLInterface.h"
 #include "ZKCommon/Layer/LayerSetDefaults.h"
 #include "ZKCommon/Layer/layerGroup.h"
 #include "ZKCommon/Numeric/NumberFormatter.h"
 #include "ZKCommon/Numeric/Rounding.h"
 #include "ZKCommon/Numeric/Units.h"
+#include "ZKCommon/Preferences/PreferenceEngine.h"
 #include "ZKCommon/Text/TextMacroManager.h"
 #include "ZKModel/Block/cadBlock.h"
 #include "ZKModel/Dimension/DimensionDefaults.h"
@@ -34,6 +36,9 @@ constexpr int kMissingPatternTableLine = 2177;
 constexpr long kBadPatternIndexError = 314007943;
 constexpr int kTakenSymbolIndexLine = 1765;
 constexpr long kTakenSymbolIndexError = 314002358;
+constexpr long kBackdropOnLayoutError = 88765;
+constexpr int kBackdropOnLayoutLine = 1195;
+constexpr unsigned kDesignerPreference = 175;
 
 std::string applicationTitleText()
 {
@@ -171,6 +176,40 @@ void genPlanInfo::setDxfSymbol(const sym3DDxf& symbol, std::int32_t index)
     std::unique_ptr<sym3DDxf> copy(symbol.makeCopy());
     copy->setIndex(index);
     dxfSymbols.emplace(index, std::move(copy));
+}
+
+// ---- Backdrop and user records
+
+void genPlanInfo::setBackdrop(const Backdrop& other)
+{
+    *backdrop = other;
+}
+
+fileString genPlanInfo::getBackdropImageFile() const
+{
+    const fileString name = backdrop->getFileName();
+    return name.empty() ? fileString() : ImageUtils::findImageFile(name, true);
+}
+
+void genPlanInfo::setBackdropFile(const fileString& name)
+{
+    namespace d = gen_plan_info_detail;
+    if (mDocument->isLayout() && !name.empty()) {
+        error::MessagingSystem::control().internalErrorDisplay(d::kSourcePath, d::kBackdropOnLayoutLine,
+                                                               d::kBackdropOnLayoutError);
+        backdrop->setFileName(fileString(), Backdrop::keepName);
+        return;
+    }
+    backdrop->setFileName(name, Backdrop::findFile);
+}
+
+void genPlanInfo::resetDesignerAndClientInfo()
+{
+    PrefSet& prefs = PreferenceEngine::getThePrefs().getAllPreferencesDeprecated();
+    *ownerInfo = prefs.contains(gen_plan_info_detail::kDesignerPreference)
+                     ? prefs.getValue<userInfo>(gen_plan_info_detail::kDesignerPreference)
+                     : userInfo();
+    *clientInfo = userInfo();
 }
 
 // ---- Fill patterns read from pattern files

@@ -10,6 +10,7 @@
 // Material indexes are 16-bit; 0x8000 (any value with bit 15 set) means no material.
 
 #include "ZKCommon/Colors/RGBColor.h"
+#include "ZKCommon/FileUtils/fileString.h"
 #include "ZKCommon/IDManager/Manageable.h"
 #include "ZKCommon/IDManager/TrelmUUID.h"
 #include "ZKCommon/IO/PictIOStreamable.h"
@@ -102,6 +103,12 @@ public:
     // 300), then the sets, appended. A damaged record is reported and the sets read before stay.
     void readLegacyMaterialLayers(pictIO& io);
     Backdrop& getBackdrop() const { return *backdrop; }
+    void setBackdrop(const Backdrop& other);
+    // The backdrop's picture file as found among the picture folders; empty when the backdrop has none.
+    fileString getBackdropImageFile() const;
+    // The backdrop shows the picture file (looked for among the picture folders). A layout has no 3-D views:
+    // there the name is refused (internal error 88765) and the backdrop keeps no file.
+    void setBackdropFile(const fileString& name);
     // The version block of the record: the version text ("Pre Version 10" before version 1066), the two
     // stamps (0 and 0 read as 258 and 10) and the option bits with their repairs for the stream's version.
     void readVersionBlock(baseIOStream& stream);
@@ -143,12 +150,17 @@ public:
     void setDimensionSizeB(double size) { dimensionSizeB = size; }
     std::int16_t getSmallSize() const { return smallSize; }
     double getSnapDistance() const { return snapDistance; }
+    // The plan's own snap angles (radians), used when option bit 33 is set.
+    const std::array<double, 8>& getPlanSnapAngles() const { return eightDoubles; }
+    void setPlanSnapAngles(const std::array<double, 8>& angles) { eightDoubles = angles; }
     std::int16_t getDefaultWallThickness() const { return defaultWallThickness; }
     std::uint8_t getByteA() const { return byteA; }
     std::uint8_t getByteB() const { return byteB; }
     std::array<std::uint8_t, 3> getPercentages() const { return {percentA, percentB, percentC}; }
     userInfo& getOwnerInfo() { return *ownerInfo; }
     userInfo& getClientInfo() { return *clientInfo; }
+    // The designer record from the preference "Default Designer Information", an empty client record.
+    void resetDesignerAndClientInfo();
     MainLayerGroup& getLayerGroup() const { return *layerGroup; }
     LayerSetDefaults& getLayerSetDefaults() const { return *layerSetDefaults; }
     editGrid& getFineGrid() const { return *fineGrid; }
@@ -303,6 +315,8 @@ private:
     void giveRolesTheirLegacyColors(const plan& legacyPlan, const std::array<std::int16_t, 40>& colors);
     void giveUnsetRolesDefaultMaterial();
     void linkFixedRoles();
+    // The material of each named role that no other role shares takes the role's name after its own.
+    void nameRoleMaterials();
     std::int16_t deriveMaterial(std::int16_t index, std::uint8_t kind, unsigned suffixString, bool sheathingSizes);
 
     Document* mDocument;

@@ -19,7 +19,9 @@
 #include "source/Wall/WallTypesManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <map>
 #include <set>
 
 namespace gen_plan_info_materials_detail {
@@ -33,6 +35,11 @@ constexpr unsigned kPaintColorsString = 2759;
 constexpr unsigned kSheathingString = 2620;
 constexpr unsigned kFramingString = 8747;
 constexpr unsigned kDefaultMaterialString = 2833;
+constexpr unsigned kRoleNamesString = 2761;
+constexpr long kMaterialRenamedMessage = 272032212;
+// The roles whose material takes the role's name.
+constexpr std::array<unsigned, 31> kNamedRoles{0,  1,  2,  3,  4,  5,  6,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                                               17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 32, 35, 42};
 constexpr int kNumCategories = 23;
 
 constexpr std::uint8_t kFramingKind = 0;
@@ -361,6 +368,21 @@ void genPlanInfo::linkFixedRoles()
             link.fromRole ? roleMaterials[static_cast<unsigned>(link.source)] : static_cast<std::int16_t>(link.source);
 }
 
+void genPlanInfo::nameRoleMaterials()
+{
+    using namespace gen_plan_info_materials_detail;
+    std::vector<std::string> roleNames;
+    StringUtils::loadStringList(kRoleNamesString, static_cast<int>(kNumRoles), roleNames);
+    std::map<std::int16_t, int> roleCounts;
+    for (std::int16_t index : roleMaterials)
+        ++roleCounts[index];
+    for (unsigned role : kNamedRoles) {
+        const std::shared_ptr<matDesc> material = getMaterial(roleMaterials[role]);
+        if (material != nullptr && !roleNames[role].empty() && roleCounts[roleMaterials[role]] == 1)
+            material->setMaterialName(material->getMaterialName() + "' " + roleNames[role]);
+    }
+}
+
 void genPlanInfo::setupRoleMaterials(plan* legacyPlan)
 {
     if (roleMaterialsReady != 0)
@@ -371,6 +393,7 @@ void genPlanInfo::setupRoleMaterials(plan* legacyPlan)
         giveRolesTheirLegacyColors(*legacyPlan, colors);
     giveUnsetRolesDefaultMaterial();
     linkFixedRoles();
+    nameRoleMaterials();
     roleMaterialsReady = 1;
     if (legacyPlan == nullptr)
         setupDefaultWallTypes(*this);
@@ -455,6 +478,9 @@ void genPlanInfo::makeMaterialNamesUnique()
                 unique = base + " (" + std::to_string(n) + ")";
             lowerNames.insert(lower(unique));
             entries[j]->setMaterialName(unique);
+            error::MessagingSystem::control().notifySafelyFormatted(
+                gen_plan_info_materials_detail::kSourcePath, __LINE__, error::informationTrait,
+                gen_plan_info_materials_detail::kMaterialRenamedMessage, "", base, unique);
             break;
         }
     }

@@ -20,6 +20,9 @@
 namespace plan_detail {
 
 constexpr const char* kSourcePath = "source/Plan";
+constexpr long kNoDefaultMaterialError = 314007790;
+constexpr unsigned kNumRoles = 43;
+constexpr std::int16_t kNoMaterial = -32768;
 
 template <class T>
 void deleteListed(std::list<T*>& objects)
@@ -251,12 +254,44 @@ void plan::numberCabinetGroup(bool firstGroup)
         item->setNumber(static_cast<std::int32_t>(numbers.add(item)));
 }
 
+std::int16_t plan::getDefaultMaterialIndex(const GenPlanInfoDLLInterface& info, unsigned role) const
+{
+    using namespace plan_detail;
+    if (role < kNumRoles) {
+        std::int16_t const index = info.getDefaultMaterial(role);
+        if (index != kNoMaterial)
+            return index;
+    } else {
+        error::MessagingSystem::control().notifyAssert(kSourcePath, __LINE__, -1,
+                                                       std::string("id < NUM_PLAN_DEFAULT_MATERIALS"));
+    }
+    error::MessagingSystem::control().internalErrorDisplay(kSourcePath, __LINE__, kNoDefaultMaterialError);
+    return kNoMaterial;
+}
+
 void plan::addOwnedObject(lobject* object)
 {
     if (object == nullptr)
         return;
     object->setBasePlanPtr(this);
     ownedObjects.push_back(object);
+}
+
+lobject* plan::getOwnedObject(std::int32_t index) const
+{
+    return index >= 0 && static_cast<std::size_t>(index) < ownedObjects.size()
+               ? ownedObjects[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
+void plan::removeOwnedObject(lobject* object)
+{
+    ownedObjects.erase(std::remove(ownedObjects.begin(), ownedObjects.end(), object), ownedObjects.end());
+}
+
+void plan::markDocumentModified()
+{
+    mDocument->markModified();
 }
 
 // ---- Free objects

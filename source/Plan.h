@@ -30,7 +30,9 @@
 #include <vector>
 
 class Document;
+class FaceObject;
 class FreePlanObject;
+class GenPlanInfoDLLInterface;
 class Platform;
 class Room;
 class Wall;
@@ -38,6 +40,7 @@ class WallVertex;
 class cabinet;
 class cadDetail;
 class genPlanInfo;
+class layerSet;
 class legacyPlanIOInfo;
 class opening;
 class plan3D;
@@ -56,6 +59,8 @@ public:
     plan& operator=(const plan&) = delete;
 
     Document& getDocument() const { return *mDocument; }
+    // Marks the floor's document modified.
+    void markDocumentModified();
     genPlanInfo* getGenInfo() const;
 
     // ---- Numbering
@@ -101,10 +106,17 @@ public:
     void numberCabinets();
     // Takes the object (null is ignored) and makes this floor its plan.
     void addOwnedObject(lobject* object);
+    // The owned object at the index; null outside the range.
+    lobject* getOwnedObject(std::int32_t index) const;
+    // Lets go of the object (which is not deleted); nothing when the floor does not own it.
+    void removeOwnedObject(lobject* object);
     // The object of an older file's per-floor defaults: one of each default kind and variant is kept.
     void addDistinctObject(lobject* object, bool final);
     // The default kind of a model object; 0 for none.
     static int getDefaultKindOf(const lobject& object);
+    // The material index of the plan's material role; -32768 (no material) with internal error 314007790 for
+    // a role outside the 43 roles or one without a material.
+    virtual std::int16_t getDefaultMaterialIndex(const GenPlanInfoDLLInterface& info, unsigned role) const;
     // Holds an object that can have a parent but stands free on the floor (once; other objects are left
     // alone).
     void addFreeObject(lobject* object, std::int32_t arg);
@@ -139,6 +151,22 @@ public:
     // angular dimensions, the dimension lines). Platforms, CAD details, CAD plans and free objects are not
     // visited.
     void visitObjects(const std::function<void(lobject*)>& function);
+    // The callables of the document-wide visits. Each walks the floor its own way: the deep ones (free
+    // functions, deep bound calls, functions of the object alone) enter architectural blocks and also visit
+    // the drawings of the floor's CAD plans and its free objects; plain and member bound calls visit blocks as
+    // the block only; the plain function leaves out the platforms too.
+    enum class ObjectVisitKind { BoundCall, FreeFunction, DeepBoundCall, ObjectFunction, MemberFunction, Function };
+    // Walls, cabinets, architectural blocks, electrical objects, indexed and owned objects, rooms, platforms,
+    // the drawing objects, then the drawing objects of each CAD plan and the free objects, as the kind asks.
+    // Inside a block: its member cabinets (each nested block walked right after it), then its other members;
+    // every object is visited once.
+    void visitAllObjects(const std::function<void(lobject*)>& function, ObjectVisitKind kind);
+    // The room that contains the point, found as a pick among the rooms in index order; a room of type 0 only
+    // with anyRoom. Null when no room contains it.
+    Room* findRoomAt(const location& at, bool anyRoom);
+    // Inserts the face objects among the objects of visitObjects and the platforms that build faces and lie
+    // on a layer the set displays.
+    void collectShownFaceObjects(std::set<FaceObject*>& faceObjects, const layerSet& layers);
     // The objects of the picture, in its slot order.
     void visitPictureObjects(const std::function<void(lobject*)>& function);
     // Empties the vector, then appends the electrical objects of the floor.
@@ -218,6 +246,10 @@ private:
     friend class PlanReader;
     friend class PlanWriter;
 
+    // The steps of visitObjects before and after the plan information's objects of the floor; with
+    // enterBlocks the members of each architectural block follow it.
+    void visitStoredObjects(const std::function<void(lobject*)>& function, bool enterBlocks);
+    void visitDrawingObjects(const std::function<void(lobject*)>& function);
     // Everything clearContents deletes, the cameras of the floor aside.
     void deleteObjects();
     std::vector<std::unique_ptr<FreePlanObject>>::iterator findFreeObject(const lobject* object);

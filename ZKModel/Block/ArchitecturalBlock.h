@@ -8,6 +8,8 @@
 #include "ZKCommon/Layer/LayerID.h"
 #include "ZKModel/Block/ArchitecturalBlockComponent.h"
 
+#include <vector>
+
 class __attribute__((visibility("default"))) ArchitecturalBlock : public ArchitecturalBlockComponent
 {
 public:
@@ -17,4 +19,8 @@ public:
     virtual bool partsUseBlockAppearance() const = 0;
     // The layer of the block itself.
     virtual LayerID getBlockLayerIndex() const = 0;
+    // The members in order: the member cabinets (a member can itself be a block), and the other members by
+    // their component part.
+    virtual std::vector<lobject*> getCabinetMembers() const = 0;
+    virtual std::vector<ArchitecturalBlockComponent*> getComponentMembers() const = 0;
 };

@@ -94,6 +94,13 @@ void DefaultsOwner::setDefaultObject(DefaultObjectType kind, DefaultObject* obje
     slot = taken.release();
 }
 
+void DefaultsOwner::forEachDefaultObject(const std::function<void(DefaultObject&)>& function) const
+{
+    for (DefaultObject* object : gpiDefaultObjects)
+        if (object != nullptr)
+            function(*object);
+}
+
 bool DefaultsOwner::isDefaultSet(DefaultObjectType kind) const
 {
     checkTableSize();

@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <type_traits>
@@ -177,6 +178,8 @@ public:
     // default is destroyed. A kind outside the table asserts and destroys the given object.
     void setDefaultObject(DefaultObjectType kind, DefaultObject* object);
     bool isDefaultSet(DefaultObjectType kind) const;
+    // Calls the function on each default made so far, in the order of the table.
+    void forEachDefaultObject(const std::function<void(DefaultObject&)>& function) const;
 
 #define DOMIQ_DEFAULT_ACCESSORS(word, number, Class)                                                        \
     template <class T = Class>                                                                             \

@@ -1,16 +1,27 @@
 #include "source/Document.h"
 
 #include "ZKCommon/Error/ArtException.h"
+#include "ZKCommon/DataTypes/userInfo.h"
+#include "ZKCommon/Layer/StandardLayerLookup.h"
+#include "ZKCommon/Text/fontObj.h"
 #include "ZKCommon/Layer/layerGroup.h"
+#include "ZKCommon/Layer/layerSet.h"
+#include "ZKCommon/Layer/layerSpec.h"
 #include "ZKCommon/Views/TrelmViewBase.h"
+#include "source/GenPlanInfo.h"
 #include "source/Plan.h"
+#include "source/PlanDefaultsOwner.h"
 #include "source/Wall/Wall.h"
+#include "source/cabinet.h"
 #include "source/cadDetail.h"
 #include "source/tests/support/DocumentTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <map>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,6 +42,38 @@ public:
     explicit CountedWall(std::uint32_t kindBits) { setKindBits(kindBits); }
     void invalidateObject() override { ++invalidations; }
     int invalidations = 0;
+};
+
+// A default object that records the versions it is brought up to.
+class VersionedDefault : public DefaultObject
+{
+public:
+    VersionedDefault(int tag, std::vector<std::pair<int, int>>& updates) : mTag(tag), mUpdates(updates) {}
+    std::int16_t which() const override { return 9001; }
+    baseIOStream& write(baseIOStream& stream) override { return stream; }
+    baseIOStream& read(baseIOStream& stream) override { return stream; }
+    void updateForVersion(int version) override { mUpdates.emplace_back(mTag, version); }
+
+private:
+    int mTag;
+    std::vector<std::pair<int, int>>& mUpdates;
+};
+
+// An object with a font of its own, or without one.
+class LetteredObject : public cabinet
+{
+public:
+    LetteredObject(const std::string& fontName, bool carriesFont)
+        : mFont(fontName, false, false, false, false, 1), mCarriesFont(carriesFont)
+    {
+    }
+    bool hasFontObj() const override { return mCarriesFont; }
+    const fontObj& getFontObj() const override { return mFont; }
+    void setFontObj(const fontObj& font) override { mFont = font; }
+
+private:
+    fontObj mFont;
+    bool mCarriesFont;
 };
 
 class DocumentFloorsTest : public DocumentTest
@@ -261,6 +304,46 @@ TEST_F(DocumentFloorsTest, TypedCadDetailsAreGatheredOnTheFirstFloor)
     EXPECT_NE(document->getFloorPlan(0)->getCadDetails().indexOf(details[0]), -1);
     EXPECT_NE(document->getFloorPlan(2)->getCadDetails().indexOf(details[3]), -1);
     EXPECT_EQ(first.getCadDetails().getCount(), 4);
+}
+
+TEST_F(DocumentFloorsTest, ANewDocumentHidesItsLayersClearsItsClientAndUpdatesItsDefaults)
+{
+    installStandardLayerLookup(); // the layer set resolves the layers it hides
+    addFloor(1);
+    genPlanInfo& info = *document->getGenInfo();
+    std::vector<std::pair<int, int>> updates;
+    info.getDefaults().setDefaultObject(static_cast<DefaultObjectType>(5), new VersionedDefault(5, updates));
+    info.getDefaults().setDefaultObject(static_cast<DefaultObjectType>(0), new VersionedDefault(0, updates));
+    info.getClientInfo().setUserName("Bob Client");
+    layerSet& active = document->getLayerSet();
+    active.getLayer(LayerID(1)).setLayerSpecDisplayed(true);
+
+    document->prepareNewDocumentDefaults(1700);
+
+    EXPECT_FALSE(active.getLayer(LayerID(1)).getLayerSpecDisplayed());
+    EXPECT_TRUE(info.getClientInfo().isEmpty());
+    EXPECT_EQ(updates, (std::vector<std::pair<int, int>>{{0, 1700}, {5, 1700}}));
+}
+
+TEST_F(DocumentFloorsTest, MissingFontsAreGatheredOnceAndReplacedWhereTheObjectCarriesThem)
+{
+    LetteredObject first("Gothic", true);
+    LetteredObject second("Gothic", true);
+    LetteredObject other("Serif", true);
+    LetteredObject plain("Gothic", false);
+    std::set<fontObj> fonts;
+    for (LetteredObject* object : {&first, &second, &other, &plain})
+        Document::collectFontInUse(object, fonts);
+    ASSERT_EQ(fonts.size(), 2U);
+    EXPECT_EQ(fonts.begin()->getName(), "Gothic");
+
+    std::map<fontObj, fontObj> const replacements{
+        {fontObj("Gothic", false, false, false, false, 1), fontObj("Sans", false, false, false, false, 1)}};
+    for (LetteredObject* object : {&first, &other, &plain})
+        Document::replaceMissingFont(object, replacements);
+    EXPECT_EQ(first.getFontObj().getName(), "Sans");
+    EXPECT_EQ(other.getFontObj().getName(), "Serif");
+    EXPECT_EQ(plain.getFontObj().getName(), "Gothic");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "source/Document.h"
 
 #include "ZKCommon/Error/ArtException.h"
+#include "ZKCommon/Geometry/AngleX.h"
+#include "ZKCommon/Numeric/Units.h"
 #include "ZKCommon/IDManager/Manageable.h"
 #include "ZKCommon/Line/lineStyle.h"
 #include "ZKCommon/Line/lineStyleSet.h"
@@ -8,10 +10,13 @@
 #include "ZKModel/Text/MacroParsable.h"
 #include "source/GenPlanInfo.h"
 #include "source/Plan.h"
+#include "ZKModel/tests/support/CadObjectTestSupport.h"
 #include "ZKModel/tests/support/CadPlanTestSupport.h"
 #include "source/tests/support/DocumentTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -164,6 +169,94 @@ TEST_F(DocumentTest, MarkingChangedRaisesTheModificationCount)
     document->markDocumentChanged();
     document->markModified();
     EXPECT_EQ(document->getModifiedCount(), 2);
+}
+
+TEST_F(DocumentTest, TheSnapUnitOfALayoutIsAFiftiethOfThatOfAPlan)
+{
+    for (bool metric : {false, true}) {
+        Units::UnitModeKeeper keeper;
+        Units::changeUnits(metric);
+        std::shared_ptr<Document> document = Document::create();
+        EXPECT_DOUBLE_EQ(document->getCrossSize(), 2.5 * sm_in) << metric;
+        document->setLayout(true);
+        EXPECT_DOUBLE_EQ(document->getCrossSize(), 2.5 * sm_in / 50) << metric;
+    }
+}
+
+// Keeps the process-wide snap angles of the drawing tools as they were.
+class AllowedAnglesTest : public DocumentTest
+{
+protected:
+    AllowedAnglesTest() : mSavedCount(angleX::getNumAngles()) { angleX::setupAngleX(); }
+    ~AllowedAnglesTest() override { angleX::setNumAngles(mSavedCount); }
+
+private:
+    std::int16_t mSavedCount;
+};
+
+TEST_F(AllowedAnglesTest, PlanAnglesAboveTheSmallestAreAddedWithoutGaps)
+{
+    std::shared_ptr<Document> document = documentWithInfo();
+    document->getGenInfo()->setPlanSnapAngles({0.0, 0.5, 0.0174, -0.7, 0.0, 0.0, 0.0, 0.0});
+    Document::setupAllowedAngles(true, document.get());
+    // Entry 13 + i is named by code 27 + 2i; adding at position 1 allows 2 * 1 + 28 codes.
+    EXPECT_EQ(angleX::getNumAngles(), 30);
+    EXPECT_DOUBLE_EQ(angleX::unitX(27), std::cos(0.5));
+    EXPECT_DOUBLE_EQ(angleX::unitY(27), std::sin(0.5));
+    EXPECT_DOUBLE_EQ(angleX::unitX(29), std::cos(-0.7));
+    EXPECT_DOUBLE_EQ(angleX::unitY(29), std::sin(-0.7));
+}
+
+TEST_F(AllowedAnglesTest, WithoutPlanAnglesOrPlanInformationOnlyTheStandardAnglesAreAllowed)
+{
+    std::shared_ptr<Document> document = documentWithInfo();
+    document->getGenInfo()->setPlanSnapAngles({0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2});
+    Document::setupAllowedAngles(false, document.get());
+    EXPECT_EQ(angleX::getNumAngles(), 14);
+    Document::setupAllowedAngles(true, nullptr);
+    EXPECT_EQ(angleX::getNumAngles(), 26);
+    Document::setupAllowedAngles(true, Document::create().get());
+    EXPECT_EQ(angleX::getNumAngles(), 26);
+}
+
+TEST_F(DocumentTest, AnObjectIsWatchedOnceUntilItIsUnwatched)
+{
+    std::shared_ptr<Document> document = documentWithInfo();
+    cad_object_test_support::PlainCADObject object;
+    object.setManager(*document);
+    std::vector<lobject*> watched;
+
+    document->watchObject(object);
+    document->watchObject(object);
+    document->getWatchedObjects(watched);
+    EXPECT_EQ(watched, std::vector<lobject*>{&object});
+
+    document->unwatchObject(object);
+    document->unwatchObject(object);
+    document->getWatchedObjects(watched);
+    EXPECT_TRUE(watched.empty());
+}
+
+TEST_F(DocumentTest, AFloorMarksItsDocumentModified)
+{
+    std::shared_ptr<Document> document = documentWithInfo();
+    auto floor = std::make_shared<plan>(*document);
+    document->setFloor(1, floor);
+    floor->markDocumentModified();
+    EXPECT_EQ(document->getModifiedCount(), 1);
+}
+
+TEST_F(DocumentTest, ADefaultPlanInformationIsMadeOnlyWhenThereIsNone)
+{
+    std::shared_ptr<Document> document = Document::create();
+    document->ensurePlanInfo();
+    genPlanInfo* made = document->getGenInfo();
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->areRoleMaterialsReady());
+    EXPECT_NE(made->getMaterialCategories(), nullptr);
+    EXPECT_NE(made->getWallFrameSpec(), nullptr);
+    document->ensurePlanInfo();
+    EXPECT_EQ(document->getGenInfo(), made);
 }
 
 } // namespace

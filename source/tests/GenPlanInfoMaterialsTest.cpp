@@ -2,9 +2,12 @@
 
 #include "ZKModel/Material/matCategory.h"
 #include "ZKModel/Material/matDesc.h"
+#include "ZKModel/Plan/legacyPlanIOInfo.h"
+#include "ZKModel/tests/support/ContainerTestSupport.h"
 #include "source/Plan.h"
 #include "source/Wall/Wall.h"
 #include "source/tests/support/DocumentTestSupport.h"
+#include "tests/support/ByteBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -200,6 +203,33 @@ TEST_F(GenPlanInfoMaterialsTest, RepairsOfOlderFilesMaterials)
     EXPECT_EQ(info.getMaterial(0)->getPatternKind(), 5);
     EXPECT_EQ(info.getMaterial(1)->getMaterialName(), "Same");
     EXPECT_EQ(info.getMaterial(2)->getMaterialName(), "Same (2)");
+    ASSERT_EQ(shown.ids(), std::vector<long>{272032212});
+    EXPECT_NE(shown.all().front().mMessage.find("Same (2)"), std::string::npos);
+}
+
+// The roles of an older floor take the materials of their old colours: role 4 alone has colour 6, roles 0
+// and 3 share colour 5 (and roles 32 and 39 follow them).
+TEST_F(GenPlanInfoMaterialsTest, AMaterialOfOneRoleAloneTakesTheRoleName)
+{
+    testsupport::ByteBuilder colors;
+    for (int role = 0; role < 32; ++role)
+        colors.u8(role == 4 ? 6 : role == 0 || role == 3 ? 5 : 255);
+    container_test_support::Reader reader(colors.bytes());
+    auto legacy = std::make_unique<legacyPlanIOInfo>(nullptr);
+    legacy->readLegacyDefaultColors(reader.stream);
+    plan floor(*document);
+    floor.setLegacyIOInfo(std::move(legacy));
+    info.makeDefaultMaterials(nullptr);
+    info.makeDefaultCategories();
+    std::int16_t const paint = info.findMaterialCategory("Paint/Colors");
+
+    info.setupRoleMaterials(&floor);
+
+    EXPECT_EQ(info.getMaterial(info.getRoleMaterialIndex(4))->getMaterialName(),
+              matDesc(6, paint, nullptr).getMaterialName() + "' Window Sash");
+    EXPECT_EQ(info.getMaterial(info.getRoleMaterialIndex(3))->getMaterialName(),
+              matDesc(5, paint, nullptr).getMaterialName());
+    EXPECT_EQ(info.getMaterial(info.getRoleMaterialIndex(9))->getMaterialName(), "Default");
 }
 
 TEST_F(GenPlanInfoMaterialsTest, CopiedMaterialsAreNotShared)

@@ -1,12 +1,18 @@
 #include "source/GenPlanInfo.h"
 
+#include "ZKCommon/DataTypes/userInfo.h"
 #include "ZKCommon/Numeric/Units.h"
+#include "ZKCommon/Preferences/PreferenceEngine.h"
+#include "ZKModel/Image/Backdrop.h"
 #include "ZKModel/Dimension/TemporaryDimensionDefaults.h"
 #include "ZKModel/Edit/editGrid.h"
 #include "source/PlanDefaultsOwner.h"
 #include "source/tests/support/DocumentTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -164,6 +170,44 @@ TEST_F(GenPlanInfoTest, ADefaultThatIsNoScheduleIsReported)
     std::shared_ptr<Document> document = documentWithInfo();
     EXPECT_EQ(document->getGenInfo()->getDefaultSchedule(17), nullptr);
     EXPECT_EQ(shown.ids(), std::vector<long>{-1});
+}
+
+TEST_F(GenPlanInfoTest, TheBackdropShowsAPictureFileExceptInALayout)
+{
+    const std::string picture = (std::filesystem::temp_directory_path() / "backdrop-sky.jpg").string();
+    std::ofstream(picture) << "picture";
+    std::shared_ptr<Document> document = documentWithInfo();
+    genPlanInfo& info = *document->getGenInfo();
+    EXPECT_TRUE(info.getBackdropImageFile().empty());
+
+    info.setBackdropFile(picture);
+    EXPECT_EQ(info.getBackdrop().getFileName(), picture);
+    EXPECT_EQ(info.getBackdropImageFile(), picture);
+    EXPECT_TRUE(shown.ids().empty());
+
+    document->setLayout(true);
+    info.setBackdropFile(picture);
+    EXPECT_EQ(document_test_support::internalErrors(shown), std::vector<long>{88765});
+    EXPECT_TRUE(info.getBackdrop().getFileName().empty());
+    std::filesystem::remove(picture);
+}
+
+TEST_F(GenPlanInfoTest, ResettingTheUserRecordsTakesTheDesignerFromThePreferences)
+{
+    PrefSet& prefs = PreferenceEngine::getThePrefs().getAllPreferencesDeprecated();
+    userInfo designer;
+    designer.setUserName("Ann Architect");
+    const userInfo kept = prefs.getValue<userInfo>(175);
+    prefs.setValue(175, designer);
+    std::shared_ptr<Document> document = documentWithInfo();
+    genPlanInfo& info = *document->getGenInfo();
+    info.getClientInfo().setUserName("Bob Client");
+
+    info.resetDesignerAndClientInfo();
+    prefs.setValue(175, kept);
+
+    EXPECT_EQ(info.getOwnerInfo().getUserName(), "Ann Architect");
+    EXPECT_TRUE(info.getClientInfo().isEmpty());
 }
 
 } // namespace

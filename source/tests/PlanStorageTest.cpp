@@ -185,6 +185,12 @@ TEST_F(PlanStorageTest, MarkedWallsAreDeletedAndOwnedObjectsJoinTheFloor)
     floor->addOwnedObject(nullptr);
     EXPECT_EQ(floor->getOwnedObjects(), std::vector<lobject*>{owned});
     EXPECT_EQ(owned->getBasePlanPtr(), floor.get());
+    EXPECT_EQ(floor->getOwnedObject(0), owned);
+    EXPECT_EQ(floor->getOwnedObject(1), nullptr);
+    EXPECT_EQ(floor->getOwnedObject(-1), nullptr);
+    floor->removeOwnedObject(owned);
+    EXPECT_TRUE(floor->getOwnedObjects().empty());
+    delete owned;
 }
 
 TEST_F(PlanStorageTest, FreeObjectsAreHeldOnceReleasedAndMoved)

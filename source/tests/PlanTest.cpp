@@ -1,4 +1,5 @@
 #include "source/Plan.h"
+#include "source/GenPlanInfo.h"
 
 #include "ZKCommon/Error/ArtException.h"
 #include "source/Room/Room.h"
@@ -121,6 +122,21 @@ TEST_F(PlanTest, DestroyingAFloorOfADocumentWithoutPlanInformationThrowsNothing)
     orphan->addCabinet(new Logged<cabinet>("cabinet"));
     EXPECT_NO_THROW(orphan.reset());
     EXPECT_EQ(deletions(), std::vector<std::string>{"cabinet"});
+}
+
+TEST_F(PlanTest, TheDefaultMaterialOfARoleIsItsRoleMaterial)
+{
+    genPlanInfo& info = *document->getGenInfo();
+    info.setRoleMaterialIndex(3, 7);
+    info.setRoleMaterialIndex(5, static_cast<std::int16_t>(0x8000));
+    EXPECT_EQ(floor->getDefaultMaterialIndex(info, 3), 7);
+    EXPECT_TRUE(shown.ids().empty());
+
+    EXPECT_EQ(floor->getDefaultMaterialIndex(info, 5), -32768);
+    EXPECT_EQ(document_test_support::internalErrors(shown), std::vector<long>{314007790});
+    EXPECT_EQ(floor->getDefaultMaterialIndex(info, 43), -32768);
+    EXPECT_EQ(document_test_support::internalErrors(shown), (std::vector<long>{314007790, 314007790}));
+    EXPECT_EQ(shown.ids().size(), 3U); // the assertion on role 43 among them
 }
 
 } // namespace plan_test

@@ -19,6 +19,8 @@ public:
     lobject& getComponentObject() override { return *this; }
     bool partsUseBlockAppearance() const override { return false; }
     LayerID getBlockLayerIndex() const override { return LayerID(0); }
+    std::vector<lobject*> getCabinetMembers() const override { return {}; }
+    std::vector<ArchitecturalBlockComponent*> getComponentMembers() const override { return {}; }
 };
 
 // The program's document: its Document is a token of its own address.

@@ -33,6 +33,8 @@ public:
     bool partsUseBlockAppearance() const override { return false; }
     LayerID getBlockLayerIndex() const override { return LayerID(0); }
     lobject& getComponentObject() override { return self; }
+    std::vector<lobject*> getCabinetMembers() const override { return {}; }
+    std::vector<ArchitecturalBlockComponent*> getComponentMembers() const override { return {}; }
 
     TestObject self;
 };

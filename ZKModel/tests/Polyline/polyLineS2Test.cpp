@@ -616,6 +616,8 @@ public:
     lobject& getComponentObject() override { throw std::logic_error("no object"); }
     bool partsUseBlockAppearance() const override { return appearance; }
     LayerID getBlockLayerIndex() const override { return LayerID(77); }
+    std::vector<lobject*> getCabinetMembers() const override { return {}; }
+    std::vector<ArchitecturalBlockComponent*> getComponentMembers() const override { return {}; }
     bool appearance = false;
 };
 

@@ -283,6 +283,7 @@ public:
     void addWatchedObject(const SmartID& id) { mWatched.insert(id); }
     // The CAD plans (as forEachCadPlan gives them), then the floor plans by floor number.
     void forEachDimensionedPlan(const std::function<void(basePlan&)>& function) override;
+    void forEachFloorPlan(const std::function<void(basePlan&)>& function) override;
 
     // ---- DocumentDLLInterface
     void updateAllViews(basePlan* plan, lobject* object, UpdateAllViewsState state, bool invalidate) override;

@@ -20,6 +20,14 @@ void visitEach(const Container& container, const std::function<void(lobject*)>& 
             function(object);
 }
 
+template <class Container>
+std::vector<lobject*> listed(const Container& container)
+{
+    std::vector<lobject*> objects;
+    visitEach(container, [&objects](lobject* object) { objects.push_back(object); });
+    return objects;
+}
+
 } // namespace plan_visits
 
 void plan::visitObjects(const std::function<void(lobject*)>& function)
@@ -58,4 +66,23 @@ void plan::getAllObjects(std::vector<lobject*>& objects)
 {
     objects.clear();
     visitObjects([&objects](lobject* object) { objects.push_back(object); });
+}
+
+std::vector<lobject*> plan::getDimensionGroupObjects(DimensionGroup group) const
+{
+    using plan_visits::listed;
+    switch (group) {
+    case DimensionGroup::kWalls:
+        return listed(walls);
+    case DimensionGroup::kCabinets:
+        return listed(cabinets);
+    case DimensionGroup::kRooms:
+        return listed(rooms);
+    case DimensionGroup::kElectrical:
+        return listed(electricals);
+    case DimensionGroup::kOpenings:
+        // The floor's openings stand in its walls' opening lists, which walls do not keep yet.
+        break;
+    }
+    return {};
 }

@@ -56,6 +56,8 @@
 class DimenMarkType;
 class Document;
 class FaceObject;
+class FindInfoParameters;
+class FindInfoResult;
 class Marker;
 class Surface;
 class TrelmView;
@@ -314,6 +316,10 @@ public:
     // farther beyond the nearer end than the reach (reachPixels in plan units, at most a foot and at most a
     // quarter of the line), and beside the line within twice its length and fDimenLimit.
     bool reaches(const devTrans& view, const location& point) const;
+    // Whether the line, perpendicular to the edge, reaches it: the edge's start no farther beyond the line's
+    // nearer end than the reach, and the line's start beside the edge within twice its length and
+    // fDimenLimit.
+    bool reaches(const devTrans& view, const pvector& edge) const;
     location getCenter() const override;
     // The middle and the two ends of the view-parametric line.
     void getAttachPoints(std::vector<location>& points, bool autoPosition) const override;
@@ -509,6 +515,23 @@ public:
     // height, gap unit, split gap, arrow lengths and fromEnd.
     void layOutSegment(basePlan* plan, SegmentLabel& label) const;
 
+    // ---- Hit tests (dimenLineReach.cpp)
+    // The part of a line a point touches.
+    enum part : std::int16_t { kNoPart = 0, kLinePart = 1, kExtensionPart = 2, kNumberPart = 3 };
+    // Within the snap distance of the application: the nearest extension line, else the nearest number of a
+    // segment that shows one, else the line between its first and last marks; the hit's distance in dist
+    // (the largest double without one). The line's own plan is used, else the given one.
+    part findPart(basePlan* plan, const TrelmView* view, const location& p, double& dist) const;
+    // On a hit the result's distance becomes the hit's.
+    void findObject(const FindInfoParameters& parameters, FindInfoResult& result) const override;
+    // The lines of the view's plan under the point (displayed in the view unless all), with the part hit.
+    static void findDims(TrelmView* view, const location& p, std::vector<std::pair<dimenLine*, part>>& found,
+                         bool all);
+    // The segment whose number lies nearest to the point (segments without a number skipped); 0 for none.
+    int getLabelIndexNear(const devTrans& t, const location& p) const;
+    // The segment the point falls in along the line (at a mark, the segment starting there); -1 for none.
+    int getSegmentIndex(const location& p) const;
+
     // ---- Finding (dimenLineFinding.cpp)
     // Where the perpendicular through loc meets the nearest wall parallel to dir on its left (out[0]) and on
     // its right (out[1]); a wall on the line through loc fills an empty side; loc for a side without a wall.
@@ -609,6 +632,8 @@ protected:
     void placeInPlanImpl(basePlan& plan, const AssociatedData& data, basePlan* from) override;
 
 private:
+    // The reach of reaches: reachPixels in plan units, at most a foot and a quarter of the line.
+    double reachDistance(const devTrans& view) const;
     void reanchorMarksInCadPlan();
     // ---- Locating (dimenLineLoad.cpp)
     void loadInElevation(TrelmView& view, const std::bitset<32>& locate, const FaceFinder* faceFinder, bool reuse,

@@ -388,6 +388,11 @@ void Document::forEachDimensionedPlan(const std::function<void(basePlan&)>& func
         if (item != nullptr)
             function(*item);
     });
+    forEachFloorPlan(function);
+}
+
+void Document::forEachFloorPlan(const std::function<void(basePlan&)>& function)
+{
     for (const std::shared_ptr<plan>& floor : mFloors)
         if (floor)
             function(*floor);

@@ -306,6 +306,7 @@ public:
     void unwatchObject(const ManagedObject& object) { mWatched.erase(SmartID(object)); }
     // The CAD plans (as forEachCadPlan gives them), then the floor plans by floor number.
     void forEachDimensionedPlan(const std::function<void(basePlan&)>& function) override;
+    void forEachFloorPlan(const std::function<void(basePlan&)>& function) override;
 
     // ---- DocumentDLLInterface
     void updateAllViews(basePlan* plan, lobject* object, UpdateAllViewsState state, bool invalidate) override;

@@ -173,6 +173,8 @@ public:
     void collectElectricals(std::vector<lobject*>& objects);
     // The objects of visitObjects, in its order.
     void getAllObjects(std::vector<lobject*>& objects) override;
+    // The walls, cabinets, rooms or electrical objects of the floor, for elevation dimensions.
+    std::vector<lobject*> getDimensionGroupObjects(DimensionGroup group) const override;
     const SparsePtrArray<cabinet*>& getCabinets() const { return cabinets; }
     SparsePtrArray<cadDetail*>& getCadDetails() { return cadDetails; }
     const SparsePtrArray<lobject*>& getIndexedObjects() const { return indexedObjects; }

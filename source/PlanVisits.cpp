@@ -81,6 +81,14 @@ void walkBlock(const ArchitecturalBlock& block, const std::function<void(lobject
             function(&component->getComponentObject());
 }
 
+template <class Container>
+std::vector<lobject*> listed(const Container& container)
+{
+    std::vector<lobject*> objects;
+    visitEach(container, [&objects](lobject* object) { objects.push_back(object); });
+    return objects;
+}
+
 } // namespace plan_visits
 
 void plan::visitObjects(const std::function<void(lobject*)>& function)
@@ -184,4 +192,23 @@ void plan::getAllObjects(std::vector<lobject*>& objects)
 {
     objects.clear();
     visitObjects([&objects](lobject* object) { objects.push_back(object); });
+}
+
+std::vector<lobject*> plan::getDimensionGroupObjects(DimensionGroup group) const
+{
+    using plan_visits::listed;
+    switch (group) {
+    case DimensionGroup::kWalls:
+        return listed(walls);
+    case DimensionGroup::kCabinets:
+        return listed(cabinets);
+    case DimensionGroup::kRooms:
+        return listed(rooms);
+    case DimensionGroup::kElectrical:
+        return listed(electricals);
+    case DimensionGroup::kOpenings:
+        // The floor's openings stand in its walls' opening lists, which walls do not keep yet.
+        break;
+    }
+    return {};
 }

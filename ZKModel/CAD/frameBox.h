@@ -15,4 +15,10 @@ public:
     ~frameBox() override;
 
     std::int16_t which() const override { return kTypeCode; }
+    // A visitor without its own visit for this kind sees it as its base kind.
+    bool accept(BaseVisitor& guest) override { return visitAs(*this, guest) || (guest.catchAll() && CADObject::accept(guest)); }
+    bool accept(BaseVisitor& guest) const override
+    {
+        return visitAs(*this, guest) || (guest.catchAll() && CADObject::accept(guest));
+    }
 };

@@ -31,12 +31,14 @@
 // (dimenLineUpdate.cpp) re-measures the marks against their objects.
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <list>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include <boost/array.hpp>
@@ -45,6 +47,7 @@
 #include "ZKCommon/Geometry/PVector3.h"
 #include "ZKCommon/Geometry/Vector3.h"
 #include "ZKCommon/Geometry/pvector.h"
+#include "ZKCommon/Geometry/tRect.h"
 #include "ZKCommon/IO/PictIOStreamable.h"
 #include "ZKModel/Dimension/Dimension.h"
 #include "ZKModel/Dimension/dimenMark.h"
@@ -52,6 +55,9 @@
 
 class DimenMarkType;
 class Document;
+class FaceObject;
+class FindInfoParameters;
+class FindInfoResult;
 class Marker;
 class Surface;
 class TrelmView;
@@ -310,6 +316,10 @@ public:
     // farther beyond the nearer end than the reach (reachPixels in plan units, at most a foot and at most a
     // quarter of the line), and beside the line within twice its length and fDimenLimit.
     bool reaches(const devTrans& view, const location& point) const;
+    // Whether the line, perpendicular to the edge, reaches it: the edge's start no farther beyond the line's
+    // nearer end than the reach, and the line's start beside the edge within twice its length and
+    // fDimenLimit.
+    bool reaches(const devTrans& view, const pvector& edge) const;
     location getCenter() const override;
     // The middle and the two ends of the view-parametric line.
     void getAttachPoints(std::vector<location>& points, bool autoPosition) const override;
@@ -423,7 +433,42 @@ public:
     // The mark nearest to the line keeps its distance to the line when its object moves.
     void lockProximityToNearest();
 
-    // ---- Locating (dimenLineLocate.cpp)
+    // ---- Locating (dimenLineLoad.cpp): every object the line finds (FindObjectsToDimension) offers its
+    // candidate marks, which processMarks turns into marks.
+    // The faces of the plan's 3-D scene inside a device rectangle.
+    using FaceFinder = std::function<std::set<FaceObject*>(const tRect<double>&)>;
+    // A candidate and whether the view showed it, kept between locates that reuse earlier answers.
+    using MarkAnswers = std::vector<std::pair<DimenMarkInfo, bool>>;
+    // Seconds since a locate started; the factory starts the clock.
+    using LocateClock = std::function<std::function<double()>()>;
+    // The limits of one locate: beyond kCandidateLimit candidates the nearer half is kept; once that has
+    // happened, locating stops after kLocateSeconds with more than kCandidatesKeptAfterTimeout candidates.
+    static constexpr double kLocateSeconds = 0.1;
+    static constexpr std::size_t kCandidatesKeptAfterTimeout = 5000;
+    // An empty factory puts back the steady clock.
+    static void installLocateClock(LocateClock clock);
+    // Locates with the locate bits, without a face finder and without earlier answers.
+    void loadDimension(TrelmView& view, std::bitset<32> locate, dimensionType kind);
+    // Empties the marks and collects candidates with the locate bits standing in for the referenced
+    // defaults' own (kind kUnlisted keeps only the wall-option bits 9 to 11): in a 3-D view first from the
+    // floors' walls, openings, cabinets, electrical objects, rooms and 3-D CAD objects (with a face finder,
+    // candidates the view hides are dropped, reusing `answers` when asked to), then from the objects of the
+    // line's plan that the finder takes.
+    void loadDimension(TrelmView& view, std::bitset<32> locate, dimensionType kind, const FaceFinder* faceFinder,
+                       bool reuse, MarkAnswers& answers);
+    // The walls, cabinets or rooms of every floor of the view's document offer their candidates.
+    void loadWallPoints(TrelmView& view);
+    void loadCabinetPoints(TrelmView& view);
+    void loadRoomPoints(TrelmView& view);
+    // The 3-D CAD objects of the line's plan that the view shows offer their candidates.
+    void loadCADObjectPoints(TrelmView& view);
+    // In a view of a scene with a reference object: the line moves along the reference line so that its
+    // start comes to the line's start as measured along it.
+    void moveOntoSceneLine(TrelmView& view);
+    // Whether the object of a face found at the candidate's point in an elevation view confirms the candidate.
+    static bool objectShowsMark(FaceObject* face, const DimenMarkInfo& info, TrelmView& view);
+
+    // ---- Turning candidates into marks (dimenLineLocate.cpp)
     // More candidates than this are halved.
     static constexpr std::size_t kCandidateLimit = 10000;
     // Keeps the half of the candidates nearest the line (by their distance to its side); more than two are
@@ -470,6 +515,23 @@ public:
     // height, gap unit, split gap, arrow lengths and fromEnd.
     void layOutSegment(basePlan* plan, SegmentLabel& label) const;
 
+    // ---- Hit tests (dimenLineReach.cpp)
+    // The part of a line a point touches.
+    enum part : std::int16_t { kNoPart = 0, kLinePart = 1, kExtensionPart = 2, kNumberPart = 3 };
+    // Within the snap distance of the application: the nearest extension line, else the nearest number of a
+    // segment that shows one, else the line between its first and last marks; the hit's distance in dist
+    // (the largest double without one). The line's own plan is used, else the given one.
+    part findPart(basePlan* plan, const TrelmView* view, const location& p, double& dist) const;
+    // On a hit the result's distance becomes the hit's.
+    void findObject(const FindInfoParameters& parameters, FindInfoResult& result) const override;
+    // The lines of the view's plan under the point (displayed in the view unless all), with the part hit.
+    static void findDims(TrelmView* view, const location& p, std::vector<std::pair<dimenLine*, part>>& found,
+                         bool all);
+    // The segment whose number lies nearest to the point (segments without a number skipped); 0 for none.
+    int getLabelIndexNear(const devTrans& t, const location& p) const;
+    // The segment the point falls in along the line (at a mark, the segment starting there); -1 for none.
+    int getSegmentIndex(const location& p) const;
+
     // ---- Finding (dimenLineFinding.cpp)
     // Where the perpendicular through loc meets the nearest wall parallel to dir on its left (out[0]) and on
     // its right (out[1]); a wall on the line through loc fills an empty side; loc for a side without a wall.
@@ -502,6 +564,14 @@ public:
     // Empties the list: temporary lines are deleted, the others stop moving, are redrawn when displayed in
     // the view, and fitted to their marks.
     static void eraseDimen(TrelmView* view, std::list<dimenLine*>& lines);
+    // Temporary dimensions of an object moved at `at` along `dir` (dimenLineMoveDimen.cpp): a temporary line
+    // across the object between the nearest walls on either side is located with the locate bits (the
+    // object's own candidates included), trimmed around the object (for an opening: to the walls next to it)
+    // and put at the front of `out`, its marks on the object moving. False, and no line left, when the line
+    // gets fewer than two marks or none on the object. The view must have a plan.
+    static bool moveDimen(TrelmView& view, location at, vector dir, lobject* object, lobject* other,
+                          std::list<dimenLine*>& out, const std::bitset<32>& locate, dimensionType kind, double limit,
+                          bool flag);
     // The whole line moves the distance to its right in the edit's surface; then the marks are re-measured.
     void moveEdge(Edit& edit, long edge, double distance) override;
     // The end moves to the point of the surface; then the marks are re-measured.
@@ -562,7 +632,25 @@ protected:
     void placeInPlanImpl(basePlan& plan, const AssociatedData& data, basePlan* from) override;
 
 private:
+    // The reach of reaches: reachPixels in plan units, at most a foot and a quarter of the line.
+    double reachDistance(const devTrans& view) const;
     void reanchorMarksInCadPlan();
+    // ---- Locating (dimenLineLoad.cpp)
+    void loadInElevation(TrelmView& view, const std::bitset<32>& locate, const FaceFinder* faceFinder, bool reuse,
+                         MarkAnswers& answers);
+    // An elevation line along the x or the y axis takes the elevation kind of its direction and runs
+    // towards +x or +y.
+    void orientInElevation();
+    void loadPlanObjectPoints(TrelmView& view);
+    void loadFloorGroupPoints(TrelmView& view, int group);
+    void removeHiddenCandidates(TrelmView& view, const FaceFinder& faceFinder, bool reuse, MarkAnswers& answers);
+    // ---- Temporary dimensions (dimenLineMoveDimen.cpp)
+    // Keeps the marks around the object (for an opening, between the nearest wall marks beside it); the
+    // index of the object's first mark, -1 when there is none.
+    int reduceMarksAround(const lobject* object, const std::bitset<32>& locate);
+    // The wall mark next to mark `from` scanning towards `to` (not visiting it) that belongs to the opening's
+    // wall; -1 when none, or when it lies at the distance of mark `from`.
+    int wallMarkBeside(WallDLLInterface& wall, int from, int to, bool wallSearch) const;
     // The numbers of segment label.index with their rounding signs and extra text.
     void makeSegmentTexts(const basePlan* plan, SegmentLabel& label) const;
     // The direction numbers are written in under the transformation.

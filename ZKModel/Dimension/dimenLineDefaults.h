@@ -80,4 +80,20 @@ public:
     static genPlanInfo* planInfoOf(managedDocument* document);
     // An empty lookup uninstalls.
     static void installLookup(Lookup lookup);
+
+    // While it lives, the set answers the given locate bits to every lookup (a line locating its marks with
+    // bits of its own); the set's own bits come back when it ends. User-interface thread only.
+    class LocateOverride
+    {
+    public:
+        // Nothing is replaced for a null set.
+        LocateOverride(const DimensionDefaultValues* set, std::uint32_t locate);
+        ~LocateOverride();
+        LocateOverride(const LocateOverride&) = delete;
+        LocateOverride& operator=(const LocateOverride&) = delete;
+
+    private:
+        DimensionDefaultValues* mSet;
+        std::uint32_t mSaved = 0;
+    };
 };

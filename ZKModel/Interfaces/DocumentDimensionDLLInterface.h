@@ -19,4 +19,6 @@ public:
     // Calls the function for every plan of the document that can hold dimension lines: the plans the
     // document enumerates, then its floor plans by floor number.
     virtual void forEachDimensionedPlan(const std::function<void(basePlan&)>& function) = 0;
+    // Calls the function for every floor plan of the document, by floor number.
+    virtual void forEachFloorPlan(const std::function<void(basePlan&)>& function) = 0;
 };

@@ -62,4 +62,15 @@ public:
         return nullptr;
     }
     // ---- end of object numbers
+
+    // ---- Dimension lines in elevation views
+    // The groups of objects of a floor that elevation dimensions measure.
+    enum class DimensionGroup { kWalls, kCabinets, kRooms, kOpenings, kElectrical };
+    // The objects of the group in list order, without removed entries; none here.
+    virtual std::vector<lobject*> getDimensionGroupObjects(DimensionGroup group) const
+    {
+        (void)group;
+        return {};
+    }
+    // ---- end of dimension lines in elevation views
 };

@@ -4,6 +4,10 @@
 // a TrelmView through viewServices(), and a view that does not implement it answers as a plain 2-D view
 // (no elevation scene, no CAD plan being edited).
 
+#include <optional>
+
+#include "ZKCommon/Geometry/pvector.h"
+
 class FindInfoParameters;
 class FindInfoResult;
 class TrelmView;
@@ -34,6 +38,14 @@ public:
     // Whether the view shows the object; a view without services shows every object.
     static bool viewShowsObject(const TrelmView& view, const lobject* object);
     // ---- end of dimension points
+
+    // ---- Elevation scenes of dimension lines
+    // The kind of the scene the view shows (4 to 6: the elevation kinds); 0 when it shows none.
+    virtual int getViewSceneKind() const { return 0; }
+    // The reference line of the object the view's scene holds for its cut, in plan coordinates; none when
+    // the view shows no scene or the scene holds no object.
+    virtual std::optional<pvector> getSceneReferenceLine() const { return std::nullopt; }
+    // ---- end of elevation scenes of dimension lines
 
     // ---- Numbers along lines
     // Whether numbers along lines and arcs are left out while objects are moved in this view.

@@ -119,8 +119,11 @@ public:
     void setLibraryName(const std::string& name) override { _libraryName = name; }
     bool canAddToLibrary() const override;
     bool canEditInLibrary() const override { return canAddToLibrary(); }
-    bool accept(BaseVisitor& guest) override { return CADObject::accept(guest); }
-    bool accept(BaseVisitor& guest) const override { return CADObject::accept(guest); }
+    bool accept(BaseVisitor& guest) override { return visitAs(*this, guest) || (guest.catchAll() && CADObject::accept(guest)); }
+    bool accept(BaseVisitor& guest) const override
+    {
+        return visitAs(*this, guest) || (guest.catchAll() && CADObject::accept(guest));
+    }
     polyLine* makeCopy() const override;
     virtual polyLine* makeCopyNoLines() const;
     // A copy that is not registered in the document: made inside the unmanaged-copy scope of the document's

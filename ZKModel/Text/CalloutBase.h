@@ -69,6 +69,12 @@ public:
     CalloutBase(const CalloutBase& other) = default;
     CalloutBase& operator=(const CalloutBase& other) = default;
     ~CalloutBase() override;
+    // A visitor without its own visit for this kind sees it as its base kind.
+    bool accept(BaseVisitor& guest) override { return visitAs(*this, guest) || (guest.catchAll() && CADObject::accept(guest)); }
+    bool accept(BaseVisitor& guest) const override
+    {
+        return visitAs(*this, guest) || (guest.catchAll() && CADObject::accept(guest));
+    }
 
     // ---- Operations added by callouts
     virtual bool hasCrossSectionLine() const { return showCrossSectionLine; }

@@ -72,6 +72,12 @@ public:
     void setHidden(bool hide) { setSizeFlag(kHidden, hide); }
     // A copy without plan; a copied room label is a plain text.
     lobject* makeCopy() const override;
+    // A visitor without its own visit for this kind sees it as its base kind.
+    bool accept(BaseVisitor& guest) override { return visitAs(*this, guest) || (guest.catchAll() && BoxInterface::accept(guest)); }
+    bool accept(BaseVisitor& guest) const override
+    {
+        return visitAs(*this, guest) || (guest.catchAll() && BoxInterface::accept(guest));
+    }
     int getObjectHelpIndex() const override { return kHelpIndex; }
     short getObjectNameIndex() const override;
     LayerID getDefaultLayerIndex() const override;

@@ -148,6 +148,9 @@ public:
     virtual bool getDimensionGroupFlag() const { return false; }
     // Walls with the skip flag are passed over by searches that do not ask for them.
     virtual bool getSkipFlag() const { return false; }
+    // The wall this one keeps as its companion (the wall an opening of this one is seen through in
+    // elevations); null for none.
+    virtual const WallDLLInterface* getCompanionWall() const { return nullptr; }
     // The point distances from the wall are measured from.
     virtual location getReferencePoint() const { return getLoc(0); }
     // Near the start or the end (within the tolerance plus 1.01 in), along the wall between them, or beyond it.

@@ -247,4 +247,25 @@ TEST_F(PlanVisitsTest, EachKindOfVisitWalksTheFloorAndItsBlocksItsOwnWay)
     floor->removeFreeObject(&free);
 }
 
+TEST_F(PlanVisitsTest, ElevationDimensionsTakeEachGroupOfTheFloorWithoutEmptySlots)
+{
+    floor->getWalls().add(named(new Wall(), "wall"));
+    floor->getWalls().add(nullptr);
+    floor->addCabinet(named(new cabinet(), "cabinet"));
+    floor->getRooms().add(named(new Room(0, 0), "room"));
+    floor->getElectricals().push_back(named(new Wall(), "electrical"));
+    const auto namesOf = [this](PlanDLLInterface::DimensionGroup group) {
+        std::vector<std::string> found;
+        for (lobject* object : floor->getDimensionGroupObjects(group))
+            found.push_back(names.at(object));
+        return found;
+    };
+    using Group = PlanDLLInterface::DimensionGroup;
+    EXPECT_EQ(namesOf(Group::kWalls), std::vector<std::string>{"wall"});
+    EXPECT_EQ(namesOf(Group::kCabinets), std::vector<std::string>{"cabinet"});
+    EXPECT_EQ(namesOf(Group::kRooms), std::vector<std::string>{"room"});
+    EXPECT_EQ(namesOf(Group::kElectrical), std::vector<std::string>{"electrical"});
+    EXPECT_TRUE(namesOf(Group::kOpenings).empty());
+}
+
 } // namespace

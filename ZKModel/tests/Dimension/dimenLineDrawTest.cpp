@@ -248,6 +248,7 @@ public:
                             dimension.getDimensionLine(), dimension.getArrowSize(), dimension.getTextSize()});
         calls.push_back("dimension");
     }
+    void addAngularDimension(const DWGDirectToolkit::Angular3PtDimension&) override { calls.push_back("angular"); }
     void objectComplete() override { calls.push_back("complete"); }
 
     bool active = true;

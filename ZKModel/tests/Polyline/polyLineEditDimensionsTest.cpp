@@ -103,6 +103,7 @@ public:
         out.push_back(reinterpret_cast<dimenLine*>(asked.size()));
     }
     void forEachDimensionedPlan(const std::function<void(basePlan&)>&) override {}
+    void forEachFloorPlan(const std::function<void(basePlan&)>&) override {}
     std::vector<const DimensionableInterface*> asked;
 };
 

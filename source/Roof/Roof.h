@@ -62,6 +62,7 @@ class Roof : public polyLine, public FaceObject, public RoofDLLInterface, public
 public:
     static constexpr std::int16_t ROOFPLANE = 50;
     static constexpr int kSoffitPlanes = 4;
+    static constexpr int kCurveCopies = 4;
     static constexpr int kMaterialSlots = 5;
     static constexpr std::int16_t kNoMaterial = -32768;
     // Object names.
@@ -81,6 +82,8 @@ public:
     using PlaneList = std::vector<std::shared_ptr<Roof>>;
     using MoldingList = SparsePtrArray<moldingObject*>;
     using SurfacePtr = std::shared_ptr<const Surface>;
+    // The rafter, ridge, sub-fascia, lookout and header sizes of old files, in short-length units.
+    using LegacyFramingSizes = std::array<std::int32_t, 5>;
 
     Roof();
     // copyHoles copies the hole planes of the other's chain; lineFlag is the polyline's copy-edges flag.
@@ -108,6 +111,17 @@ public:
     // What object searches ask.
     bool isRoof() const override { return true; }
     bool isSkyLight() const override { return mIsSkylight; }
+
+    // ---- Stored record (RoofStream.cpp)
+    baseIOStream& write(baseIOStream& stream) override;
+    baseIOStream& read(baseIOStream& stream) override;
+    // The plane's fields after the polyline part, read for every plane of a chain, the innermost hole first.
+    void readAfterContained(baseIOStream& stream) override;
+    // Sizes of an old file: a non-zero legacy value in short-length units; 0 takes the size of the roof
+    // parameters' default plane (parametersPlane; a fresh plane when it is null or this plane), or of a
+    // fresh plane when that is 0 too.
+    void convertLegacyFramingSizes(const Roof* parametersPlane, const LegacyFramingSizes& widths,
+                                   const LegacyFramingSizes& depths);
 
     // ---- Copies
     Roof* makeCopy() const override { return new Roof(*this, true, true); }
@@ -314,6 +328,25 @@ private:
     using SurfaceCache = std::array<SurfacePtr, 4>;
 
     void setFramingDefaults();
+    std::array<bool*, 14> optionFlags();
+    std::array<double*, 16> framingSizes();
+    void writeSoffitPlanes(baseIOStream& stream);
+    void writeCurveCopies(baseIOStream& stream);
+    void readKindFlags(baseIOStream& stream, int version);
+    void readCurveOffset(baseIOStream& stream, int version);
+    void readPlaneDefinition(baseIOStream& stream, int version);
+    void readOptionFlags(baseIOStream& stream, int version);
+    void readMaterials(baseIOStream& stream, int version);
+    void readSoffitPlanes(baseIOStream& stream);
+    void placeReadSoffitPlane(Roof& plane) const;
+    void repairOldHoleSkews();
+    void readCurveData(baseIOStream& stream);
+    void readCurveCopies(baseIOStream& stream, int version);
+    void readFramingSizes(baseIOStream& stream, int version);
+    void readConstructionBytes(baseIOStream& stream);
+    void readFramingDoubles(baseIOStream& stream);
+    void readFramingArrays(baseIOStream& stream, int version);
+    void readLayers(baseIOStream& stream, int version);
     void adoptParts();
     void copyPlaneFields(const Roof& other);
     void copySettingFields(const Roof& other);

@@ -39,6 +39,16 @@ public:
     const std::vector<std::shared_ptr<polyLine>>& getClipRegions() const { return mClipRegions; }
     void setClipRegions(const std::vector<std::shared_ptr<polyLine>>& regions) { mClipRegions = regions; }
 
+    // Offset of the layer's top (or bottom) square to the plane from the top of the plane's first structure
+    // layer (the top of the stack when there is none), positive upward.
+    double getOffset(bool top) const;
+    // Stored form: the layer part, then the kind; older layouts are read as they were.
+    void read(baseIOStream& stream);
+    void write(baseIOStream& stream) const;
+
+    // The plane's roof surface, sheathing or ceiling material, or for a structure layer the roof parameters'
+    // rafter material; none outside a plan with plan information.
+    short getMaterialIndex() const override;
     short getMaterialCategory() const override { return kMaterialCategory; }
     // Surface and sheathing: the layer below; other kinds: the layer above; null at the end of the list.
     ObjectLayer* getNeighbourLayer() const override;
@@ -79,6 +89,8 @@ public:
     bool isSurfaceLayer() const override { return false; }
     bool isSoffitLayer() const override { return true; }
     int getFaceType() const override { return kSoffitFaceType; }
+    // The plane's soffit material.
+    short getMaterialIndex() const override;
 
     const std::vector<pvector>& getEdgeSegments() const { return mEdgeSegments; }
     void setEdgeSegments(const std::vector<pvector>& segments) { mEdgeSegments = segments; }

@@ -32,6 +32,7 @@
 #include "source/Roof/RoofFascia.h"
 #include "source/Roof/RoofLayer.h"
 
+class Line;
 class Surface;
 class Wall;
 class curveRoofEdge;
@@ -56,6 +57,12 @@ struct RoofBuilderEdge
     // 127 means not set.
     double endSkews[2] = {0.0, 0.0};
 };
+
+// Gives a plane surface of a roof the mapping that makes plan points its parameters; other surfaces are left
+// as they are.
+void setRoofSurfaceMapping(Surface& surface);
+// Limits the first parameter of a curved roof surface to half a turn, with a hair's breadth at each end.
+void trimCurvedRoofSurface(Surface& surface);
 
 class Roof : public polyLine, public FaceObject, public RoofDLLInterface, public FindObjectKind
 {
@@ -149,16 +156,29 @@ public:
     bool addSoffitPlane(Roof* plane);
 
     // ---- Layers
-    // The default layer stack of the plane's kind, numbered and pointing at the plane.
-    void resetLayers();
+    // ---- Layers (RoofSurfaces.cpp)
+    // The default layer stack of the plane's kind with the default thicknesses; layers in place keep their
+    // other settings. Answers the number of layers.
+    int resetLayers();
+    // Copies of the layers, numbered for and pointing at the plane. Answers the number of layers.
+    int setLayers(const std::vector<RoofLayer>& layers);
     const std::vector<RoofLayer>& getLayers() const { return mLayers; }
     RoofSoffit& getSoffit() const { return *mSoffit; }
     RoofFascia& getFascia() const { return *mFascia; }
     double getSoffitThickness() const;
-    // The top offset of the first layer, and the bottom offset of the last, square to the plane from the top
-    // of the first structure layer; 0 without layers.
+    // Offsets square to the plane from the top of the outer plane's first structure layer, positive upward;
+    // 0 when the outer plane has no layers (or no structure layer, for the structure bottom).
     double getTopLayerOffset() const;
     double getBottomLayerOffset() const;
+    double getStructureBottomOffset() const;
+    // With the ceiling from the rooms below: the structure bottom less the ceiling thickness; else the bottom
+    // of the last layer.
+    double getCeilingOffset(double ceilingThickness) const;
+    // The horizontal run of the rafter depth across the edge line, by the plane normal (usePlaneNormal) or the
+    // normal at the line square to the baseline; 0 for a missing, extended, pinned or kept-back line.
+    double getStructureRunAcross(const Line* line, bool usePlaneNormal) const;
+    // Moves the plane square to itself.
+    void raiseBy(double amount);
 
     // ---- Moldings and walls
     const MoldingList& getMoldings() const { return mMoldings; }
@@ -176,6 +196,8 @@ public:
     // The plane's surface raised square to itself by the offset, mapped so that plan points are its
     // parameters; a hole takes its outer plane's.
     std::shared_ptr<Surface> makeSurface(double offset) const;
+    // The surface at the top of the layer stack.
+    std::shared_ptr<Surface> makeTopSurface() const;
 
     // ---- Plane geometry (RoofGeometry.cpp)
     pvector getBaseline() const;

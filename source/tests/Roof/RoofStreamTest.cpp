@@ -223,7 +223,7 @@ TEST_F(RoofStreamTest, TheCurrentRecordFollowsThePolylinePartFieldByField)
     for (double size : {1.5, 5.5, 1.5, 7.25, 3.5, 1.5, 1.5, 5.5, 1.5, 5.5, 0.75, 7.25, 0.75, 7.25, 1.5, 5.5})
         expected.f64(size);
     expected.u8(1).u8(1).u8(1).u8(1).u8(0).i32(0).i32(0).u8(2);
-    expected.i32(3).raw(layerBytes(0, 1.0, 0)).raw(layerBytes(1, 1.0, 1)).raw(layerBytes(2, 1.0, 2));
+    expected.i32(3).raw(layerBytes(0, 0.125, 0)).raw(layerBytes(1, 0.5, 1)).raw(layerBytes(2, 5.5, 2));
     expected.raw(layerBytes(0, 0.375, 0)).u8(1);
     EXPECT_EQ(expected.bytes(), record(plane));
 }

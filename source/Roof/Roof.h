@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "ZKCommon/Geometry/PVector3.h"
@@ -32,6 +33,7 @@
 #include "source/Roof/RoofFascia.h"
 #include "source/Roof/RoofLayer.h"
 
+class Document;
 class Line;
 class Surface;
 class Wall;
@@ -83,6 +85,8 @@ public:
     // Messages.
     static constexpr long kZeroLengthBaselineMessage = 272003091;
     static constexpr long kHoleCrossesOutlineMessage = 272004884;
+    static constexpr long kHoleOutsidePlaneMessage = 272004889;
+    static constexpr int kHoleOutsideLine = 3221;
     // Ceiling-hole kinds of hole planes: 2 is not carried into the ceiling below.
     static constexpr std::int32_t kHoleNotInCeiling = 2;
 
@@ -129,6 +133,23 @@ public:
     // fresh plane when that is 0 too.
     void convertLegacyFramingSizes(const Roof* parametersPlane, const LegacyFramingSizes& widths,
                                    const LegacyFramingSizes& depths);
+
+    // ---- Update, moves and drawing (RoofUpdate.cpp)
+    // Layers fit for the plane's kind, spikes removed, a turned-over outline reported, a hole outside its
+    // plane re-homed and the chain's hole planes given the outer plane's definition.
+    short updateObject(short how) override;
+    // A vertical move of an outer plane raises it and its holes.
+    void move3(const Vector3& offset) override;
+    void draw(drawingContext& dc) override;
+    // The plan extent, the heights of the edges on the structure surface and one foot below them.
+    void getBoundingBox(const TrelmView* view, BoundingBox& box) const override;
+    // A hole plane outside its outer plane is reported (when asked) and re-homed; true for such a hole.
+    bool checkContainedOverlap(bool report) const override;
+    // The 3-D segment of the edge on the structure surface.
+    PVector3 getEdgePVector3(long edNo) const;
+    // A hole plane outside its outer plane (or turned over) becomes a hole of the plane of its document that
+    // contains it; false when none does (it then stays out of any chain).
+    bool rehomeHole();
 
     // ---- Copies
     Roof* makeCopy() const override { return new Roof(*this, true, true); }
@@ -350,6 +371,11 @@ private:
     using SurfaceCache = std::array<SurfacePtr, 4>;
 
     void setFramingDefaults();
+    void checkLayerKinds();
+    void removeSpikes();
+    std::optional<long> removeSpikeAt(Line& edge, Line& following);
+    void moveWith(const Vector3& offset, bool placed);
+    bool insertIntoPlane(Document& document, int targetKind);
     std::array<bool*, 14> optionFlags();
     std::array<double*, 16> framingSizes();
     void writeSoffitPlanes(baseIOStream& stream);

@@ -14,6 +14,7 @@
 #include "ZKModel/CAD/picture.h"
 #include "ZKModel/Molding/moldingObject.h"
 #include "source/Document.h"
+#include "source/GenPlanInfo.h"
 #include "source/Roof/Roof.h"
 #include "source/Roof/RoofEd.h"
 

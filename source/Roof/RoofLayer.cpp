@@ -71,11 +71,6 @@ ObjectLayer* RoofLayer::getNeighbourLayer() const
     return const_cast<RoofLayer*>(&layers[static_cast<std::size_t>(neighbour)]);
 }
 
-void RoofLayer::buildSolid() const
-{
-    setSolidBuilt(true);
-}
-
 double RoofLayer::getOffset(bool top) const
 {
     double aboveStructure = 0.0;

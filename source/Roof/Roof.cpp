@@ -171,8 +171,11 @@ void Roof::setValid3D(bool valid)
     lobject::setValid3D(valid);
 }
 
-void Roof::make3DFaces(Build3D&)
+void Roof::make3DFaces(Build3D& builder)
 {
+    for (const RoofLayer& layer : mLayers)
+        layer.makeFaces(builder);
+    mSoffit->makeFaces(builder);
 }
 
 NVPublisher::NVPairMap& Roof::getNVPairMapImpl() const

@@ -110,7 +110,7 @@ public:
     bool isPersistent() const override;
     long getHoleIntersectError() const override { return kHoleCrossesOutlineMessage; }
     void setValid3D(bool valid) override;
-    // The faces of the plane's layers come with their solids; a plane without built layers gives none.
+    // The faces of the plane's layers, in list order, then of its soffit.
     void make3DFaces(Build3D& builder) override;
     LayerObject* getLayerObject() override { return this; }
     MaterialInterface* getMaterialInterface() override { return this; }

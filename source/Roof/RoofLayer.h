@@ -11,6 +11,7 @@
 #include "ZKCommon/Geometry/pvector.h"
 #include "ZKModel/Shape/ObjectLayer.h"
 
+class Build3D;
 class CompoundBuilder;
 class Line;
 class Roof;
@@ -79,6 +80,8 @@ public:
     virtual void addOutlineSolid(CompoundBuilder& builder, const Roof& outline) const;
     // The outlines, computed when there are none.
     const std::vector<std::shared_ptr<polyLine>>& getOutlines() const;
+    // The faces of the layer's solid for the 3-D view; a structure layer gives none.
+    void makeFaces(Build3D& builder) const;
     // After the plan's rebuild: the solid goes only when the outlines changed.
     void checkOutlines();
     void prepareOutline(Roof& outline) const;

@@ -10,7 +10,10 @@
 #include <GProp_GProps.hxx>
 #include <TopoDS_Shape.hxx>
 
+#include "ZKCommon/Face/Face.h"
+#include "ZKModel/3D/Build3D.h"
 #include "ZKModel/Shape/Shape.h"
+#include "ZKModel/tests/support/Build3DTestSupport.h"
 #include "source/Roof/Roof.h"
 #include "source/Roof/RoofEd.h"
 #include "source/tests/support/RoofTestSupport.h"
@@ -151,6 +154,24 @@ TEST(RoofLayerSolidsTest, CheckingOutlinesKeepsAnEqualBuiltSolid)
     layer.checkOutlines();
     EXPECT_TRUE(layer.isSolidBuilt());
     EXPECT_NEAR(volume, volumeOf(layer), 1e-9);
+}
+
+TEST(RoofLayerSolidsTest, ThePlaneGivesTheFacesOfItsLayersButNotOfItsStructure)
+{
+    Roof plane;
+    gablePlane(plane, 0, 100, true);
+    surfaceLayer(plane, 2.0);
+    build3d_test_support::MemoryFaceStore store;
+    Plan3DGuard guard{store};
+    Build3D builder{guard};
+    plane.make3DFaces(builder);
+    ASSERT_FALSE(store.table.empty());
+    for (Face* face : store.table) {
+        EXPECT_EQ(70, face->getFaceType());
+        EXPECT_EQ(0, face->getComponentLayer());
+        EXPECT_EQ(&plane, face->getOwner());
+    }
+    EXPECT_FALSE(plane.getLayers()[1].getSolid().getShape().IsNull()) << "the structure has a solid";
 }
 
 } // namespace roof_layer_solids_test

@@ -119,6 +119,9 @@ public:
     int getFaceType() const override { return kSoffitFaceType; }
     // The plane's soffit material.
     short getMaterialIndex() const override;
+    // The soffit's outlines are the soffit builder's, which makes them from the fascia edges; without it the
+    // soffit has none (and so no solid), rather than a slab over the whole plane.
+    void computeOutlines(std::vector<std::shared_ptr<polyLine>>& outlines) const override { outlines.clear(); }
 
     const std::vector<pvector>& getEdgeSegments() const { return mEdgeSegments; }
     void setEdgeSegments(const std::vector<pvector>& segments) { mEdgeSegments = segments; }

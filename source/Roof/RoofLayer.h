@@ -75,6 +75,8 @@ public:
     // Copies of the plane fitted to the neighbouring planes; a ceiling under a plane whose ceilings come from
     // the rooms follows its clip regions.
     virtual void computeOutlines(std::vector<std::shared_ptr<polyLine>>& outlines) const;
+    // The plane's surface at the layer's top (or bottom).
+    std::shared_ptr<Surface> makeLayerSurface(bool top) const;
     // The reference level of the layer on the plane: the top of its layers, for a ceiling its ceiling.
     virtual std::shared_ptr<Surface> makeLevelSurface(const Roof& plane) const;
     virtual void addOutlineSolid(CompoundBuilder& builder, const Roof& outline) const;

@@ -7,6 +7,7 @@
 #include <Standard_Failure.hxx>
 #include <TopoDS_Compound.hxx>
 
+#include "ZKCommon/Numeric/TrelmNumeric.h"
 #include "ZKCommon/RenderEngine/CompoundBuilder.h"
 #include "ZKModel/CAD/Line.h"
 #include "ZKModel/Shape/IntersectSurfaceSurface.h"
@@ -18,13 +19,8 @@
 
 namespace roof_layer_solids {
 
-constexpr double kRelativeTolerance = 1e-7;
-
-bool isRelativelyEqual(double a, double b)
-{
-    const double larger = std::max(std::fabs(a), std::fabs(b));
-    return larger < kRelativeTolerance || std::fabs(a - b) <= kRelativeTolerance * larger;
-}
+// One part in ten million, in machine epsilons.
+const double kThinLayerFactor = 1e-7 * std::ldexp(1.0, 52);
 
 location edgePoint(const Line& edge)
 {
@@ -117,6 +113,11 @@ void RoofLayer::prepareOutline(Roof& outline) const
     fitToNeighbours(outline);
 }
 
+std::shared_ptr<Surface> RoofLayer::makeLayerSurface(bool top) const
+{
+    return mRoof->makeSurface(getOffset(top));
+}
+
 std::shared_ptr<Surface> RoofLayer::makeLevelSurface(const Roof& plane) const
 {
     if (mKind == CEILING)
@@ -201,7 +202,7 @@ void RoofLayer::buildSolid() const
     if (mRoof == nullptr || !mRoof->isOuterPlane())
         return;
     try {
-        if (getOutlines().empty() || roof_layer_solids::isRelativelyEqual(getOffset(true), getOffset(false)))
+        if (getOutlines().empty() || TrelmNumeric::isRelativelyEqual(getOffset(true), getOffset(false), roof_layer_solids::kThinLayerFactor))
             return;
         TopoDS_Compound compound;
         CompoundBuilder builder(compound);
@@ -217,8 +218,8 @@ void RoofLayer::buildSolid() const
 
 void RoofLayer::addOutlineSolid(CompoundBuilder& builder, const Roof& outline) const
 {
-    const std::shared_ptr<Surface> bottom = mRoof->makeSurface(getOffset(false));
-    const std::shared_ptr<Surface> top = mRoof->makeSurface(getOffset(true));
+    const std::shared_ptr<Surface> bottom = makeLayerSurface(false);
+    const std::shared_ptr<Surface> top = makeLayerSurface(true);
     std::unique_ptr<Roof> bottomOutline(outline.makeCopy());
     std::unique_ptr<Roof> topOutline(outline.makeCopy());
     const bool ceiling = mKind == CEILING;

@@ -91,6 +91,7 @@ public:
     // How far the edge moves to meet the adjoining plane's level surface; 0 when it stays.
     double distanceToNeighbour(const Line& edge, const Line& adjoining, const Surface& own, const Surface& other) const;
     void computeCeilingOutlines(std::vector<std::shared_ptr<polyLine>>& outlines) const;
+    void openSkylightHoles(Roof& outline) const;
     // Moves the edges that carry a mitre from one surface to the other along it (against it unless upward).
     void projectAlongMiter(Roof& outline, const Surface& from, const Surface& to, bool upward) const;
     void squareCutEdges(Roof& outline, const Surface& from, const Surface& to, bool alongNormal) const;

@@ -105,7 +105,33 @@ void RoofLayer::computeCeilingOutlines(std::vector<std::shared_ptr<polyLine>>& o
         return;
     std::shared_ptr<Roof> outline(mRoof->makeCopy());
     fitToNeighbours(*outline);
+    openSkylightHoles(*outline);
     outlines.push_back(outline);
+}
+
+// The skylight holes of a ceiling outline open by the thickness of the layers between the bottom of the
+// structure and the bottom of this layer, along each hole edge's mitre.
+void RoofLayer::openSkylightHoles(Roof& outline) const
+{
+    const double depth = getOffset(false) + mRoof->mRafterDepth;
+    const std::shared_ptr<Surface> surface = mRoof->makeSurface(mRoof->getBottomLayerOffset());
+    for (Roof* hole : outline.getHolePlanes()) {
+        if (!hole->mIsSkylight)
+            continue;
+        for (Line* edge : hole->occupiedEdges()) {
+            const roofEd* const record = roof_layer_solids::roofEdOf(*edge);
+            Vector3 miter = record != nullptr ? record->mEdgeNormal : Vector3(0.0, 0.0, 0.0);
+            if (miter == Vector3(0.0, 0.0, 0.0))
+                miter = Vector3(0.0, 0.0, 1.0);
+            const location at = roof_layer_solids::edgePoint(*edge);
+            Vector3 shift = miter.crossProd(surface->calcTangent(at, edge->getPvector().vec));
+            shift.setLength(-depth);
+            const location moved(at.pGetx() + shift.getDX(), at.pGety() + shift.getDY());
+            const double distance = edge->getPvector().distanceToSide(moved);
+            if (distance != 0.0)
+                hole->moveSideConcentricSafe(static_cast<unsigned>(edge->getSequence()), distance);
+        }
+    }
 }
 
 void RoofLayer::prepareOutline(Roof& outline) const

@@ -156,6 +156,30 @@ TEST(RoofLayerSolidsTest, CheckingOutlinesKeepsAnEqualBuiltSolid)
     EXPECT_NEAR(volume, volumeOf(layer), 1e-9);
 }
 
+TEST(RoofLayerSolidsTest, SkylightHolesOpenThroughTheCeilingBelowTheStructure)
+{
+    Roof plane;
+    gablePlane(plane, 0, 100, true);
+    plane.mIsCeilingPlane = true;
+    plane.mCeilingFromRooms = false;
+    plane.mRafterDepth = 9.25;
+    plane.setLayers(std::vector<RoofLayer>{RoofLayer(RoofLayer::STRUCTURE), RoofLayer(RoofLayer::CEILING)});
+    const_cast<RoofLayer&>(plane.getLayers()[1]).setThickness(0.5);
+    auto* hole = new Roof();
+    outline(*hole, {location(20, 20), location(40, 20), location(40, 40), location(20, 40)});
+    plane.connectPoly(hole, 1);
+    hole->mIsSkylight = true;
+    const RoofLayer& ceiling = plane.getLayers()[1];
+    ASSERT_EQ(1u, ceiling.getOutlines().size());
+    const auto& fitted = dynamic_cast<const Roof&>(*ceiling.getOutlines()[0]);
+    ASSERT_EQ(1u, fitted.getHolePlanes().size());
+    // Each side moves by the ceiling's thickness across the edge in plan, so the hole grows or shrinks.
+    EXPECT_NEAR(std::fabs(hole->calcArea()), 400.0, 1e-9);
+    const double opened = std::fabs(fitted.getHolePlanes()[0]->calcArea());
+    EXPECT_TRUE(std::fabs(opened - 21.0 * 21.0) < 1e-6 || std::fabs(opened - 19.0 * 19.0) < 1e-6) << opened;
+    EXPECT_FALSE(ceiling.getSolid().getShape().IsNull());
+}
+
 TEST(RoofLayerSolidsTest, ThePlaneGivesTheFacesOfItsLayersButNotOfItsStructure)
 {
     Roof plane;

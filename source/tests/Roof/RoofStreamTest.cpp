@@ -18,6 +18,7 @@
 #include "source/TrelmStreamableFactory.h"
 #include "source/Wall/Wall.h"
 #include "source/tests/support/DocumentTestSupport.h"
+#include "source/tests/support/RoofTestSupport.h"
 #include "tests/support/ByteBuilder.h"
 
 namespace roof_stream_test {
@@ -144,13 +145,7 @@ Bytes planeFieldBytes(const OldPlane& plane)
     return bytes.bytes();
 }
 
-std::vector<RoofLayer::Kind> layerKinds(const Roof& plane)
-{
-    std::vector<RoofLayer::Kind> kinds;
-    for (const RoofLayer& layer : plane.getLayers())
-        kinds.push_back(layer.getKind());
-    return kinds;
-}
+using roof_test_support::layerKinds;
 
 class RoofStreamTest : public document_test_support::DocumentTest
 {

@@ -21,13 +21,7 @@ namespace roof_update_test {
 
 using roof_test_support::outline;
 
-std::vector<RoofLayer::Kind> layerKinds(const Roof& plane)
-{
-    std::vector<RoofLayer::Kind> kinds;
-    for (const RoofLayer& layer : plane.getLayers())
-        kinds.push_back(layer.getKind());
-    return kinds;
-}
+using roof_test_support::layerKinds;
 
 std::vector<location> corners(const Roof& plane)
 {

@@ -5,6 +5,7 @@
 
 #include "ZKModel/CAD/Line.h"
 #include "ZKModel/Polyline/polyLine.h"
+#include "source/Roof/Roof.h"
 #include "source/Roof/RoofEd.h"
 
 namespace roof_test_support {
@@ -22,6 +23,15 @@ inline void outline(polyLine& plane, const std::vector<location>& points)
     for (std::size_t i = 0; i < points.size(); ++i)
         plane.pAdd(edgeAlong(points[i], points[(i + 1) % points.size()]));
     plane.closePoly(true);
+}
+
+// The kinds of the plane's layers, top first.
+inline std::vector<RoofLayer::Kind> layerKinds(const Roof& plane)
+{
+    std::vector<RoofLayer::Kind> kinds;
+    for (const RoofLayer& layer : plane.getLayers())
+        kinds.push_back(layer.getKind());
+    return kinds;
 }
 
 } // namespace roof_test_support

@@ -171,8 +171,11 @@ void Roof::setValid3D(bool valid)
     lobject::setValid3D(valid);
 }
 
-void Roof::make3DFaces(Build3D&)
+void Roof::make3DFaces(Build3D& builder)
 {
+    for (const RoofLayer& layer : mLayers)
+        layer.makeFaces(builder);
+    mSoffit->makeFaces(builder);
 }
 
 NVPublisher::NVPairMap& Roof::getNVPairMapImpl() const
@@ -260,42 +263,9 @@ void Roof::leaveOwnerPlane()
 
 // ---- Layers
 
-void Roof::resetLayers()
-{
-    mLayers.clear();
-    if (mIsTrussBase) {
-        // a truss base has no layers
-    } else if (mIsCeilingPlane || !isOuterPlane()) {
-        mLayers = {RoofLayer(RoofLayer::STRUCTURE), RoofLayer(RoofLayer::CEILING)};
-    } else {
-        mLayers = {RoofLayer(RoofLayer::SURFACE), RoofLayer(RoofLayer::SHEATHING), RoofLayer(RoofLayer::STRUCTURE)};
-    }
-    adoptParts();
-}
-
 double Roof::getSoffitThickness() const
 {
     return mSoffit->getThickness();
-}
-
-// Offsets run square to the plane from the top of the first structure layer, positive upward.
-double Roof::getTopLayerOffset() const
-{
-    double aboveStructure = 0.0;
-    for (const RoofLayer& layer : mLayers) {
-        if (layer.getKind() == RoofLayer::STRUCTURE)
-            return aboveStructure;
-        aboveStructure += layer.getThickness();
-    }
-    return mLayers.empty() ? 0.0 : aboveStructure;
-}
-
-double Roof::getBottomLayerOffset() const
-{
-    double total = 0.0;
-    for (const RoofLayer& layer : mLayers)
-        total += layer.getThickness();
-    return getTopLayerOffset() - total;
 }
 
 // ---- Copies

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "ZKCommon/Geometry/PVector3.h"
@@ -32,6 +33,8 @@
 #include "source/Roof/RoofFascia.h"
 #include "source/Roof/RoofLayer.h"
 
+class Document;
+class Line;
 class Surface;
 class Wall;
 class curveRoofEdge;
@@ -57,11 +60,18 @@ struct RoofBuilderEdge
     double endSkews[2] = {0.0, 0.0};
 };
 
+// Gives a plane surface of a roof the mapping that makes plan points its parameters; other surfaces are left
+// as they are.
+void setRoofSurfaceMapping(Surface& surface);
+// Limits the first parameter of a curved roof surface to half a turn, with a hair's breadth at each end.
+void trimCurvedRoofSurface(Surface& surface);
+
 class Roof : public polyLine, public FaceObject, public RoofDLLInterface, public FindObjectKind
 {
 public:
     static constexpr std::int16_t ROOFPLANE = 50;
     static constexpr int kSoffitPlanes = 4;
+    static constexpr int kCurveCopies = 4;
     static constexpr int kMaterialSlots = 5;
     static constexpr std::int16_t kNoMaterial = -32768;
     // Object names.
@@ -75,12 +85,16 @@ public:
     // Messages.
     static constexpr long kZeroLengthBaselineMessage = 272003091;
     static constexpr long kHoleCrossesOutlineMessage = 272004884;
+    static constexpr long kHoleOutsidePlaneMessage = 272004889;
+    static constexpr int kHoleOutsideLine = 3221;
     // Ceiling-hole kinds of hole planes: 2 is not carried into the ceiling below.
     static constexpr std::int32_t kHoleNotInCeiling = 2;
 
     using PlaneList = std::vector<std::shared_ptr<Roof>>;
     using MoldingList = SparsePtrArray<moldingObject*>;
     using SurfacePtr = std::shared_ptr<const Surface>;
+    // The rafter, ridge, sub-fascia, lookout and header sizes of old files, in short-length units.
+    using LegacyFramingSizes = std::array<std::int32_t, 5>;
 
     Roof();
     // copyHoles copies the hole planes of the other's chain; lineFlag is the polyline's copy-edges flag.
@@ -96,7 +110,7 @@ public:
     bool isPersistent() const override;
     long getHoleIntersectError() const override { return kHoleCrossesOutlineMessage; }
     void setValid3D(bool valid) override;
-    // The faces of the plane's layers come with their solids; a plane without built layers gives none.
+    // The faces of the plane's layers, in list order, then of its soffit.
     void make3DFaces(Build3D& builder) override;
     LayerObject* getLayerObject() override { return this; }
     MaterialInterface* getMaterialInterface() override { return this; }
@@ -108,6 +122,34 @@ public:
     // What object searches ask.
     bool isRoof() const override { return true; }
     bool isSkyLight() const override { return mIsSkylight; }
+
+    // ---- Stored record (RoofStream.cpp)
+    baseIOStream& write(baseIOStream& stream) override;
+    baseIOStream& read(baseIOStream& stream) override;
+    // The plane's fields after the polyline part, read for every plane of a chain, the innermost hole first.
+    void readAfterContained(baseIOStream& stream) override;
+    // Sizes of an old file: a non-zero legacy value in short-length units; 0 takes the size of the roof
+    // parameters' default plane (parametersPlane; a fresh plane when it is null or this plane), or of a
+    // fresh plane when that is 0 too.
+    void convertLegacyFramingSizes(const Roof* parametersPlane, const LegacyFramingSizes& widths,
+                                   const LegacyFramingSizes& depths);
+
+    // ---- Update, moves and drawing (RoofUpdate.cpp)
+    // Layers fit for the plane's kind, spikes removed, a turned-over outline reported, a hole outside its
+    // plane re-homed and the chain's hole planes given the outer plane's definition.
+    short updateObject(short how) override;
+    // A vertical move of an outer plane raises it and its holes.
+    void move3(const Vector3& offset) override;
+    void draw(drawingContext& dc) override;
+    // The plan extent, the heights of the edges on the structure surface and one foot below them.
+    void getBoundingBox(const TrelmView* view, BoundingBox& box) const override;
+    // A hole plane outside its outer plane is reported (when asked) and re-homed; true for such a hole.
+    bool checkContainedOverlap(bool report) const override;
+    // The 3-D segment of the edge on the structure surface.
+    PVector3 getEdgePVector3(long edNo) const;
+    // A hole plane outside its outer plane (or turned over) becomes a hole of the plane of its document that
+    // contains it; false when none does (it then stays out of any chain).
+    bool rehomeHole();
 
     // ---- Copies
     Roof* makeCopy() const override { return new Roof(*this, true, true); }
@@ -135,16 +177,29 @@ public:
     bool addSoffitPlane(Roof* plane);
 
     // ---- Layers
-    // The default layer stack of the plane's kind, numbered and pointing at the plane.
-    void resetLayers();
+    // ---- Layers (RoofSurfaces.cpp)
+    // The default layer stack of the plane's kind with the default thicknesses; layers in place keep their
+    // other settings. Answers the number of layers.
+    int resetLayers();
+    // Copies of the layers, numbered for and pointing at the plane. Answers the number of layers.
+    int setLayers(const std::vector<RoofLayer>& layers);
     const std::vector<RoofLayer>& getLayers() const { return mLayers; }
     RoofSoffit& getSoffit() const { return *mSoffit; }
     RoofFascia& getFascia() const { return *mFascia; }
     double getSoffitThickness() const;
-    // The top offset of the first layer, and the bottom offset of the last, square to the plane from the top
-    // of the first structure layer; 0 without layers.
+    // Offsets square to the plane from the top of the outer plane's first structure layer, positive upward;
+    // 0 when the outer plane has no layers (or no structure layer, for the structure bottom).
     double getTopLayerOffset() const;
     double getBottomLayerOffset() const;
+    double getStructureBottomOffset() const;
+    // With the ceiling from the rooms below: the structure bottom less the ceiling thickness; else the bottom
+    // of the last layer.
+    double getCeilingOffset(double ceilingThickness) const;
+    // The horizontal run of the rafter depth across the edge line, by the plane normal (usePlaneNormal) or the
+    // normal at the line square to the baseline; 0 for a missing, extended, pinned or kept-back line.
+    double getStructureRunAcross(const Line* line, bool usePlaneNormal) const;
+    // Moves the plane square to itself.
+    void raiseBy(double amount);
 
     // ---- Moldings and walls
     const MoldingList& getMoldings() const { return mMoldings; }
@@ -162,6 +217,8 @@ public:
     // The plane's surface raised square to itself by the offset, mapped so that plan points are its
     // parameters; a hole takes its outer plane's.
     std::shared_ptr<Surface> makeSurface(double offset) const;
+    // The surface at the top of the layer stack.
+    std::shared_ptr<Surface> makeTopSurface() const;
 
     // ---- Plane geometry (RoofGeometry.cpp)
     pvector getBaseline() const;
@@ -314,6 +371,30 @@ private:
     using SurfaceCache = std::array<SurfacePtr, 4>;
 
     void setFramingDefaults();
+    void checkLayerKinds();
+    void removeSpikes();
+    std::optional<long> removeSpikeAt(Line& edge, Line& following);
+    void moveWith(const Vector3& offset, bool placed);
+    bool insertIntoPlane(Document& document, int targetKind);
+    std::array<bool*, 14> optionFlags();
+    std::array<double*, 16> framingSizes();
+    void writeSoffitPlanes(baseIOStream& stream);
+    void writeCurveCopies(baseIOStream& stream);
+    void readKindFlags(baseIOStream& stream, int version);
+    void readCurveOffset(baseIOStream& stream, int version);
+    void readPlaneDefinition(baseIOStream& stream, int version);
+    void readOptionFlags(baseIOStream& stream, int version);
+    void readMaterials(baseIOStream& stream, int version);
+    void readSoffitPlanes(baseIOStream& stream);
+    void placeReadSoffitPlane(Roof& plane) const;
+    void repairOldHoleSkews();
+    void readCurveData(baseIOStream& stream);
+    void readCurveCopies(baseIOStream& stream, int version);
+    void readFramingSizes(baseIOStream& stream, int version);
+    void readConstructionBytes(baseIOStream& stream);
+    void readFramingDoubles(baseIOStream& stream);
+    void readFramingArrays(baseIOStream& stream, int version);
+    void readLayers(baseIOStream& stream, int version);
     void adoptParts();
     void copyPlaneFields(const Roof& other);
     void copySettingFields(const Roof& other);

@@ -5,14 +5,10 @@
 #include <cmath>
 #include <numbers>
 
-#include <gp_GTrsf2d.hxx>
-#include <gp_XY.hxx>
-
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/Geometry/CircularArc.h"
 #include "ZKCommon/Geometry/Location3.h"
 #include "ZKCommon/Numeric/Units.h"
-#include "ZKModel/Shape/ParametricTransform.h"
 #include "ZKModel/Shape/Surface.h"
 #include "source/Roof/Roof.h"
 
@@ -34,20 +30,6 @@ double degrees(double radians)
 Vector3 planPart(const Vector3& v)
 {
     return Vector3(v.getDX(), v.getDY(), 0.0);
-}
-
-// The mapping that makes plan points the parameters of a plane through `origin` with axes x and y.
-std::shared_ptr<ParametricTransform> planMapping(const Location3& origin, const Vector3& x, const Vector3& y)
-{
-    gp_GTrsf2d toPlan;
-    toPlan.SetValue(1, 1, x.getDX());
-    toPlan.SetValue(1, 2, y.getDX());
-    toPlan.SetValue(2, 1, x.getDY());
-    toPlan.SetValue(2, 2, y.getDY());
-    toPlan.SetTranslationPart(gp_XY(origin.getX(), origin.getY()));
-    auto mapping = std::make_shared<ParametricTransform>();
-    mapping->setTransform(toPlan.Inverted());
-    return mapping;
 }
 
 } // namespace roof_geometry
@@ -212,7 +194,7 @@ std::shared_ptr<Surface> Roof::makeSurface(double offset) const
         x = Vector3(1.0, 0.0, 0.0);
     x = x.unitVector();
     auto surface = std::make_shared<Surface>(Surface::makePlane(origin, normal, x));
-    surface->setParametricMapping(roof_geometry::planMapping(origin, x, normal.crossProd(x)));
+    setRoofSurfaceMapping(*surface);
     return surface;
 }
 

@@ -18,23 +18,12 @@
 #include "source/Roof/Roof.h"
 #include "source/Roof/RoofEd.h"
 #include "source/Roof/curveRoofEdge.h"
+#include "source/tests/support/RoofTestSupport.h"
 
 namespace roof_edges_test {
 
-Line* edgeAlong(const location& from, const location& to)
-{
-    Line* edge = roofEd::newRoofEd();
-    edge->setPvector(pvector(from, to));
-    return edge;
-}
-
-// A closed outline through the points; each edge carries a roof edge record.
-void outline(polyLine& plane, const std::vector<location>& points)
-{
-    for (std::size_t i = 0; i < points.size(); ++i)
-        plane.pAdd(edgeAlong(points[i], points[(i + 1) % points.size()]));
-    plane.closePoly(true);
-}
+using roof_test_support::edgeAlong;
+using roof_test_support::outline;
 
 std::vector<std::int16_t> tags(const polyLine& outlineOf)
 {

@@ -44,7 +44,7 @@ TEST(RoofGeometryTest, SurfaceHeightsOfAFlatPlane)
         {"ceiling", {}, location(60.0, -24.0), CEILING_SURFACE, 108.0 - 5.5 / cosPitch},
         {"soffit", {}, location(60.0, -24.0), SOFFIT_SURFACE, 108.0 - 7.0 / cosPitch},
         {"kind 7 is the structure", {}, location(60.0, -24.0), 7, 108.0},
-        {"top with layers", {}, location(60.0, -24.0), TOP_SURFACE, 108.0 + 2.0 * sm_in / cosPitch},
+        {"top with layers", {}, location(60.0, -24.0), TOP_SURFACE, 108.0 + 0.625 * sm_in / cosPitch},
         {"top without layers",
          [](Roof& r) {
              r.mIsTrussBase = true;
@@ -182,7 +182,7 @@ TEST(RoofGeometryTest, SurfaceOffsetsCountLayersWhenAsked)
     plane.mCeilingFromRooms = false;
     EXPECT_NEAR(-5.5, plane.getSurfaceOffset(CEILING_SURFACE, true, 0.5), 1e-12) << "bottom of the structure";
     EXPECT_NEAR(-7.0 - 0.375 * sm_in, plane.getSurfaceOffset(SOFFIT_SURFACE, true, 0.0), 1e-12);
-    EXPECT_NEAR(2.0 * sm_in, plane.getSurfaceOffset(TOP_SURFACE, false, 0.0), 1e-12);
+    EXPECT_NEAR(0.625 * sm_in, plane.getSurfaceOffset(TOP_SURFACE, false, 0.0), 1e-12);
 }
 
 TEST(RoofGeometryTest, AZeroLengthBaselineBecomesOneFootLong)

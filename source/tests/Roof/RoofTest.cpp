@@ -15,6 +15,7 @@
 #include "source/Roof/Roof.h"
 #include "source/Wall/Wall.h"
 #include "source/tests/support/DocumentTestSupport.h"
+#include "source/tests/support/RoofTestSupport.h"
 
 namespace roof_test {
 
@@ -30,13 +31,7 @@ public:
     int mTag;
 };
 
-std::vector<RoofLayer::Kind> layerKinds(const Roof& plane)
-{
-    std::vector<RoofLayer::Kind> kinds;
-    for (const RoofLayer& layer : plane.getLayers())
-        kinds.push_back(layer.getKind());
-    return kinds;
-}
+using roof_test_support::layerKinds;
 
 // A hole chained under the plane.
 Roof* addHole(Roof& plane)

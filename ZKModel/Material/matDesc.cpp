@@ -93,7 +93,8 @@ matDesc::matDesc(std::int16_t colorIndex, std::int16_t category, plan* pln)
 }
 
 matDesc::matDesc(const matDesc& other)
-    : privilegedObject(other),
+    : Streamable(other),
+      privilegedObject(other),
       PictIOStreamable(other),
       ManufacturerInterface(other),
       ExternalFileInterface(other),

@@ -2,11 +2,14 @@
 
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/Geometry/devTrans3.h"
+#include "ZKCommon/IDManager/managedDocument.h"
 #include "ZKCommon/Interfaces/CommonDocumentInterface.h"
 #include "ZKCommon/Layer/layerGroup.h"
 #include "ZKModel/CAD/CADObject.h"
 #include "ZKModel/CAD/picture.h"
 #include "ZKModel/Dimension/dimenLine.h"
+#include "ZKModel/Plan/CadPlanOwner.h"
+#include "ZKModel/Plan/basePlan.h"
 #include "ZKModel/Printing/pictframe.h"
 
 #include <map>

@@ -4,6 +4,7 @@
 
 #include "ZKCommon/GeneralUtils/StringUtils.h"
 #include "ZKCommon/IO/StreamNumbers.h"
+#include "ZKCommon/IO/StreamFlags.h"
 #include "ZKCommon/IO/baseIOStream.h"
 
 namespace mat_col_info_map_detail {
@@ -18,17 +19,7 @@ constexpr unsigned kHeadingsString = 2702;
 constexpr int kEquipmentWidth = 10;
 constexpr int kUseWidth = 2;
 
-std::uint8_t asByte(bool on)
-{
-    return on ? 1 : 0;
-}
 
-bool readFlag(baseIOStream& stream)
-{
-    std::uint8_t stored = 0;
-    stream >> stored;
-    return stored != 0;
-}
 
 // The heading of a column key (1 to 20) from the headings list.
 std::string heading(std::int32_t key)
@@ -45,20 +36,19 @@ columnInfo::columnInfo(int number, int width, const std::string& name, bool disp
 
 void columnInfo::read(baseIOStream& stream)
 {
-    using mat_col_info_map_detail::readFlag;
     stream >> mNumber >> mWidth;
     stream.readString(mName);
-    mDisplayed = readFlag(stream);
+    mDisplayed = stream_flags::readFlag(stream);
     stream >> mType;
-    mDisplayLock = stream.getVersion() >= mat_col_info_map_detail::kFirstVersionWithDisplayLock && readFlag(stream);
+    const bool storesLock = stream.getVersion() >= mat_col_info_map_detail::kFirstVersionWithDisplayLock;
+    mDisplayLock = storesLock && stream_flags::readFlag(stream);
 }
 
 void columnInfo::write(baseIOStream& stream) const
 {
-    using mat_col_info_map_detail::asByte;
     stream << mNumber << mWidth;
     stream.writeString(mName);
-    stream << asByte(mDisplayed) << mType << asByte(mDisplayLock);
+    stream << stream_flags::flagByte(mDisplayed) << mType << stream_flags::flagByte(mDisplayLock);
 }
 
 const columnInfo* matColInfoMap::find(std::int32_t key) const
@@ -101,7 +91,8 @@ void matColInfoMap::read(baseIOStream& stream)
         addEquipmentColumn();
     if (version <= d::kLastVersionWithoutType)
         settleTypeOfOldSet();
-    if (columnInfo* const description = find(kDescriptionKey); description && version <= d::kLastVersionWithOldDescription)
+    columnInfo* const description = find(kDescriptionKey);
+    if (description != nullptr && version <= d::kLastVersionWithOldDescription)
         description->setName(d::heading(kDescriptionKey));
 }
 

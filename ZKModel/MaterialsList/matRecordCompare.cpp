@@ -122,7 +122,8 @@ std::optional<matRecord> matRecord::merge(const matRecord& other, unsigned flags
         result.amount = amount + other.amount;
         result.exAmount = static_cast<std::int16_t>(exAmount + other.exAmount);
     }
-    result.mrMerged = !(accessory && other.accessory && mrGeneratorID != nullptr && mrGeneratorID == other.mrGeneratorID);
+    const bool sameGenerator = mrGeneratorID != nullptr && mrGeneratorID == other.mrGeneratorID;
+    result.mrMerged = !(accessory && other.accessory && sameGenerator);
     result.mChildRecords = std::move(*children);
     return result;
 }

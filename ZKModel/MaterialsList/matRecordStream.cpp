@@ -6,6 +6,7 @@
 
 #include "ZKCommon/IO/StoredCount.h"
 #include "ZKCommon/IO/StreamNumbers.h"
+#include "ZKCommon/IO/StreamFlags.h"
 #include "ZKCommon/IO/baseIOStream.h"
 #include "ZKModel/MaterialsList/matRecord.h"
 
@@ -31,17 +32,7 @@ constexpr std::int32_t kFixedChanged = 0x1;
 constexpr std::int32_t kFixedCollapsed = 0x2;
 constexpr std::int32_t kFixedDefault = 0x8;
 
-std::uint8_t asByte(bool on)
-{
-    return on ? 1 : 0;
-}
 
-bool readFlag(baseIOStream& stream)
-{
-    std::uint8_t stored = 0;
-    stream >> stored;
-    return stored != 0;
-}
 
 // A text of a fixed byte field: the field is read whole, the text ends at its first zero byte.
 std::string readFixedText(baseIOStream& stream, unsigned width)
@@ -69,22 +60,22 @@ std::int16_t readSignedByte(baseIOStream& stream)
 
 baseIOStream& matRecord::write(baseIOStream& stream)
 {
-    using mat_record_stream_detail::asByte;
     stream << mrCategory << sequence << type << style << mrBaseUnit << floorId << price << amount << exAmount
            << quantity;
     for (const std::string* text :
          {&mrSubCategory, &mMatRecordManufacturerName, &mrSupplier, &mrSize, &typeStyle, &code, &comment})
         stream.writeString(*text);
-    stream << asByte(changed) << asByte(collapsed) << asByte(isDefault) << mrMarkup << mrLabor << mrEquip
-           << asByte(mrUseInReport);
+    using stream_flags::flagByte;
+    stream << flagByte(changed) << flagByte(collapsed) << flagByte(isDefault) << mrMarkup << mrLabor << mrEquip
+           << flagByte(mrUseInReport);
     stream.writeString(mrEditedSize);
     stream.writeString(mrEditedTypeStyle);
-    stream << asByte(accessory) << asByte(mDisplayUnitSet);
+    stream << flagByte(accessory) << flagByte(mDisplayUnitSet);
     stream.writeString(mrDisplayUnit);
-    stream << mrEditedCategory << asByte(mrMainRecord) << static_cast<std::int32_t>(mChildRecords.size());
+    stream << mrEditedCategory << flagByte(mrMainRecord) << static_cast<std::int32_t>(mChildRecords.size());
     for (matRecord& child : mChildRecords)
         child.write(stream);
-    stream << asByte(mrShowInComponents);
+    stream << flagByte(mrShowInComponents);
     return stream;
 }
 
@@ -121,11 +112,11 @@ void matRecord::readFieldsFrom300(baseIOStream& stream)
     for (std::string* text :
          {&mrSubCategory, &mMatRecordManufacturerName, &mrSupplier, &mrSize, &typeStyle, &code, &comment})
         stream.readString(*text);
-    changed = d::readFlag(stream);
-    collapsed = d::readFlag(stream);
+    changed = stream_flags::readFlag(stream);
+    collapsed = stream_flags::readFlag(stream);
     if (version < d::kFirstVersionWithoutSpareByte)
         stream.skip(1);
-    isDefault = d::readFlag(stream);
+    isDefault = stream_flags::readFlag(stream);
 }
 
 void matRecord::readFieldsOfLaterVersions(baseIOStream& stream)
@@ -137,25 +128,25 @@ void matRecord::readFieldsOfLaterVersions(baseIOStream& stream)
     if (version >= d::kFirstVersionWithEquipment)
         stream >> mrEquip;
     if (version >= d::kFirstVersionWithUse)
-        mrUseInReport = d::readFlag(stream);
+        mrUseInReport = stream_flags::readFlag(stream);
     if (version >= d::kFirstVersionWithEdits) {
         stream.readString(mrEditedSize);
         stream.readString(mrEditedTypeStyle);
     }
     if (version >= d::kFirstVersionWithAccessory)
-        accessory = d::readFlag(stream);
+        accessory = stream_flags::readFlag(stream);
     if (version >= d::kFirstVersionWithDisplayUnit) {
-        mDisplayUnitSet = d::readFlag(stream);
+        mDisplayUnitSet = stream_flags::readFlag(stream);
         stream.readString(mrDisplayUnit);
     }
     if (version >= d::kFirstVersionWithEditedCategory)
         stream >> mrEditedCategory;
     if (version >= d::kFirstVersionWithMainRecord)
-        mrMainRecord = d::readFlag(stream);
+        mrMainRecord = stream_flags::readFlag(stream);
     if (version >= d::kFirstVersionWithChildren)
         readChildRecords(stream);
     if (version >= d::kFirstVersionWithShowInComponents)
-        mrShowInComponents = d::readFlag(stream);
+        mrShowInComponents = stream_flags::readFlag(stream);
 }
 
 // The stored count sizes nothing before it is checked against the bytes left.

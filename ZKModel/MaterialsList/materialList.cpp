@@ -4,6 +4,7 @@
 
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/IO/StoredCount.h"
+#include "ZKCommon/IO/StreamFlags.h"
 #include "ZKCommon/IO/baseIOStream.h"
 
 namespace material_list_detail {
@@ -11,12 +12,6 @@ namespace material_list_detail {
 constexpr const char* kSource = "MaterialsList/MaterialList";
 constexpr long kBadCategory = 314007985;
 
-bool readFlag(baseIOStream& stream)
-{
-    std::uint8_t stored = 0;
-    stream >> stored;
-    return stored != 0;
-}
 
 bool hasAmount(const matRecord& record)
 {
@@ -77,7 +72,7 @@ void materialList::setColInfo(const matColInfoMap& columns)
 baseIOStream& materialList::write(baseIOStream& stream)
 {
     changed = false;
-    stream << shownCategories << acceptedCategories << static_cast<std::uint8_t>(isMaster ? 1 : 0);
+    stream << shownCategories << acceptedCategories << stream_flags::flagByte(isMaster);
     for (std::vector<matRecord>& records : mRecords) {
         stream << static_cast<std::int32_t>(records.size());
         for (matRecord& record : records)
@@ -92,7 +87,7 @@ baseIOStream& materialList::read(baseIOStream& stream)
 {
     changed = false;
     stream >> shownCategories >> acceptedCategories;
-    isMaster = material_list_detail::readFlag(stream);
+    isMaster = stream_flags::readFlag(stream);
     for (std::vector<matRecord>& records : mRecords)
         readCategory(stream, records);
     mColumns.read(stream);

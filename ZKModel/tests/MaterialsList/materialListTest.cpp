@@ -51,7 +51,8 @@ TEST_F(materialListTest, WritesItsMasksRecordsColumnsAndName)
     add(stud(), 3, 0);
     list.setName("Deck");
     const std::vector<std::uint8_t> record = written([&](baseIOStream& s) { list.getCategory(0)[0].write(s); });
-    const std::vector<std::uint8_t> expected = materials_list_record_bytes::listBytes(currentStreamVersion, {record}, "Deck");
+    const std::vector<std::uint8_t> expected =
+        materials_list_record_bytes::listBytes(currentStreamVersion, {record}, "Deck");
     EXPECT_EQ(written([&](baseIOStream& s) { list.write(s); }), expected);
     Reader reader(expected);
     materialList copy;

@@ -20,6 +20,7 @@
 #include "source/Stairs/pathSection.h"
 
 class DefaultsOwner;
+class lineBox;
 class GenPlanInfoDLLInterface;
 
 class stairSection : public pathSection, public StairSectionDLLInterface
@@ -35,7 +36,13 @@ public:
     static constexpr std::int16_t kRailingsMaterial = 19;
     static constexpr std::int16_t kBalustersMaterial = 20;
     static constexpr std::int16_t kStairTreadMaterial = 21;
+    // Entries of a table of tread-edge positions (edges 0 to 400).
+    static constexpr int MAXSTAIRTREADS = 401;
+    using TreadPositions = std::array<double, MAXSTAIRTREADS>;
     // Options read here.
+    static constexpr int kTreadCountLockedOption = 1;
+    static constexpr int kTreadDepthLockedOption = 10;
+    static constexpr int kEvenTreadsOption = 12;
     static constexpr int kExteriorOption = 24;
     static constexpr int kWalkLineOffsetOption = 25;
     static constexpr int kOpenRisersOption = 22;
@@ -115,6 +122,20 @@ public:
     std::int16_t getStarterCount() const { return starterCount; }
     std::uint32_t getFlags() const { return flags; }
 
+    // ---- Tread layout
+    // The number of treads (1 to 400) and, when positions are given, the path distances of the tread edges:
+    // over the whole walk line with option 12, else edge by edge from each edge's line box. The count is the
+    // locked one (option 1), the walk length over the locked depth (option 10), the hint when positive, else
+    // the walk length over the desired depth. With update the line boxes, the tread count and the tread depth
+    // take the layout. A depth that is not positive counts as the usual 11 in.
+    std::int16_t computeTreads(TreadPositions* positions, double desiredDepth, bool update, std::int16_t countHint);
+    // The positions of the stored layout; answers how many entries were written.
+    int treadEdgePositions(TreadPositions& positions) const;
+    // The tread count and depth from the line boxes (at least one tread an edge); nothing with option 12.
+    void refreshTreadCounts();
+    // The tread depth on one path edge: the section's with option 12 or no edge, else the edge's line box's.
+    double getLineTreadDepth(Line* edge) const;
+
     // ---- Operations of path sections
     bool needsNetworkRefresh() const override;
     // Any of options 35 to 38.
@@ -160,6 +181,11 @@ private:
     std::array<std::int16_t, 2> landingSideValue{};
     std::uint32_t flags = 0;
 
+    // The line box of an edge; a missing one is reported ("lbx != NULL").
+    lineBox* edgeBox(Line* edge) const;
+    // The edge-by-edge layout of computeTreads; answers the number of treads.
+    std::int16_t layOutEdges(TreadPositions* positions, double desiredDepth, double depth, bool update,
+                             std::int16_t countHint);
     // The plan's default exterior or interior stair (by option 24), or null.
     const stairSection* defaultStair(const DefaultsOwner& owner) const;
 };

@@ -7,9 +7,15 @@
 
 namespace stream_flags {
 
+// The stored byte of a flag, for writing it among other values.
+inline std::uint8_t flagByte(bool flag)
+{
+    return flag ? 1 : 0;
+}
+
 inline void writeFlag(baseIOStream& stream, bool flag)
 {
-    stream << static_cast<std::uint8_t>(flag ? 1 : 0);
+    stream << flagByte(flag);
 }
 
 inline bool readFlag(baseIOStream& stream)

@@ -111,11 +111,12 @@ std::string materialListAPI::getMainMatInfoConst(int column) const
     // The cache is the object's own bookkeeping; refreshing it does not change what the object is.
     const_cast<materialListAPI*>(this)->updateMainMatRecordCache();
     const auto* const components = dynamic_cast<const materialListComponentObj*>(this);
-    if (components == nullptr || !components->isCachedMainMatRecordValid())
+    matRecord cached;
+    if (components == nullptr || !components->getCachedMainMatRecord(cached))
         return std::string();
     if (column < kFirstColumn || column > kLastColumn) {
         error::MessagingSystem::control().internalErrorDisplay(__FILE__, __LINE__, kColumnOutOfRange);
         return std::string();
     }
-    return columnText(components->getCachedMainMatRecord(), column);
+    return columnText(cached, column);
 }

@@ -8,11 +8,11 @@
 // the railing settings, and two owned library symbols for its balusters (part 0) and newels (part 1). Every
 // edge carries a box record (lineBox). The model library reaches a section through PathDLLInterface.
 //
-// Stream form after the polyline part: the railing settings; doubles width, top, bottom and lower height;
+// Stream form after the polyline part: the materials-list components; the railing settings; doubles width, top, bottom and lower height;
 // int32 end links 0 and 1; int16 order and top order; bytes goesDown, heightsLocked, showArrow,
 // makeEndOpenings, railingLeft, railingRight, hasTreadSurface (from 1812); int16 tread overhang and thickness
 // (fractions); per symbol a presence byte and, when 1, the symbol's object record with its marker. Streams
-// before 1749 hold an older layout (readLegacy).
+// before 1749 hold an older layout (readLegacy), with the components from 505 on.
 //
 // A section is part of a stair network of sections joined through landings; until the network operations
 // exist every section is a network of its own (findNetworkEnd, getNetworkRect, getNetworkOutline,

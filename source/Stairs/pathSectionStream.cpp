@@ -45,6 +45,7 @@ baseIOStream& pathSection::write(baseIOStream& stream)
 {
     using path_section_stream_detail::asByte;
     polyLine::write(stream);
+    materialListComponentObj::write(stream);
     RailingObject::write(stream);
     stream << width << topHeight << bottomHeight << lowerHeight << endLink[0] << endLink[1] << order << topOrder;
     stream << asByte(goesDown) << asByte(heightsLocked) << asByte(showArrow) << asByte(makeEndOpenings)
@@ -77,6 +78,7 @@ void pathSection::readCurrentFields(baseIOStream& stream)
     using path_section_stream_detail::readFlag;
     clearPoly();
     polyLine::read(stream);
+    materialListComponentObj::read(stream);
     RailingObject::read(stream);
     stream >> width >> topHeight >> bottomHeight >> lowerHeight >> endLink[0] >> endLink[1] >> order >> topOrder;
     for (bool* flag : {&goesDown, &heightsLocked, &showArrow, &makeEndOpenings, &railingLeft, &railingRight})
@@ -110,6 +112,8 @@ void pathSection::readLegacy(baseIOStream& stream)
     }
     clearPoly();
     polyLine::read(stream);
+    if (version >= kFirstVersionWithComponents)
+        materialListComponentObj::read(stream);
     if (version >= kFirstVersionWithLegacyRailing)
         RailingObject::read(stream);
     stream >> width;

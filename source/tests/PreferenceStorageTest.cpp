@@ -10,6 +10,7 @@
 #include "tests/support/WxTestApp.h"
 
 #include "ZKCommon/Colors/RGBColor.h"
+#include "ZKCommon/Numeric/Units.h"
 #include "ZKCommon/Numeric/unitconv.h"
 #include "ZKCommon/Preferences/SettingsStore.h"
 #include "ZKCommon/Text/fontObj.h"
@@ -47,6 +48,9 @@ Bytes record(const ByteBuilder& payload, std::int32_t version = 1829)
 class PreferenceStorageTest : public ::testing::Test
 {
 protected:
+    // Loading the preferences switches the program's unit system; the tests after these find it as it was.
+    Units::UnitModeKeeper unitMode;
+
     void SetUp() override
     {
         SKIP_WITHOUT_DISPLAY();

@@ -18,6 +18,7 @@
 #include "ZKModel/Symbol/PartSymbol.h"
 #include "ZKModel/tests/support/ContainerTestSupport.h"
 #include "ZKModel/tests/support/LegacyPolylineRecordBytes.h"
+#include "ZKModel/tests/support/MaterialsListRecordBytes.h"
 #include "ZKModel/tests/support/ModelTestSupport.h"
 #include "ZKModel/tests/support/RailingTestSupport.h"
 #include "source/tests/support/PathSectionTestSupport.h"
@@ -100,28 +101,30 @@ TEST_F(pathSectionTest, NewSectionsHoldTheDefaultsAndOneBoxedEdge)
     EXPECT_EQ(section.getObjectHelpIndex(), 6044);
 }
 
-TEST_F(pathSectionTest, WritesItsFieldsAfterThePolylineAndRailingParts)
+TEST_F(pathSectionTest, WritesItsFieldsAfterThePolylineComponentsAndRailingParts)
 {
     TestSection section;
     fill(section);
     section.setPartSymbol(pathSection::kNewelPart, new TestSymbol(5), false);
     ByteBuilder expected;
-    expected.raw(written([&](baseIOStream& stream) {
-        section.polyLine::write(stream);
-        section.RailingObject::write(stream);
-    }));
+    expected.raw(written([&](baseIOStream& stream) { section.polyLine::write(stream); }));
+    expected.raw(materials_list_record_bytes::emptyComponentsBytes(currentStreamVersion));
+    expected.raw(written([&](baseIOStream& stream) { section.RailingObject::write(stream); }));
     expected.f64(42.5).f64(120.0).f64(12.0).f64(2.0).i32(7).i32(70000).i16(1).i16(3);
     expected.u8(1).u8(1).u8(0).u8(0).u8(0).u8(1).u8(0).i16(24).i16(-3);
     expected.u8(0).u8(1).u16(Streamable::objectMarker).i16(TestSymbol::kType).i32(5);
     EXPECT_EQ(written([&](baseIOStream& stream) { section.write(stream); }), expected.bytes());
 }
 
-TEST_F(pathSectionTest, ARoundTripKeepsEveryFieldAndTheSymbols)
+TEST_F(pathSectionTest, ARoundTripKeepsEveryFieldTheComponentsAndTheSymbols)
 {
     TestSection source;
     fill(source);
     source.getEdgePtr(0)->setPvector(pvector(location(0, 0), location(120, 0)));
     source.setPartSymbol(pathSection::kBalusterPart, new TestSymbol(9), false);
+    matRecord accessory;
+    accessory.type = 77;
+    source.addChildAccessory(accessory);
     Reader reader(written([&](baseIOStream& stream) { source.write(stream); }));
     TestSection copy;
     copy.read(reader.stream);
@@ -134,6 +137,8 @@ TEST_F(pathSectionTest, ARoundTripKeepsEveryFieldAndTheSymbols)
     ASSERT_NE(symbol, nullptr);
     EXPECT_EQ(symbol->value, 9);
     EXPECT_EQ(copy.getPartSymbol(pathSection::kNewelPart), nullptr);
+    ASSERT_EQ(copy.getChildAccesories().size(), 1u);
+    EXPECT_EQ(copy.getChildAccesories()[0].type, 77);
 }
 
 TEST_F(pathSectionTest, StreamsBefore1812HaveNoTreadSurfaceSwitch)
@@ -164,6 +169,8 @@ std::vector<std::uint8_t> oldRecord(const OldRecord& record)
     const int v = record.version;
     ByteBuilder bytes;
     bytes.raw(legacy_polyline_record::oldRecord({v, 0, false, std::nullopt}));
+    if (v >= 505)
+        bytes.raw(materials_list_record_bytes::emptyComponentsBytes(v));
     bytes.f64(36.0);
     if (v < 1610)
         bytes.raw(std::vector<std::uint8_t>(8, 0xEE));

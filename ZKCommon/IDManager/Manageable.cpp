@@ -127,11 +127,10 @@ std::shared_ptr<Manageable<DocType, IDType>> Manageable<DocType, IDType>::makeRe
 template <class DocType, class IDType>
 void Manageable<DocType, IDType>::leaveRegistry()
 {
-    auto& registry = mOwner->getIDManager();
-    if (!registry.isRegisteredAs(mID, *this))
-        return;
+    const bool deleteOnRelease = mDeleteOnRelease;
     mDeleteOnRelease = false;
-    registry.remove(mID);
+    if (!mOwner->getIDManager().removeIfRegisteredAs(mID, *this))
+        mDeleteOnRelease = deleteOnRelease;
 }
 
 template <class DocType, class IDType>
@@ -180,10 +179,9 @@ void Manageable<DocType, IDType>::joinDocument(DocType& document)
         mID = registry.add(makeRegistryPointer());
         return;
     }
-    if (const auto ptrTry = registry.lock(mID))
+    if (!registry.addIfFree(mID, [this] { return makeRegistryPointer(); }))
         manageable_detail::failedPrecondition("ptrTry.get() == NULL", __LINE__);
     mOwner = &document;
-    registry.addAs(makeRegistryPointer(), mID);
 }
 
 template <class DocType, class IDType>
@@ -209,39 +207,29 @@ void Manageable<DocType, IDType>::replaceMe(Manageable& replacement)
     document.getIDManager().addAs(replacement.makeRegistryPointer(), replacement.mID);
 }
 
-// The identifier read, or nil when another object of the stream's document already holds it.
-template <class DocType, class IDType>
-IDType Manageable<DocType, IDType>::takeIdentifierFrom(baseIOStream& stream, const IDType& id) const
-{
-    DocType* document = stream.getManagedDocumentPtr();
-    if (!document)
-        return id;
-    const auto holder = document->getIDManager().lock(id);
-    if (!holder || holder.get() == this)
-        return id;
-    // Files with whole identifiers should never repeat one; older files reused identifiers freely.
-    if (stream.getVersion() >= IDType::firstFullIDVersion)
-        error::MessagingSystem::control().notifySafely(__FILE__, __LINE__, error::errorTrait,
-                                                       manageable_detail::takenIDNotice, std::string());
-    return IDType::getNoID();
-}
-
+// The identifier read, then registration in the stream's document under it in one look-up; when another
+// object already holds it, under a new one.
 template <class DocType, class IDType>
 baseIOStream& Manageable<DocType, IDType>::read(baseIOStream& stream)
 {
     IDType id = IDType::getNoID();
     id.read(stream);
-    if (id.isNoID()) {
-        unManage();
+    unManage();
+    DocType* document = stream.getManagedDocumentPtr();
+    if (id.isNoID() || !document) {
+        mID = id;
         return stream;
     }
-    id = takeIdentifierFrom(stream, id);
-    unManage();
-    mID = id;
-    if (isManaged())
-        return stream;
-    if (DocType* document = stream.getManagedDocumentPtr())
-        setManager(*document);
+    if (document->getIDManager().addIfFree(id, [this] { return makeRegistryPointer(); })) {
+        mOwner = document;
+        mID = id;
+    } else if (stream.getVersion() >= IDType::firstFullIDVersion) {
+        // Files with whole identifiers should never repeat one; older files reused identifiers freely.
+        error::MessagingSystem::control().notifySafely(__FILE__, __LINE__, error::errorTrait,
+                                                       manageable_detail::takenIDNotice, std::string());
+    }
+    // Joins under a new identifier when the stored one was taken; the parts of a joined object follow it.
+    setManager(*document);
     return stream;
 }
 

@@ -58,7 +58,6 @@ private:
     void leaveRegistry();
     void moveToDocument(DocType& document);
     void joinDocument(DocType& document);
-    IDType takeIdentifierFrom(baseIOStream& stream, const IDType& id) const;
 
     IDType mID;
     DocType* mOwner;

@@ -59,21 +59,56 @@ void UUIDManager<DocType, IDType, MapType>::addAs(ObjectPtr object, const IDType
 }
 
 template <class DocType, class IDType, class MapType>
+bool UUIDManager<DocType, IDType, MapType>::addIfFree(const IDType& id, const std::function<ObjectPtr()>& makePointer)
+{
+    std::unique_lock guard(mMutex);
+    auto [entry, inserted] = mEntries.try_emplace(id);
+    if (!inserted && entry->second != nullptr)
+        return false;
+    entry->second = makePointer();
+    return true;
+}
+
+template <class DocType, class IDType, class MapType>
+void UUIDManager<DocType, IDType, MapType>::reserveMore(std::size_t count)
+{
+    std::unique_lock guard(mMutex);
+    mEntries.reserve(mEntries.size() + count);
+}
+
+template <class DocType, class IDType, class MapType>
 void UUIDManager<DocType, IDType, MapType>::remove(const IDType& id)
 {
+    removeEntry(id, nullptr);
+}
+
+template <class DocType, class IDType, class MapType>
+bool UUIDManager<DocType, IDType, MapType>::removeIfRegisteredAs(const IDType& id, const ObjectType& object)
+{
+    return removeEntry(id, &object);
+}
+
+template <class DocType, class IDType, class MapType>
+bool UUIDManager<DocType, IDType, MapType>::removeEntry(const IDType& id, const ObjectType* holder)
+{
     ObjectPtr removed; // released after the lock is given up
+    bool found = false;
     bool breakHere = false;
     {
         std::unique_lock guard(mMutex);
-        breakHere = !mBreakAtID.isNoID() && id == mBreakAtID;
         const auto entry = mEntries.find(id);
-        if (entry != mEntries.end()) {
+        found = entry != mEntries.end() && (holder == nullptr || entry->second.get() == holder);
+        if (holder != nullptr && !found)
+            return false;
+        breakHere = !mBreakAtID.isNoID() && id == mBreakAtID;
+        if (found) {
             removed = std::move(entry->second);
             mEntries.erase(entry);
         }
     }
     if (breakHere)
         error::debugBreak();
+    return found;
 }
 
 template <class DocType, class IDType, class MapType>
@@ -82,14 +117,6 @@ bool UUIDManager<DocType, IDType, MapType>::isIDGood(const IDType& id) const
     std::shared_lock guard(mMutex);
     const auto entry = mEntries.find(id);
     return entry != mEntries.end() && entry->second != nullptr;
-}
-
-template <class DocType, class IDType, class MapType>
-bool UUIDManager<DocType, IDType, MapType>::isRegisteredAs(const IDType& id, const ObjectType& object) const
-{
-    std::shared_lock guard(mMutex);
-    const auto entry = mEntries.find(id);
-    return entry != mEntries.end() && entry->second.get() == &object;
 }
 
 template <class DocType, class IDType, class MapType>

@@ -11,6 +11,7 @@
 
 #include "ZKCommon/IDManager/TrelmUUID.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -44,12 +45,17 @@ public:
     IDType add(ObjectPtr object);
     // Registers the pointer under `id`, silently replacing what was registered there.
     void addAs(ObjectPtr object, const IDType& id);
+    // Registers the pointer makePointer gives under `id` when nothing is registered there, in one look-up;
+    // false, without calling makePointer, when `id` is taken.
+    bool addIfFree(const IDType& id, const std::function<ObjectPtr()>& makePointer);
+    // Makes room for `count` entries more, so that as many objects join without the table growing.
+    void reserveMore(std::size_t count);
     // Drops the entry of `id` (nothing when there is none); the object is deleted when nobody else holds it
     // and it is not removing itself.
     void remove(const IDType& id);
+    // Drops the entry of `id` when `object` itself is registered there, in one look-up; false otherwise.
+    bool removeIfRegisteredAs(const IDType& id, const ObjectType& object);
     bool isIDGood(const IDType& id) const;
-    // True when `object` itself is what `id` is registered to.
-    bool isRegisteredAs(const IDType& id, const ObjectType& object) const;
     // Drops every entry, in the table's order.
     void purge();
     // Appends the registered identifiers in the table's order.
@@ -98,6 +104,8 @@ public:
 
 private:
     ObjectPtr findEntry(const IDType& id) const;
+    // Drops the entry of `id` when it holds `holder` (any object when null); whether one was dropped.
+    bool removeEntry(const IDType& id, const ObjectType* holder);
     void reportForeignObject(const ObjectPtr& object) const;
     ObjectPtr lockWithoutLocking(const IDType& id) const;
     std::vector<IDType> idsWithoutLocking() const;

@@ -558,9 +558,11 @@ void picture::readObjects(baseIOStream& stream, long slotCount)
     stream >> count;
     if (count < 0)
         throw baseIOStream::badFormat;
-    mCADList.reserve(static_cast<long>(
-        std::max<std::size_t>(static_cast<std::size_t>(mCADList.getCount()),
-                              container_streams::reservationFor(stream, count, picture_detail::kMinObjectBytes))));
+    const std::size_t expected = container_streams::reservationFor(stream, count, picture_detail::kMinObjectBytes);
+    mCADList.reserve(static_cast<long>(std::max<std::size_t>(static_cast<std::size_t>(mCADList.getCount()), expected)));
+    // The objects join the document under their stored identities: its registry grows once.
+    if (managedDocument* const document = stream.getManagedDocumentPtr())
+        document->getIDManager().reserveMore(expected);
     StreamableFactory* const factory = StreamableFactory::getFactory();
     if (factory == nullptr && count > 0)
         throw baseIOStream::badFormat;

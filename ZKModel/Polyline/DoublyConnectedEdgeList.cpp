@@ -89,6 +89,9 @@ DCEL::~DCEL() { clear(); }
 void DCEL::clear()
 {
     clearFaces();
+    // The pairs then leave no incident sets one by one.
+    for (DCELVertex* vertex : _vertexOrder)
+        vertex->forgetIncidentEdgePairs();
     _edgePairs.clear();
     for (DCELVertex* vertex : _vertexOrder)
         delete vertex;
@@ -275,7 +278,8 @@ DCELHalfEdge* DCEL::createLoopFromPolyline(polyLine* outline, const FaceAttribut
     while (!pending.empty())
     {
         last->trailingLines().push_back(pending.front());
-        last->getCoEdge()->leadingLines().push_front(pending.front());
+        auto& leading = last->getCoEdge()->leadingLines();
+        leading.insert(leading.begin(), pending.front());
         pending.pop_front();
     }
     return ends.first;
@@ -306,7 +310,7 @@ DCELEdgePair* DCEL::addEdge(DCELVertex* t, DCELVertex* u, Line* line, std::deque
     second->faceAttributes() = _complement;
     while (!pending.empty())
     {
-        first->leadingLines().push_front(pending.back());
+        first->leadingLines().insert(first->leadingLines().begin(), pending.back());
         second->trailingLines().push_back(pending.back());
         pending.pop_back();
     }

@@ -157,6 +157,8 @@ public:
     const std::set<DCELEdgePair*, DCELEdgePairIdOrder>& getIncidentEdgePairs() const { return _incident; }
     void addIncidentEdgePair(DCELEdgePair* pair) { _incident.insert(pair); }
     bool removeIncidentEdgePair(DCELEdgePair* pair) { return _incident.erase(pair) > 0; }
+    // Forgets every incident pair at once (the whole list is being taken down).
+    void forgetIncidentEdgePairs() { _incident.clear(); }
     std::vector<DCELEdgePair*>& edgesToTheRight() { return _edgesToTheRight; }
 
     // Re-links the half-edges around the vertex in ascending counter-clockwise angle.
@@ -197,8 +199,10 @@ public:
     DCELFace* getFace() const { return _face; }
     void setFace(DCELFace* face) { _face = face; }
 
-    std::deque<Line*>& leadingLines() { return _leadingLines; }
-    std::deque<Line*>& trailingLines() { return _trailingLines; }
+    // The zero-length source lines before and after the half-edge (most half-edges have none: a vector stays
+    // unallocated while empty).
+    std::vector<Line*>& leadingLines() { return _leadingLines; }
+    std::vector<Line*>& trailingLines() { return _trailingLines; }
     AttributeManager& faceAttributes() { return _faceAttributes; }
     AttributeManager& edgeAttributes() { return _edgeAttributes; }
     const AttributeManager& faceAttributes() const { return _faceAttributes; }
@@ -226,8 +230,8 @@ private:
     DCELHalfEdge* _prev = nullptr;
     DCELHalfEdge* _next = nullptr;
     DCELFace* _face = nullptr;
-    std::deque<Line*> _leadingLines;
-    std::deque<Line*> _trailingLines;
+    std::vector<Line*> _leadingLines;
+    std::vector<Line*> _trailingLines;
     std::optional<SegmentGeometry> _geometry;
     std::unique_ptr<polyLine> _loopPolyline;
     AttributeManager _faceAttributes;
@@ -249,8 +253,8 @@ public:
     DCELVertex* getVertexB() const { return _b; }
     void setVertexA(DCELVertex* v);
     void setVertexB(DCELVertex* v);
-    DCELHalfEdge& getFirst() { return *_first; }
-    DCELHalfEdge& getSecond() { return *_second; }
+    DCELHalfEdge& getFirst() { return _first; }
+    DCELHalfEdge& getSecond() { return _second; }
     std::vector<Line*>& getSourceLines() { return _lines; }
     const std::vector<Line*>& getSourceLines() const { return _lines; }
 
@@ -266,7 +270,7 @@ public:
     // The half-edge leaving the upper vertex, and its co-edge.
     DCELHalfEdge& getDownward() { return *getOutgoingEdge(getUpperVtx()); }
     DCELHalfEdge& getUpward() { return *getIncomingEdge(getUpperVtx()); }
-    bool isArc() { return _first->getSegmentGeometry().isArc(); }
+    bool isArc() { return _first.getSegmentGeometry().isArc(); }
     bool isDangling() const;
     // Whether the first half-edge runs in the direction of the source line (true when built from an outline).
     bool firstRunsAlongSource() const { return _firstAlongSource; }
@@ -286,8 +290,10 @@ private:
     DCELVertex* _a;
     DCELVertex* _b;
     std::vector<Line*> _lines;
-    std::unique_ptr<DCELHalfEdge> _first;
-    std::unique_ptr<DCELHalfEdge> _second;
+    // Both halves live inside the pair (one allocation an edge); a const pair still hands out its halves for
+    // linking, as the links are not part of the pair's own state.
+    mutable DCELHalfEdge _first{*this};
+    mutable DCELHalfEdge _second{*this};
     DCELVertex* _upper = nullptr;
     bool _firstAlongSource = true;
 };

@@ -97,19 +97,31 @@ DCELHalfEdge* boundaryBelowRayAt(DCELVertex* vertex)
 
 } // namespace dcel_faces_detail
 
+// Each cycle starts at its half-edge of the least identifier: the half-edges are taken in identifier order,
+// and the ones met on a cycle already found are passed over.
 void DCEL::findBoundaryCycles(std::vector<DCELHalfEdge*>& cycles)
 {
     cycles.clear();
-    std::set<DCELHalfEdge*, dcel_faces_detail::HalfEdgeIdOrder> work;
+    std::vector<DCELHalfEdge*> work;
     for (auto& pair : _edgePairs)
     {
-        work.insert(&pair->getFirst());
-        work.insert(&pair->getSecond());
+        work.push_back(&pair->getFirst());
+        work.push_back(&pair->getSecond());
     }
-    while (!work.empty())
+    const dcel_faces_detail::HalfEdgeIdOrder byIdentifier;
+    std::sort(work.begin(), work.end(), byIdentifier);
+    std::vector<bool> met(work.size(), false);
+    const auto markMet = [&](DCELHalfEdge* h) {
+        const auto at = std::lower_bound(work.begin(), work.end(), h, byIdentifier);
+        if (at != work.end() && !byIdentifier(h, *at))
+            met[static_cast<std::size_t>(at - work.begin())] = true;
+    };
+    for (std::size_t i = 0; i < work.size(); ++i)
     {
-        DCELHalfEdge* start = *work.begin();
-        work.erase(work.begin());
+        if (met[i])
+            continue;
+        met[i] = true;
+        DCELHalfEdge* start = work[i];
         cycles.push_back(start);
         for (DCELHalfEdge* h = start->getNext(); h != start; h = h->getNext())
         {
@@ -117,7 +129,7 @@ void DCEL::findBoundaryCycles(std::vector<DCELHalfEdge*>& cycles)
             DCELAssertImp(!dcel_faces_detail::isLinkBad(h), "DCEL::findBoundaryCycles() - bad 'next' pointer.");
             if (h == nullptr)
                 break;
-            work.erase(h);
+            markMet(h);
         }
     }
 }

@@ -351,8 +351,6 @@ Line* DCELHalfEdge::createLine(const Line* templateLine) { return getSegmentGeom
 DCELEdgePair::DCELEdgePair(DCELVertex* a, DCELVertex* b, const std::vector<Line*>& lines)
     : _id(dcel_records_detail::take(dcel_records_detail::edgePairCounter)), _a(a), _b(b), _lines(lines)
 {
-    _first = std::make_unique<DCELHalfEdge>(*this);
-    _second = std::make_unique<DCELHalfEdge>(*this);
     _a->addIncidentEdgePair(this);
     _b->addIncidentEdgePair(this);
 }
@@ -366,8 +364,8 @@ DCELEdgePair::~DCELEdgePair()
 void DCELEdgePair::endsChanged()
 {
     _upper = nullptr;
-    _first->markGeometryStale();
-    _second->markGeometryStale();
+    _first.markGeometryStale();
+    _second.markGeometryStale();
 }
 
 void DCELEdgePair::setVertexA(DCELVertex* v)
@@ -390,29 +388,29 @@ void DCELEdgePair::setVertexB(DCELVertex* v)
 
 DCELVertex* DCELEdgePair::getOrigin(const DCELHalfEdge* h) const
 {
-    DCELAssertImp(h == _first.get() || h == _second.get(),
+    DCELAssertImp(h == &_first || h == &_second,
                   "DCELEdgePair::getOrigin() - halfEdge not contained by this edge pair.");
-    return h == _second.get() ? _b : _a;
+    return h == &_second ? _b : _a;
 }
 
 DCELVertex* DCELEdgePair::getDestination(const DCELHalfEdge* h) const
 {
-    DCELAssertImp(h == _first.get() || h == _second.get(),
+    DCELAssertImp(h == &_first || h == &_second,
                   "DCELEdgePair::getOrigin() - halfEdge not contained by this edge pair.");
-    return h == _second.get() ? _a : _b;
+    return h == &_second ? _a : _b;
 }
 
 DCELHalfEdge* DCELEdgePair::getCoEdge(const DCELHalfEdge* h) const
 {
-    DCELAssertImp(h == _first.get() || h == _second.get(),
+    DCELAssertImp(h == &_first || h == &_second,
                   "DCELEdgePair::getCoEdge() - halfEdge not contained by this edge pair.");
-    return h == _first.get() ? _second.get() : _first.get();
+    return h == &_first ? &_second : &_first;
 }
 
 DCELHalfEdge* DCELEdgePair::getOutgoingEdge(const DCELVertex* v) const
 {
     DCELAssertImp(hasEnd(v), "DCELEdgePair::getOutgoingEdge() - this edge pair does not contain 'vtx' ");
-    return v == _b && v != _a ? _second.get() : _first.get();
+    return v == _b && v != _a ? &_second : &_first;
 }
 
 DCELHalfEdge* DCELEdgePair::getIncomingEdge(const DCELVertex* v) const
@@ -439,8 +437,8 @@ DCELVertex* DCELEdgePair::getLowerVtx() { return getUpperVtx() == _a ? _b : _a; 
 
 bool DCELEdgePair::isDangling() const
 {
-    return _first->getPrev() == nullptr && _first->getNext() == nullptr && _second->getPrev() == nullptr &&
-           _second->getNext() == nullptr;
+    return _first.getPrev() == nullptr && _first.getNext() == nullptr && _second.getPrev() == nullptr &&
+           _second.getNext() == nullptr;
 }
 
 double DCELEdgePair::horizDistToVtx(DCELVertex* v)
@@ -521,11 +519,11 @@ DCELEdgePair* DCELEdgePair::split(DCEL& list, DCELVertex* v)
 
 void DCELEdgePair::subdivideAtExtremes(DCEL& list)
 {
-    if (!_first->getSegmentGeometry().isArc())
+    if (!_first.getSegmentGeometry().isArc())
         return;
     for (int i = 0; i < 2; ++i)
     {
-        SegmentGeometry& geometry = _first->getSegmentGeometry();
+        SegmentGeometry& geometry = _first.getSegmentGeometry();
         const location& c = geometry.getCentre();
         const double radius = geometry.getRadius();
         const location extreme(c.pGetx(), i == 0 ? c.pGety() - radius : c.pGety() + radius);

@@ -173,9 +173,21 @@ void polyLine::copyLines(const polyLine& source)
     setupRect();
 }
 
-// Moves the edges of source, in order, into consecutive slots from 0.
+// Moves the edges of source, in order, into consecutive slots from 0. An outline without edges takes them
+// one after another, numbered by their places; otherwise each goes into the slot it had in source.
 void polyLine::appendEdgesOf(polyLine& source, bool notify)
 {
+    if (occupiedSlotCount() == 0) {
+        _lines.compact();
+        for (Line* edge : source.occupiedEdges()) {
+            source.pRem(edge, notify);
+            attachEdge(*edge);
+            edge->setSequence(_lines.getCount());
+            _lines.setAt(_lines.getCount(), edge);
+            makeLineConsistent(edge);
+        }
+        return;
+    }
     for (long i = 0; i < source.numEdges(); ++i) {
         Line* edge = source.getEdgePtr(i);
         if (edge == nullptr)

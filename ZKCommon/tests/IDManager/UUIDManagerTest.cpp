@@ -52,6 +52,47 @@ TEST_F(UUIDManagerTest, AddAsKeepsAReplacedObjectThatSomeoneHolds)
     EXPECT_EQ(mDeletions, 1);
 }
 
+TEST_F(UUIDManagerTest, AddIfFreeRegistersOnlyWhereNoObjectIs)
+{
+    CountedObject& present = registered();
+    bool made = false;
+    const auto make = [&] {
+        made = true;
+        return IDManager::ObjectPtr(std::make_shared<CountedObject>(mDeletions));
+    };
+    EXPECT_FALSE(registry().addIfFree(present.getID(), make));
+    EXPECT_FALSE(made);
+    EXPECT_EQ(registry().lock(present.getID()).get(), &present);
+
+    const TrelmUUID fresh;
+    EXPECT_TRUE(registry().addIfFree(fresh, make));
+    EXPECT_TRUE(made);
+    EXPECT_TRUE(registry().isIDGood(fresh));
+
+    // An entry without an object is free.
+    const TrelmUUID empty;
+    registry().addAs(nullptr, empty);
+    made = false;
+    EXPECT_TRUE(registry().addIfFree(empty, make));
+    EXPECT_TRUE(made);
+    EXPECT_TRUE(registry().isIDGood(empty));
+    EXPECT_EQ(mDeletions, 0);
+}
+
+TEST_F(UUIDManagerTest, RemoveIfRegisteredAsDropsOnlyTheObjectsOwnEntry)
+{
+    CountedObject& present = registered();
+    const TrelmUUID id = present.getID();
+    CountedObject other(mDeletions);
+    EXPECT_FALSE(registry().removeIfRegisteredAs(id, other));
+    EXPECT_EQ(registry().lock(id).get(), &present);
+    EXPECT_FALSE(registry().removeIfRegisteredAs(TrelmUUID(), present));
+    EXPECT_EQ(mDeletions, 0);
+    EXPECT_TRUE(registry().removeIfRegisteredAs(id, present));
+    EXPECT_FALSE(registry().isIDGood(id));
+    EXPECT_EQ(mDeletions, 1);
+}
+
 TEST_F(UUIDManagerTest, DestroyingAManagedObjectRemovesItsEntryWithoutASecondDeletion)
 {
     CountedObject* object = &registered();

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "ZKModel/Material/materialListComponentObj.h"
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/IO/StoredCount.h"
 #include "ZKCommon/IO/StreamableFactory.h"
@@ -254,8 +255,9 @@ void Roof::readAfterContained(baseIOStream& stream)
     using namespace roof_stream;
     const int version = stream.getVersion();
     if (version >= 505 && version <= 662) {
-        // The materials-list part of these files has no reader yet; refusing beats misreading the rest.
-        throw baseIOStream::badFormat;
+        // These files kept a materials-list component with the plane; it is read and dropped.
+        materialListComponentObj discarded;
+        discarded.read(stream);
     }
     if (version < kSkippedWordBeforeVersion)
         stream.skip(4);

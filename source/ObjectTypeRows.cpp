@@ -124,7 +124,7 @@ void addProgramTypeRows(ObjectTypeTable& table)
     table.add(9, plain<door>());
     table.add(15, plain<cabinet>());
     table.add(17, plain<firePlaceC>());
-    table.add(23, fixed<Room, 0, 0>());
+    table.add(23, fixed<Room, false>());
     table.add(24, plain<dimenLine>());
     table.add(25, onDocument<textObj>());
     table.add(26, onDocument<textObj>());

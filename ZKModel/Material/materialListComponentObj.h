@@ -12,6 +12,8 @@
 
 #include "ZKModel/MaterialsList/matRecord.h"
 
+class baseIOStream;
+
 class materialListComponentObj
 {
 public:
@@ -57,6 +59,12 @@ public:
     // Takes the flag of the kind's default object.
     void updateScheduleObjectFromDefault(const ScheduleObject& source) { mIncludeInSchedule = source.mIncludeInSchedule; }
     bool operator==(const ScheduleObject& other) const { return mIncludeInSchedule == other.mIncludeInSchedule; }
+
+    // Stream form: the include-in-schedule flag, one byte, read only from version 1771 on (older objects keep
+    // true).
+    static constexpr int kFirstVersionWithIncludeFlag = 1771;
+    baseIOStream& read(baseIOStream& stream);
+    baseIOStream& write(baseIOStream& stream) const;
 
 private:
     bool mIncludeInSchedule = true;

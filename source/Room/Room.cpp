@@ -64,7 +64,8 @@ Room::Room(bool floorDefault)
 }
 
 Room::Room(const Room& other)
-    : ModelObject(other),
+    : Streamable(other),
+      ModelObject(other),
       FillInterface(other),
       RoomDLLInterface(other),
       ScheduleObject(other),
@@ -367,7 +368,8 @@ const Room& Room::getFloorKindDefault() const
     plan* const floor = getFloor();
     if (floor == nullptr)
         return getSharedDefaultRoom();
-    return *floor->getKindDefaultRoom(mIsKindDefault ? kNormalKind : getDefaultsKind());
+    const std::int16_t kind = mIsKindDefault ? std::int16_t{kNormalKind} : getDefaultsKind();
+    return *floor->getKindDefaultRoom(kind);
 }
 
 const Room& Room::getInheritSource(bool floorSide, bool structure) const

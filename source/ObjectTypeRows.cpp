@@ -67,6 +67,7 @@
 #include "source/Roof/curveRoofEdge.h"
 #include "source/Room/Room.h"
 #include "source/Wall/Wall.h"
+#include "source/Wall/Wallcovering.h"
 #include "source/Wall/wallFrameSpec.h"
 #include "source/cabinet.h"
 #include "source/cadDetail.h"
@@ -155,6 +156,7 @@ void addProgramTypeRows(ObjectTypeTable& table)
     table.add(97, {[](Document*) -> Streamable* { return new cadBlock(nullptr); }, false});
     table.add(112, plain<PlotLineArray>());
     table.add(116, plain<sym3DDxf>());
+    table.add(117, plain<Wallcovering>());
     table.add(127, plain<roomLine>());
     table.add(129, plain<DimensionDefaults>());
     table.add(130, {ObjectTypeTable::Maker{}, false});

@@ -109,6 +109,7 @@ Room::Room(const Room& other)
       mRoomText(std::make_unique<SmartID>()),
       mFill(other.mFill),
       mMoldings(*this, other.mMoldings),
+      mWallcoverings(other.mWallcoverings),
       mScheduleInfo(other.mScheduleInfo),
       mRoomName(other.mRoomName),
       mSize{other.mSize[0], other.mSize[1]},
@@ -117,6 +118,8 @@ Room::Room(const Room& other)
 {
     copyCacheFrom(other);
     copySectionsFrom(other.mWallSections);
+    for (Wallcovering& covering : mWallcoverings)
+        covering.setOwnerRoom(this);
     setBasePlanPtr(other.mPlan);
 }
 
@@ -253,9 +256,17 @@ void Room::copySettings(const Room& other)
     mDeckProperties = room_object::copyOf(other.mDeckProperties);
     mFill = other.mFill;
     mMoldings = other.mMoldings;
+    setWallcoverings(other.mWallcoverings);
     mRoomName = other.mRoomName;
     mUseTypeName = other.mUseTypeName;
     mIncludeInLivingArea = other.mIncludeInLivingArea;
+}
+
+void Room::setWallcoverings(const std::vector<Wallcovering>& coverings)
+{
+    mWallcoverings = coverings;
+    for (Wallcovering& covering : mWallcoverings)
+        covering.setOwnerRoom(this);
 }
 
 void Room::setWallSections(SectionList& sections)
@@ -553,7 +564,11 @@ void Room::getPartName(std::string& text, int index) const
         const int kind = run != nullptr ? run->getMoldingType() : -1;
         if (kind >= 0 && kind < room_object::kMoldingKindCount)
             text = StringUtils::loadStringListIndex(room_object::kMoldingNamesText, kind) + " (" + text + ")";
+        return;
     }
+    const auto covering = static_cast<std::size_t>(index - runCount);
+    if (covering < mWallcoverings.size())
+        text = mWallcoverings[covering].getObjectName() + " " + std::to_string(covering + 1);
 }
 
 void Room::getEditableChildren(Edit& edit, std::vector<lobject*>& children)

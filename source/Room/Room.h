@@ -35,6 +35,7 @@
 #include "source/Room/DeckProperties.h"
 #include "source/Room/RoomFloorCeiling.h"
 #include "source/Room/RoomMoldingObject.h"
+#include "source/Wall/Wallcovering.h"
 
 class DefaultsOwner;
 class Platform;
@@ -163,6 +164,9 @@ public:
     void clearCeilingPlatform();
     DeckProperties* getOwnDeckProperties() const { return mDeckProperties.get(); }
     RoomMoldingObject& getMoldings() { return mMoldings; }
+    const std::vector<Wallcovering>& getWallcoverings() const { return mWallcoverings; }
+    // Takes the coverings, each pointing back at this room.
+    void setWallcoverings(const std::vector<Wallcovering>& coverings);
     const RoomMoldingObject& getMoldings() const { return mMoldings; }
 
     // ---- Geometry values
@@ -181,8 +185,8 @@ public:
     std::shared_ptr<lobject> getLinkedObject();
     void setRoomText(const lobject& label);
     const SmartID& getRoomTextLink() const { return *mRoomText; }
-    // Names material part `index`: molding runs first ("Base Molding (text)"), then wall coverings; any other
-    // index leaves the text unchanged.
+    // Names material part `index`: molding runs first ("Base Molding (text)"), then wall coverings (the
+    // covering's name and its number among them); any other index leaves the text unchanged.
     void getPartName(std::string& text, int index) const;
     void getEditableChildren(Edit& edit, std::vector<lobject*>& children) override;
 
@@ -246,6 +250,7 @@ private:
     void readLabelIdentifier(baseIOStream& stream);
     void takeOldRoomNumber(baseIOStream& stream);
     void readListsAndName(baseIOStream& stream);
+    void readWallcoverings(baseIOStream& stream);
     void readFinishesAndStructures(baseIOStream& stream);
     void moveDefaultsToDocument(int version);
     void settleOldDeck();
@@ -305,6 +310,7 @@ private:
     bool mLegacyPictFlag = false;
     FillObject mFill;
     RoomMoldingObject mMoldings;
+    std::vector<Wallcovering> mWallcoverings;
     scheduleInfo mScheduleInfo;
     std::string mRoomName;
     double mSize[2] = {0.0, 0.0};

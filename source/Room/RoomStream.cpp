@@ -63,6 +63,8 @@ constexpr int kFirstVersionWithWallMaterial = 1709;
 constexpr int kFirstVersionWithoutLegacyBlock = 1710;
 constexpr int kFirstVersionWithSmartLabel = 1236;
 
+// Every stored wall covering holds at least its two heights and its material.
+constexpr std::size_t kSmallestCoveringBytes = 8 + 8 + 2;
 constexpr std::int32_t kDeckFlagBit = 1 << 4;
 constexpr std::int32_t kGeometryFlagBit = 1 << 5;
 
@@ -144,7 +146,9 @@ baseIOStream& Room::write(baseIOStream& stream)
            << mUseDefaultStemWallHeight << mStemWallHeight;
     mRoomText->write(stream);
     mMoldings.write(stream);
-    stream << static_cast<std::int32_t>(0);
+    stream << static_cast<std::int32_t>(mWallcoverings.size());
+    for (Wallcovering& covering : mWallcoverings)
+        covering.write(stream);
     stream.writeString(mRoomName);
     stream << mUseTypeName << static_cast<std::int32_t>(mIncludeInLivingArea);
     mRoomFloor->write(stream);
@@ -346,13 +350,8 @@ void Room::readListsAndName(baseIOStream& stream)
     const int version = stream.getVersion();
     if (version >= kFirstVersionWithMoldings)
         mMoldings.read(stream);
-    if (version >= kFirstVersionWithWallcoverings) {
-        const auto count = readValue<std::int32_t>(stream);
-        stored_count::checkStoredCount(stream, count, 1);
-        // No wall covering is kept by rooms yet: a record that holds some is refused rather than misread.
-        if (count != 0)
-            throw baseIOStream::badFormat;
-    }
+    if (version >= kFirstVersionWithWallcoverings)
+        readWallcoverings(stream);
     if (version >= kFirstVersionWithName) {
         stream.readString(mRoomName);
         stream >> mUseTypeName;
@@ -363,6 +362,17 @@ void Room::readListsAndName(baseIOStream& stream)
                                : stored == 1 ? LivingArea::included
                                              : LivingArea::undecided;
     }
+}
+
+void Room::readWallcoverings(baseIOStream& stream)
+{
+    mWallcoverings.clear();
+    const auto count = room_stream::readValue<std::int32_t>(stream);
+    stored_count::checkStoredCount(stream, count, room_stream::kSmallestCoveringBytes);
+    std::vector<Wallcovering> coverings(static_cast<std::size_t>(count));
+    for (Wallcovering& covering : coverings)
+        covering.read(stream);
+    setWallcoverings(coverings);
 }
 
 void Room::readFinishesAndStructures(baseIOStream& stream)

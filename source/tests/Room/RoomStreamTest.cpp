@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -229,6 +230,11 @@ TEST(RoomStream, WritingThenReadingKeepsEveryStoredField)
     auto* run = new moldingObject();
     run->setMoldingType(1);
     room.getMoldings().getMoldings().add(run);
+    Wallcovering covering;
+    covering.setHeights(0.0, 48.0);
+    covering.setMaterialNumber(33);
+    covering.setSideMask(2);
+    room.setWallcoverings({covering, Wallcovering()});
     room.setDefaultsKind(Room::kDeckKind);
     room.getOwnDeckProperties()->plankWidth = 3.5;
     room.setType(kDining);
@@ -250,9 +256,33 @@ TEST(RoomStream, WritingThenReadingKeepsEveryStoredField)
     EXPECT_EQ(read.getRoomFloor().getLayers().size(), 2u);
     EXPECT_EQ(read.getRoomFloor().getLayers()[0].getFinish(), &read.getRoomFloor());
     EXPECT_EQ(read.getMoldings().getMoldings().getCount(), 1);
+    ASSERT_EQ(read.getWallcoverings().size(), 2u);
+    EXPECT_EQ(read.getWallcoverings()[0], covering);
+    EXPECT_EQ(read.getWallcoverings()[0].getOwnerRoom(), &read);
     ASSERT_NE(read.getOwnDeckProperties(), nullptr);
     EXPECT_DOUBLE_EQ(read.getOwnDeckProperties()->plankWidth, 3.5);
     EXPECT_FALSE(read.isValid());
+}
+
+TEST(RoomStream, AWallCoveringRecordFollowsItsModelObjectPart)
+{
+    Wallcovering covering;
+    covering.setSideMask(0xFF);
+    const Bytes head = written([&](baseIOStream& s) { covering.ModelObject::write(s); });
+    ByteBuilder expected;
+    expected.raw(head).f64(44).f64(36).i16(-32768).u8(3);
+    EXPECT_EQ(written([&](baseIOStream& s) { covering.write(s); }), bytesOf(expected));
+    // Records of 1072 and older carry no side mask.
+    ByteBuilder old;
+    old.f64(50).f64(10).i16(7);
+    Bytes bytes = bytesOf(old);
+    Dyn_BuffIOStream stream(bytes, 1072, baseIOStream::in);
+    Wallcovering read;
+    read.read(stream);
+    EXPECT_EQ(stream.remainingBytes(), 0u);
+    EXPECT_EQ(read.getSideMask(), 1);
+    EXPECT_EQ(read.getMaterialNumber(), 7);
+    EXPECT_DOUBLE_EQ(read.getTopHeight(), 50.0);
 }
 
 TEST(RoomStream, DeckPropertiesAreNinetyFiveBytesInFieldOrder)
@@ -333,6 +363,18 @@ TEST(RoomStream, TheLivingAreaSettingReadsOtherValuesAsUndecided)
         Room room(false);
         readRoom(room, bytesOf(oldRoomRecord(record)), currentStreamVersion);
         EXPECT_EQ(room.getIncludeInLivingArea(), expected) << stored;
+    }
+}
+
+TEST(RoomStream, ACoveringCountThatDoesNotFitTheRecordFailsTheRead)
+{
+    for (const std::int32_t count : {-1, 5, 0x7FFFFFF0}) {
+        Room room(false);
+        Bytes bytes = written([&](baseIOStream& s) { room.write(s); });
+        const std::size_t at = bytes.size() - (4 + 1 + 1 + 4 + 5 + 5 + 3) - 4;
+        std::memcpy(bytes.data() + at, &count, sizeof count);
+        Dyn_BuffIOStream stream(bytes, currentStreamVersion, baseIOStream::in);
+        EXPECT_THROW(room.read(stream), baseIOStream::exception) << count;
     }
 }
 

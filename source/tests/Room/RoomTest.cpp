@@ -207,6 +207,7 @@ TEST_F(RoomTest, ACopyHasNewSectionsOfItsOwnAnEmptyLabelLinkAndLeavesTheOriginal
     floor->getPicture()->addA(label, -1, true);
     original->setRoomText(*label);
     original->setRoomName("Den");
+    original->setWallcoverings({Wallcovering(), Wallcovering()});
     original->setOutlineCache({std::make_shared<polyLine>()}, 12.0);
     ASSERT_NE(original->getLinkedObject(), nullptr);
 
@@ -214,6 +215,9 @@ TEST_F(RoomTest, ACopyHasNewSectionsOfItsOwnAnEmptyLabelLinkAndLeavesTheOriginal
     EXPECT_TRUE(copy->getRoomTextLink().getID().isNoID());
     EXPECT_EQ(copy->getLinkedObject(), nullptr);
     EXPECT_EQ(copy->getRoomName(), "Den");
+    ASSERT_EQ(copy->getWallcoverings().size(), 2u);
+    EXPECT_EQ(copy->getWallcoverings()[1].getOwnerRoom(), copy.get());
+    EXPECT_EQ(original->getWallcoverings()[1].getOwnerRoom(), original);
     EXPECT_EQ(copy->getRoomNumber(), 2);
     EXPECT_EQ(copy->getBasePlanPtr(), floor.get());
     EXPECT_EQ(copy->getOutlineCache().second, 12.0);
@@ -304,9 +308,10 @@ TEST_F(RoomTest, ALabelLinkToADeletedObjectIsClearedAndReportedOnce)
     EXPECT_TRUE(room->getRoomTextLink().getID().isNoID());
 }
 
-TEST(Room, PartNamesNameTheMoldingRunsAndLeaveOtherIndexesAlone)
+TEST(Room, PartNamesNameTheMoldingRunsThenTheWallCoveringsAndLeaveOtherIndexesAlone)
 {
     Room room(false);
+    room.setWallcoverings({Wallcovering()});
     for (const std::int16_t kind : {0, 2}) {
         auto* run = new moldingObject();
         run->setMoldingType(kind);
@@ -317,8 +322,8 @@ TEST(Room, PartNamesNameTheMoldingRunsAndLeaveOtherIndexesAlone)
         int index;
         std::string expected;
     };
-    for (const Case& c : {Case{0, "Base Molding (Oak)"}, Case{1, "Crown Molding (Oak)"}, Case{2, "Oak"},
-                          Case{3, "Oak"}, Case{-1, "Oak"}}) {
+    for (const Case& c : {Case{0, "Base Molding (Oak)"}, Case{1, "Crown Molding (Oak)"},
+                          Case{2, "Wall Covering 1"}, Case{3, "Oak"}, Case{-1, "Oak"}}) {
         std::string text = "Oak";
         room.getPartName(text, c.index);
         EXPECT_EQ(text, c.expected) << c.index;

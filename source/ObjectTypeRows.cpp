@@ -65,6 +65,7 @@
 #include "source/Roof/Roof.h"
 #include "source/Roof/RoofEd.h"
 #include "source/Roof/curveRoofEdge.h"
+#include "source/Room/LegacyRoomParam.h"
 #include "source/Room/Room.h"
 #include "source/Wall/Wall.h"
 #include "source/Wall/Wallcovering.h"
@@ -143,6 +144,7 @@ void addProgramTypeRows(ObjectTypeTable& table)
     table.add(52, plain<Platform>());
     table.add(57, plain<matDesc>());
     table.add(58, {[](Document*) -> Streamable* { return new matCategory(nullptr); }, false});
+    table.add(59, fixed<LegacyRoomParam, true>());
     table.add(65, plain<dimenArc>());
     table.add(67, onDocument<Marker>());
     table.add(69, plain<point>());

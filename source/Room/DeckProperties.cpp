@@ -3,6 +3,9 @@
 #include "ZKCommon/IO/baseIOStream.h"
 #include "ZKCommon/Numeric/Units.h"
 
+#include <climits>
+#include <numbers>
+
 DeckProperties::DeckProperties()
     : plankOverhang(0.5 * sm_in),
       plankWidth(5.5 * sm_in),
@@ -16,11 +19,50 @@ DeckProperties::DeckProperties()
 {
 }
 
+namespace deck_properties {
+
+constexpr int kFirstVersionWithJoistAngle = 1338;
+constexpr int kFirstVersionWithSupportKind = 1513;
+constexpr int kFirstVersionWithBorderOptions = 1671;
+constexpr int kFirstVersionWithoutJoistKind = 1705;
+constexpr std::int32_t kUnsetLength = INT_MAX;
+constexpr std::int16_t kUnsetKind = 32766;
+constexpr int kDroppedValueCount = 10;
+
+template <class T>
+T readValue(baseIOStream& stream)
+{
+    T value{};
+    stream >> value;
+    return value;
+}
+
+// A fixed-point length; the unset marker keeps the current value.
+void readFixedLength(baseIOStream& stream, double& length)
+{
+    const auto steps = readValue<std::int32_t>(stream);
+    if (steps != kUnsetLength)
+        length = steps * sm_frac;
+}
+
+double readDegreesAsRadians(baseIOStream& stream)
+{
+    return readValue<double>(stream) * std::numbers::pi / 180.0;
+}
+
+std::int16_t readKind(baseIOStream& stream)
+{
+    const auto kind = readValue<std::int16_t>(stream);
+    return kind == kUnsetKind ? 0 : kind;
+}
+
+} // namespace deck_properties
+
 baseIOStream& DeckProperties::read(baseIOStream& stream)
 {
     const int version = stream.getVersion();
     if (version < kFirstVersionWithRoomRecord)
-        throw baseIOStream::badFormat;
+        return readOldLayout(stream);
     stream >> automaticFraming;
     if (version >= kFirstVersionWithKeepFraming)
         stream >> keepFramingOnRebuild;
@@ -29,6 +71,43 @@ baseIOStream& DeckProperties::read(baseIOStream& stream)
         automaticPlankDirection >> noBorderAgainstWalls >> herringbone >> supportKind;
     if (version >= kFirstVersionWithSupportFlags)
         stream >> addSupports >> addMidspanMembers >> midspanMemberFlag;
+    return stream;
+}
+
+baseIOStream& DeckProperties::readOldLayout(baseIOStream& stream)
+{
+    using namespace deck_properties;
+    const int version = stream.getVersion();
+    if (version >= kFirstVersionWithoutJoistKind)
+        stream >> automaticFraming;
+    readFixedLength(stream, plankOverhang);
+    readFixedLength(stream, plankWidth);
+    readFixedLength(stream, plankGap);
+    borderPlankCount = readValue<std::int32_t>(stream);
+    if (borderPlankCount == kUnsetLength)
+        borderPlankCount = 0;
+    if (version < kFirstVersionWithoutJoistKind)
+        readFixedLength(stream, legacyJoistDepth);
+    readFixedLength(stream, joistWidth);
+    readFixedLength(stream, joistSpacing);
+    if (version >= kFirstVersionWithJoistAngle) {
+        joistAngle = readDegreesAsRadians(stream);
+        stream >> automaticJoistDirection;
+    }
+    readFixedLength(stream, supportDepth);
+    readFixedLength(stream, supportWidth);
+    readFixedLength(stream, supportSpacing);
+    plankAngle = readDegreesAsRadians(stream);
+    stream >> automaticPlankDirection;
+    if (version >= kFirstVersionWithBorderOptions)
+        stream >> noBorderAgainstWalls >> herringbone;
+    if (version >= kFirstVersionWithSupportKind) {
+        if (version < kFirstVersionWithoutJoistKind)
+            legacyJoistKind = readKind(stream);
+        supportKind = readKind(stream);
+    } else {
+        stream.skip(kDroppedValueCount * sizeof(std::int32_t));
+    }
     return stream;
 }
 

@@ -7,7 +7,8 @@
 // automaticJoistDirection byte, supportDepth, supportWidth, supportSpacing, plankAngle (doubles),
 // automaticPlankDirection, noBorderAgainstWalls, herringbone (bytes), supportKind int16, addSupports,
 // addMidspanMembers, midspanMemberFlag (bytes). Records from 1710 to 1796 lack keepFramingOnRebuild, those
-// before 1798 the last three flags; the older layout travels inside the legacy room parameters.
+// before 1798 the last three flags; older records (inside the legacy room parameters) store lengths as
+// fixed-point numbers and angles in degrees.
 
 #include <cstdint>
 
@@ -29,8 +30,7 @@ public:
 
     bool operator==(const DeckProperties& other) const = default;
 
-    // Reads the record of versions from 1710 on; a stream of an older version fails with badFormat (such
-    // decks come with the legacy room parameters).
+    // Reads the record of the stream's version (older versions: the layout the legacy room parameters hold).
     virtual baseIOStream& read(baseIOStream& stream);
     virtual baseIOStream& write(baseIOStream& stream) const;
     virtual std::int16_t which() const { return kTypeCode; }
@@ -59,4 +59,8 @@ public:
     // Kept for the conversion of older files only; never written.
     double legacyJoistDepth;
     std::int16_t legacyJoistKind = 0;
+
+private:
+    // Fixed-point lengths (INT_MAX: the default), angles in degrees.
+    baseIOStream& readOldLayout(baseIOStream& stream);
 };

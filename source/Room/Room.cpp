@@ -114,7 +114,8 @@ Room::Room(const Room& other)
       mRoomName(other.mRoomName),
       mSize{other.mSize[0], other.mSize[1]},
       mUseTypeName(other.mUseTypeName),
-      mIncludeInLivingArea(other.mIncludeInLivingArea)
+      mIncludeInLivingArea(other.mIncludeInLivingArea),
+      mLegacyParam(room_object::copyOf(other.mLegacyParam))
 {
     copyCacheFrom(other);
     copySectionsFrom(other.mWallSections);
@@ -431,6 +432,13 @@ void Room::setFloorPlatform(const Platform& platform)
 void Room::setCeilingPlatform(const Platform& platform)
 {
     mCeilingPlatform = std::make_unique<Platform>(platform, true, true);
+}
+
+LegacyRoomParam& Room::getLegacyParams()
+{
+    if (!mLegacyParam)
+        mLegacyParam = std::make_unique<LegacyRoomParam>(mIsFloorDefault);
+    return *mLegacyParam;
 }
 
 void Room::clearFloorPlatform()

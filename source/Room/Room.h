@@ -33,6 +33,7 @@
 #include "ZKModel/Room/RoomTypeTable.h"
 #include "ZKModel/Schedule/scheduleInfo.h"
 #include "source/Room/DeckProperties.h"
+#include "source/Room/LegacyRoomParam.h"
 #include "source/Room/RoomFloorCeiling.h"
 #include "source/Room/RoomMoldingObject.h"
 #include "source/Wall/Wallcovering.h"
@@ -163,6 +164,10 @@ public:
     void clearFloorPlatform();
     void clearCeilingPlatform();
     DeckProperties* getOwnDeckProperties() const { return mDeckProperties.get(); }
+    // The parameters of a file before version 1710, made on first use (with defaults for a floor default
+    // room); null until then.
+    LegacyRoomParam& getLegacyParams();
+    const LegacyRoomParam* getLegacyParamsIfAny() const { return mLegacyParam.get(); }
     RoomMoldingObject& getMoldings() { return mMoldings; }
     const std::vector<Wallcovering>& getWallcoverings() const { return mWallcoverings; }
     // Takes the coverings, each pointing back at this room.
@@ -254,6 +259,7 @@ private:
     void readFinishesAndStructures(baseIOStream& stream);
     void moveDefaultsToDocument(int version);
     void settleOldDeck();
+    void takeLegacyDeck();
     void settleOldElevations();
     void copySectionsFrom(const SectionList& sections);
     void copyCacheFrom(const Room& other);
@@ -316,6 +322,7 @@ private:
     double mSize[2] = {0.0, 0.0};
     bool mUseTypeName = true;
     LivingArea mIncludeInLivingArea = LivingArea::undecided;
+    std::unique_ptr<LegacyRoomParam> mLegacyParam;
 };
 
 // The defaults owner's factory of its four rooms (default object types 43 to 46); null for any other type.

@@ -106,9 +106,9 @@ void readPlatform(baseIOStream& stream, std::unique_ptr<Platform>& platform)
     platform->read(stream);
 }
 
-// The legacy room parameters of files before version 1710 are not converted: such a room is refused as a
-// whole, so that the read fails and is reported rather than losing the room's settings silently.
-[[noreturn]] void refuseLegacyParameters()
+// The room record of files before version 192 is not read: such a room is refused as a whole, so that the
+// read fails and is reported rather than losing the room's settings silently.
+[[noreturn]] void refuseOldRoomRecord()
 {
     throw baseIOStream::badFormat;
 }
@@ -214,7 +214,7 @@ void Room::readOldBlock(baseIOStream& stream)
     if (version < kFirstVersionWithLegacyBlock)
         mLegacyPictFlag = readValue<std::int32_t>(stream) != 0;
     if (version < kFirstVersionWithoutOldBlock)
-        refuseLegacyParameters();
+        refuseOldRoomRecord();
     skipBefore(stream, kFirstVersionWithoutPadding, 4);
     stream >> mLivingArea;
     skipBefore(stream, kFirstVersionWithoutPadding, 22);
@@ -283,10 +283,12 @@ void Room::readLegacyBlockAndLabel(baseIOStream& stream)
     const int version = stream.getVersion();
     if (version < kFirstVersionWithLegacyBlock)
         return;
-    if (version >= kFirstVersionWithInlineLegacyBlock && version < kFirstVersionWithoutLegacyBlock)
-        refuseLegacyParameters();
-    if (version < kFirstVersionWithInlineLegacyBlock && readValue<std::uint8_t>(stream) != 0)
-        refuseLegacyParameters();
+    if (version >= kFirstVersionWithInlineLegacyBlock && version < kFirstVersionWithoutLegacyBlock) {
+        getLegacyParams().read(stream);
+    } else if (version < kFirstVersionWithInlineLegacyBlock && readValue<std::uint8_t>(stream) != 0) {
+        if (LegacyRoomParam* const read = StreamableFactory::readObjectAs<LegacyRoomParam>(stream, true))
+            mLegacyParam.reset(read);
+    }
     if (version < kFirstVersionWithLabelIdentifier)
         readLabelObject(stream);
     else if (version < kFirstVersionWithSmartLabel)

@@ -106,8 +106,8 @@ void Room::finishObjectIO(int version)
     using namespace room_upgrade;
     if (version < kFirstVersionWithoutDeckFlag && mRoomType == kDeck)
         settleOldDeck();
-    if (version < kFirstVersionWithRoomDeckProperties && mRoomType != kDeck)
-        mDeckProperties.reset();
+    if (version < kFirstVersionWithRoomDeckProperties)
+        takeLegacyDeck();
     if (version < kFirstVersionWithExteriorWithoutFloor && mRoomType == kLivingArea)
         mHasFloor = false;
     if (version < kFirstVersionKeepingExteriorMoldings && mRoomType == kLivingArea)
@@ -126,14 +126,15 @@ void Room::finishObjectIO(int version)
     }
 }
 
-// A deck room of a file before version 1705 is a framed deck only when its deck flag is set; it keeps its
-// deck properties and loses its floor finish. Without the flag it becomes a balcony, named by its old type
-// name in capitals when it used the type name.
+// A deck room of a file before version 1705 is a framed deck only when its deck flag is set; its parameters
+// then hold deck properties and it loses its floor finish. Without the flag it becomes a balcony, named by
+// its old type name in capitals when it used the type name.
 void Room::settleOldDeck()
 {
     if (mDeckFlag) {
-        if (!mDeckProperties)
-            mDeckProperties = std::make_unique<DeckProperties>();
+        LegacyRoomParam& parameters = getLegacyParams();
+        if (!parameters.deck)
+            parameters.deck = std::make_unique<DeckProperties>();
         mRoomFloor->replaceLayers({});
         return;
     }
@@ -142,6 +143,16 @@ void Room::settleOldDeck()
         mRoomName = room_upgrade::upperCased(getRoomTypeName(mRoomType));
     }
     mRoomType = kBalcony;
+}
+
+// Before version 1710 the deck properties came with the parameters: a deck room takes them over, any other
+// room has none.
+void Room::takeLegacyDeck()
+{
+    if (mRoomType != kDeck)
+        mDeckProperties.reset();
+    else if (mLegacyParam)
+        mDeckProperties = mLegacyParam->takeDeck();
 }
 
 // Kind rooms of a floor follow the floor default room's heights; elevations beyond 1e10 are unset values

@@ -14,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <functional>
+#include <numbers>
 #include <optional>
 
 namespace room_stream_test {
@@ -66,6 +68,41 @@ struct OldRoom
     double ceilingHeight = 90.0;
     std::uint8_t type = kLiving;
 };
+
+// The inline legacy room parameters of versions 1604 to 1709: every length inherits (INT_MAX), material 0x8000
+// everywhere, no deck, no moldings.
+void legacyBlock(ByteBuilder& b, int v)
+{
+    if (v < 1671)
+        b.i32(4);
+    if (v < 1672) {
+        b.i32(INT_MAX).i32(320);
+        if (v < 1626)
+            b.i32(INT_MAX);
+        b.i32(0).i32(INT_MAX);
+        if (v < 1616)
+            b.i16(32766).i16(32766).i16(32766);
+        if (v >= 1299 && v < 1626)
+            b.i16(32766);
+    }
+    if (v < 1679)
+        for (int i = 0; i < 6; ++i)
+            b.i16(32766);
+    if (v < 1616)
+        for (int i = 0; i < 4 + 24; ++i)
+            b.i16(-1);
+    if (v < 1709)
+        for (int i = 0; i < 4; ++i)
+            b.i16(static_cast<std::int16_t>(0x8000));
+    if (v < 1679)
+        for (int i = 0; i < 4; ++i)
+            b.i16(static_cast<std::int16_t>(0x8000));
+    if (v < 1616)
+        b.u8(0).u8(0);
+    b.u8(0); // no deck
+    if (v < 1679)
+        b.i32(0); // an empty molding array
+}
 
 ByteBuilder oldRoomRecord(const OldRoom& r)
 {
@@ -121,6 +158,8 @@ ByteBuilder oldRoomRecord(const OldRoom& r)
         b.u8(1).f64(0).u8(0).f64(r.ceilingHeight).u8(1).f64(37.5);
     if (v >= 939 && v < 1604)
         b.u8(0); // no legacy room parameters
+    if (v >= 1604 && v < 1710)
+        legacyBlock(b, v);
     if (v >= 939 && v < 1068)
         b.u8(0); // no label
     else if (v >= 1068 && v < 1236)
@@ -319,7 +358,8 @@ TEST(RoomStream, OlderVersionsReadTheirLayouts)
         bool geometryFlagsRead;
     };
     for (const Case c : {Case{819, true, true}, Case{899, true, true}, Case{900, true, true},
-                         Case{1528, true, true}, Case{1710, false, true}, Case{1760, false, true},
+                         Case{1528, true, true}, Case{1604, true, true}, Case{1612, true, true},
+                         Case{1700, true, true}, Case{1705, false, true}, Case{1710, false, true}, Case{1760, false, true},
                          Case{1822, false, true}, Case{currentStreamVersion, false, true}}) {
         SCOPED_TRACE(c.version);
         OldRoom record{c.version};
@@ -396,15 +436,65 @@ TEST(RoomStream, StoredLengthsThatDoNotFitTheRecordFailTheRead)
     }
 }
 
-TEST(RoomStream, LegacyRoomParametersAreRefusedRatherThanLost)
+TEST(RoomStream, LegacyRoomParametersOfOlderFilesAreKeptForTheirConversion)
 {
-    for (const int version : {1604, 1700, 1709}) {
-        OldRoom record{version};
-        Bytes bytes = bytesOf(oldRoomRecord(record));
-        Dyn_BuffIOStream stream(bytes, version, baseIOStream::in);
-        Room room(false);
-        EXPECT_THROW(room.read(stream), baseIOStream::exception) << version;
-    }
+    OldRoom record{1604};
+    Room room(false);
+    readRoom(room, bytesOf(oldRoomRecord(record)), 1604);
+    const LegacyRoomParam* const parameters = room.getLegacyParamsIfAny();
+    ASSERT_NE(parameters, nullptr);
+    EXPECT_EQ(parameters->flags, 4);
+    EXPECT_EQ(parameters->ceilingHeight, INT_MAX);
+    EXPECT_EQ(parameters->floorElevation, 320);
+    EXPECT_EQ(parameters->kindMaterials[3][5], LegacyRoomParam::kNoMaterial) << "0xFFFF reads as none";
+    EXPECT_EQ(parameters->wallMaterials[0], LegacyRoomParam::kInheritMaterial);
+    EXPECT_EQ(parameters->moldings.getCount(), 0);
+    EXPECT_EQ(parameters->deck, nullptr);
+
+    Room current(false);
+    readRoom(current, bytesOf(oldRoomRecord(OldRoom{1710})), 1710);
+    EXPECT_EQ(current.getLegacyParamsIfAny(), nullptr);
+}
+
+TEST(RoomStream, LegacyParametersMadeOnDemandTakeTheirModeFromTheRoom)
+{
+    Room floorDefault(true);
+    EXPECT_EQ(floorDefault.getLegacyParams().ceilingHeight, 1554) << "97.125 inches in sixteenths";
+    EXPECT_EQ(floorDefault.getLegacyParams().materials[1], LegacyRoomParam::kNoMaterial);
+    EXPECT_EQ(floorDefault.getLegacyParams().moldings.getCount(), 3);
+    Room room(false);
+    EXPECT_EQ(room.getLegacyParams().ceilingHeight, INT_MAX);
+    EXPECT_EQ(room.getLegacyParams().materials[1], LegacyRoomParam::kInheritMaterial);
+    EXPECT_EQ(&room.getLegacyParams(), &room.getLegacyParams());
+    const Room copy(room);
+    ASSERT_NE(copy.getLegacyParamsIfAny(), nullptr);
+    EXPECT_NE(copy.getLegacyParamsIfAny(), room.getLegacyParamsIfAny());
+}
+
+TEST(RoomStream, DeckPropertiesOfTheParametersUseTheOlderLayout)
+{
+    ByteBuilder old;
+    old.i32(8).i32(INT_MAX).i32(3).i32(2);          // overhang, plank width (default), gap, border planks
+    old.i32(INT_MAX).i32(24).i32(256);               // joist depth (default), width, spacing
+    old.f64(90).u8(0);                               // joist angle, automatic joist direction
+    old.i32(100).i32(50).i32(1536).f64(90).u8(0);    // supports, plank angle, automatic plank direction
+    old.u8(1).u8(1).i16(32766).i16(3);               // border options, joist kind, support kind
+    Bytes bytes = bytesOf(old);
+    Dyn_BuffIOStream stream(bytes, 1700, baseIOStream::in);
+    DeckProperties deck;
+    deck.read(stream);
+    EXPECT_EQ(stream.remainingBytes(), 0u);
+    EXPECT_DOUBLE_EQ(deck.plankOverhang, 0.5);
+    EXPECT_DOUBLE_EQ(deck.plankWidth, 5.5);
+    EXPECT_EQ(deck.borderPlankCount, 2);
+    EXPECT_DOUBLE_EQ(deck.legacyJoistDepth, 7.5);
+    EXPECT_DOUBLE_EQ(deck.joistSpacing, 16.0);
+    EXPECT_DOUBLE_EQ(deck.joistAngle, std::numbers::pi / 2);
+    EXPECT_DOUBLE_EQ(deck.plankAngle, std::numbers::pi / 2);
+    EXPECT_DOUBLE_EQ(deck.supportSpacing, 96.0);
+    EXPECT_TRUE(deck.herringbone);
+    EXPECT_EQ(deck.legacyJoistKind, 0);
+    EXPECT_EQ(deck.supportKind, 3);
 }
 
 class RoomUpgradeTest : public document_test_support::DocumentTest

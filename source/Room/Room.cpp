@@ -406,6 +406,18 @@ const Room& Room::getInheritSource(bool floorSide, bool structure) const
 
 // ---- Settings
 
+void Room::setSettingFlagE(bool on, bool notify)
+{
+    if (mSettingFlagE == on)
+        return;
+    mSettingFlagE = on;
+    plan* const floor = getFloor();
+    if (notify && floor != nullptr) {
+        floor->getDocument().clearGenInfoStatusBit0();
+        floor->getDocument().clearGenInfoStatusBit1();
+    }
+}
+
 void Room::setCeilingHeight(bool useDefault, double height)
 {
     mUseDefaultCeilingHeight = useDefault;
@@ -506,12 +518,12 @@ const Platform* Room::floorPlatformInEffect() const
     return &source != this ? source.floorPlatformInEffect() : nullptr;
 }
 
-const Platform* Room::ceilingPlatformInEffect() const
+const Platform* Room::resolveInheritedDefaults() const
 {
     if (mCeilingPlatform)
         return mCeilingPlatform.get();
     const Room& source = getInheritSource(false, true);
-    return &source != this ? source.ceilingPlatformInEffect() : nullptr;
+    return &source != this ? source.resolveInheritedDefaults() : nullptr;
 }
 
 const PlatformDLLInterface* Room::getFloorStructure() const
@@ -521,7 +533,7 @@ const PlatformDLLInterface* Room::getFloorStructure() const
 
 const PlatformDLLInterface* Room::getCeilingStructure() const
 {
-    return ceilingPlatformInEffect();
+    return resolveInheritedDefaults();
 }
 
 bool Room::hasMonolithicSlab() const

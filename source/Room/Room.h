@@ -140,6 +140,10 @@ public:
     void setHasCeilingFlag(bool on) { mHasCeiling = on; }
     void setHasRoofFlag(bool on) { mHasRoof = on; }
     bool hasFloorSuppliedByRoomBelow() const { return mHasFloorSuppliedByRoomBelow; }
+    // The ceiling takes the soffit surface. A change with notify marks the document's rooms and roofs as
+    // changed.
+    bool getSettingFlagE() const { return mSettingFlagE; }
+    void setSettingFlagE(bool on, bool notify);
     void setFloorSuppliedByRoomBelowFlag(bool on) { mHasFloorSuppliedByRoomBelow = on; }
     bool usesDefaultCeilingHeight() const { return mUseDefaultCeilingHeight; }
     bool usesDefaultFloorElevation() const { return mUseDefaultFloorElevation; }
@@ -226,6 +230,8 @@ public:
     void setCeilingHeight(double height) override { setCeilingHeight(false, height); }
     const PlatformDLLInterface* getFloorStructure() const override;
     const PlatformDLLInterface* getCeilingStructure() const override;
+    // The own ceiling structure, or the first own one found walking the ceiling-structure inheritance.
+    const Platform* resolveInheritedDefaults() const;
 
     // ---- Persistence
     // Defaults rooms always; other rooms with at least three wall sections, or two with a curved wall.
@@ -268,7 +274,6 @@ private:
     const Room* floorDefaultRoom() const;
     const Room* documentDefaultRoom(DefaultObjectType kind) const;
     const Platform* floorPlatformInEffect() const;
-    const Platform* ceilingPlatformInEffect() const;
 
     SectionList mWallSections;
     RoomType mRoomType = kUnspecifiedRoom;

@@ -2,6 +2,7 @@
 
 #include "ZKCommon/IO/StoredCount.h"
 #include "ZKCommon/IO/baseIOStream.h"
+#include "source/Room/Room.h"
 
 namespace room_floor_ceiling {
 
@@ -61,7 +62,30 @@ baseIOStream& RoomFloorCeiling::read(baseIOStream& stream)
     if (stream.getVersion() < kFirstVersionWithLayerNumbers)
         attachLayers();
     stream >> mUsesDefault;
+    if (stream.getVersion() < kFirstVersionWithSettledDefaults)
+        settleOldDefault();
     return stream;
+}
+
+// Finishes of files before version 1658: an exterior room has none; a finish that follows the default takes
+// the matching finish of the floor's defaults room of the room's kind, except an attic's and a deck's floor,
+// which have none.
+void RoomFloorCeiling::settleOldDefault()
+{
+    const RoomType type = mRoom->getType();
+    if (type == kLivingArea) {
+        mLayers.clear();
+        mUsesDefault = true;
+        return;
+    }
+    if (!mUsesDefault)
+        return;
+    if (type == kAttic || (isFloor() && type == kDeck)) {
+        mLayers.clear();
+        return;
+    }
+    const Room& source = mRoom->getFloorKindDefault();
+    replaceLayers(isFloor() ? source.getRoomFloor().getLayers() : source.getRoomCeiling().getLayers());
 }
 
 baseIOStream& RoomFloorCeiling::write(baseIOStream& stream) const

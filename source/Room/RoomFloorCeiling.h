@@ -2,7 +2,8 @@
 // RoomFloorCeiling, RoomFloor, RoomCeiling: the finish of a room's floor and of its ceiling, a stack of
 // RoomLayers from top to bottom (the surface facing the room is a floor's first layer and a ceiling's last).
 // A finish either holds the room's own layers or a copy of its defaults room's finish (mUsesDefault). It is
-// created, copied, written and read only by its room.
+// created, copied, written and read only by its room, which must have its floor and type when it reads a
+// finish of a file before version 1658.
 //
 // Stream form (inside the room's record): int32 layer count n, n layer records (ObjectLayer form; records
 // before version 1747 carry no layer numbers and are numbered on reading), one byte mUsesDefault.
@@ -20,6 +21,7 @@ public:
     // Materials of no material.
     static constexpr std::int16_t kNoMaterial = ObjectLayer::kNoMaterial;
     static constexpr int kFirstVersionWithLayerNumbers = 1747;
+    static constexpr int kFirstVersionWithSettledDefaults = 1658;
 
     RoomFloorCeiling(const RoomFloorCeiling&) = delete;
     // Takes the other's layers (pointed at this finish) and mUsesDefault.
@@ -47,6 +49,7 @@ protected:
 
 private:
     void attachLayers();
+    void settleOldDefault();
 
     Room* mRoom;
     std::vector<RoomLayer> mLayers;

@@ -519,6 +519,34 @@ TEST_F(RoomUpgradeTest, AnUnsetCeilingOfA1760RoomTakesTheFloorDefaultRoomsHeight
     EXPECT_DOUBLE_EQ(room.getOwnCeilingHeight(), floor->getDefaultRoom()->getOwnCeilingHeight());
 }
 
+TEST_F(RoomUpgradeTest, FinishesOfFilesBefore1658FollowingTheDefaultTakeTheKindRoomsFinish)
+{
+    std::vector<RoomLayer> layers(2);
+    layers[1].setMaterialIndex(9);
+    floor->getKindDefaultRoom(1)->getRoomFloor().replaceLayers(layers);
+    floor->getKindDefaultRoom(1)->getRoomCeiling().replaceLayers(std::vector<RoomLayer>(1));
+    struct Case
+    {
+        int version;
+        std::uint8_t type;
+        std::size_t floorLayers;
+    };
+    for (const Case c : {Case{1650, kBath, 2}, Case{1650, kLivingArea, 0}, Case{1650, kAttic, 0},
+                         Case{1658, kBath, 0}}) {
+        OldRoom record{c.version};
+        record.type = c.type;
+        Room room(false);
+        room.setBasePlanPtr(floor.get());
+        readRoom(room, bytesOf(oldRoomRecord(record)), c.version, floor.get());
+        EXPECT_EQ(room.getRoomFloor().getLayers().size(), c.floorLayers) << c.version << " " << int(c.type);
+        if (c.floorLayers == 2) {
+            EXPECT_EQ(room.getRoomFloor().getLayers()[1].getMaterialIndex(), 9);
+            EXPECT_EQ(room.getRoomFloor().getLayers()[1].getFinish(), &room.getRoomFloor());
+            EXPECT_EQ(room.getRoomCeiling().getLayers().size(), 1u);
+        }
+    }
+}
+
 TEST_F(RoomUpgradeTest, ExteriorRoomsOfOlderFilesLoseTheirFloorAndMoldings)
 {
     for (const int version : {1752, 1753, 1821, 1822}) {

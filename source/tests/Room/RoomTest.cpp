@@ -11,6 +11,7 @@
 #include "source/GenPlanInfo.h"
 #include "source/Plan.h"
 #include "source/PlanDefaultsOwner.h"
+#include "source/Platform/Platform.h"
 #include "source/tests/support/DocumentTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +179,34 @@ TEST_F(RoomTest, RoomsInheritFromTheirFloorAndTheDocumentAndWithoutAFloorFromThe
     EXPECT_EQ(&room.getInheritSource(false, true), floor->getDefaultRoom());
     EXPECT_EQ(&floor->getKindDefaultRoom(3)->getInheritSource(true, true), &defaults.getDefaultNormalRoom());
     EXPECT_EQ(&defaults.getDefaultNormalRoom().getInheritSource(true, true), &defaults.getDefaultNormalRoom());
+}
+
+TEST_F(RoomTest, TheSoffitCeilingSettingMarksTheDocumentOnlyWhenItChangesWithNotification)
+{
+    Room room(false);
+    room.setBasePlanPtr(floor.get());
+    document->setStatusBit0();
+    document->setStatusBit1();
+    room.setSettingFlagE(true, false);
+    EXPECT_TRUE(room.getSettingFlagE());
+    EXPECT_FALSE(document->isGenInfoStatusBit0Clear());
+    room.setSettingFlagE(true, true);
+    EXPECT_FALSE(document->isGenInfoStatusBit0Clear());
+    room.setSettingFlagE(false, true);
+    EXPECT_TRUE(document->isGenInfoStatusBit0Clear());
+    EXPECT_TRUE(document->isStatusBit1Clear());
+}
+
+TEST_F(RoomTest, TheCeilingStructureInEffectIsTheFirstOwnOneAlongTheInheritance)
+{
+    Room room(false);
+    room.setBasePlanPtr(floor.get());
+    EXPECT_EQ(room.resolveInheritedDefaults(), nullptr);
+    floor->getDefaultRoom()->setCeilingPlatform(Platform());
+    EXPECT_EQ(room.resolveInheritedDefaults(), floor->getDefaultRoom()->getOwnCeilingPlatform());
+    EXPECT_EQ(room.getCeilingStructure(), floor->getDefaultRoom()->getOwnCeilingPlatform());
+    room.setCeilingPlatform(Platform());
+    EXPECT_EQ(room.resolveInheritedDefaults(), room.getOwnCeilingPlatform());
 }
 
 TEST_F(RoomTest, ElevationsAddTheFloorDefaultRoomsValues)

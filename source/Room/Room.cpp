@@ -544,7 +544,31 @@ bool Room::hasMonolithicSlab() const
 
 std::int16_t Room::getMaterial(const genPlanInfo*, unsigned index, bool, bool) const
 {
-    return index == 0 ? mRoomFloor->getMaterial() : index == 1 ? mRoomCeiling->getMaterial() : mWallMaterial;
+    if (index == kFloorSlot)
+        return getFloorSurfaceMaterial();
+    if (index == kCeilingSlot)
+        return getCeilingSurfaceMaterial();
+    return mWallMaterial;
+}
+
+std::int16_t Room::getFloorSurfaceMaterial() const
+{
+    if (!mRoomFloor->getLayers().empty())
+        return mRoomFloor->getMaterial();
+    const Platform* const platform = floorPlatformInEffect();
+    if (platform != nullptr && !platform->getLayers().empty())
+        return platform->getLayers().front().getMaterialIndex();
+    return RoomFloorCeiling::kNoMaterial;
+}
+
+std::int16_t Room::getCeilingSurfaceMaterial() const
+{
+    if (!mRoomCeiling->getLayers().empty())
+        return mRoomCeiling->getMaterial();
+    const Platform* const platform = resolveInheritedDefaults();
+    if (platform != nullptr && !platform->getLayers().empty())
+        return platform->getLayers().back().getMaterialIndex();
+    return RoomFloorCeiling::kNoMaterial;
 }
 
 // ---- Label and parts

@@ -204,8 +204,16 @@ public:
     void setFillObject(const FillObject& fill) override { mFill = fill; }
 
     // ---- RoomDLLInterface
+    // Material slots: 0 the walls, 1 the floor covering, 2 the ceiling covering.
+    static constexpr unsigned kWallSlot = 0;
+    static constexpr unsigned kFloorSlot = 1;
+    static constexpr unsigned kCeilingSlot = 2;
     std::int16_t getMaterial(const genPlanInfo* info, unsigned index, bool resolveDefault,
                              bool forDisplay) const override;
+    // The top of the floor finish, else of the floor structure in effect; -32768 without either.
+    std::int16_t getFloorSurfaceMaterial() const;
+    // The bottom of the ceiling finish, else of the ceiling structure in effect; -32768 without either.
+    std::int16_t getCeilingSurfaceMaterial() const;
     int getRoomType() const override { return mRoomType; }
     void setRoomType(int type) override;
     int getRoomKind() const override { return roomTypeCategory(mRoomType); }

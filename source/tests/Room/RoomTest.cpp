@@ -209,6 +209,31 @@ TEST_F(RoomTest, TheCeilingStructureInEffectIsTheFirstOwnOneAlongTheInheritance)
     EXPECT_EQ(room.resolveInheritedDefaults(), room.getOwnCeilingPlatform());
 }
 
+TEST_F(RoomTest, MaterialSlotsAreTheWallsTheFloorCoveringAndTheCeilingCovering)
+{
+    Room room(false);
+    room.setBasePlanPtr(floor.get());
+    room.setWallMaterial(4);
+    EXPECT_EQ(room.getMaterial(nullptr, Room::kWallSlot, false, false), 4);
+    EXPECT_EQ(room.getMaterial(nullptr, Room::kFloorSlot, false, false), -32768);
+    Platform structure;
+    std::vector<PlatformLayer> structureLayers(2);
+    structureLayers[0].setMaterialIndex(21);
+    structureLayers[1].setMaterialIndex(22);
+    structure.setLayers(structureLayers);
+    floor->getDefaultRoom()->setFloorPlatform(structure);
+    floor->getDefaultRoom()->setCeilingPlatform(structure);
+    EXPECT_EQ(room.getMaterial(nullptr, Room::kFloorSlot, false, false), 21);
+    EXPECT_EQ(room.getMaterial(nullptr, Room::kCeilingSlot, false, false), 22);
+    std::vector<RoomLayer> finish(2);
+    finish[0].setMaterialIndex(31);
+    finish[1].setMaterialIndex(32);
+    room.getRoomFloor().replaceLayers(finish);
+    room.getRoomCeiling().replaceLayers(finish);
+    EXPECT_EQ(room.getMaterial(nullptr, Room::kFloorSlot, false, false), 31);
+    EXPECT_EQ(room.getMaterial(nullptr, Room::kCeilingSlot, false, false), 32);
+}
+
 TEST_F(RoomTest, ElevationsAddTheFloorDefaultRoomsValues)
 {
     floor->getDefaultRoom()->setFloorElevation(false, 10.0);

@@ -1,5 +1,6 @@
 #include "source/Room/DeckProperties.h"
 
+#include "ZKCommon/IO/StreamReading.h"
 #include "ZKCommon/IO/baseIOStream.h"
 #include "ZKCommon/Numeric/Units.h"
 
@@ -29,13 +30,7 @@ constexpr std::int32_t kUnsetLength = INT_MAX;
 constexpr std::int16_t kUnsetKind = 32766;
 constexpr int kDroppedValueCount = 10;
 
-template <class T>
-T readValue(baseIOStream& stream)
-{
-    T value{};
-    stream >> value;
-    return value;
-}
+using stream_reading::readValue;
 
 // A fixed-point length; the unset marker keeps the current value.
 void readFixedLength(baseIOStream& stream, double& length)

@@ -1,5 +1,6 @@
 #include "source/Room/LegacyRoomParam.h"
 
+#include "ZKCommon/IO/StreamReading.h"
 #include "ZKCommon/IO/baseIOStream.h"
 #include "ZKCommon/Numeric/Units.h"
 
@@ -26,13 +27,7 @@ constexpr int kFirstVersionWithoutMoldings = 1679;
 constexpr int kFirstVersionWithoutWallMaterials = 1709;
 constexpr int kFirstVersionWithoutDeck = 1710;
 
-template <class T>
-T readValue(baseIOStream& stream)
-{
-    T value{};
-    stream >> value;
-    return value;
-}
+using stream_reading::readValue;
 
 std::int32_t readLength(baseIOStream& stream)
 {

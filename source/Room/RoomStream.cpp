@@ -19,6 +19,7 @@
 #include "ZKCommon/IDManager/managedDocument.h"
 #include "ZKCommon/IO/StoredCount.h"
 #include "ZKCommon/IO/StreamableFactory.h"
+#include "ZKCommon/IO/StreamReading.h"
 #include "ZKCommon/IO/baseIOStream.h"
 #include "ZKModel/CAD/picture.h"
 #include "ZKModel/Room/RoomWallSection.h"
@@ -68,13 +69,7 @@ constexpr std::size_t kSmallestCoveringBytes = 8 + 8 + 2;
 constexpr std::int32_t kDeckFlagBit = 1 << 4;
 constexpr std::int32_t kGeometryFlagBit = 1 << 5;
 
-template <class T>
-T readValue(baseIOStream& stream)
-{
-    T value{};
-    stream >> value;
-    return value;
-}
+using stream_reading::readValue;
 
 // A value stored narrow before version 900 and wide from then on.
 template <class Narrow, class Wide>
@@ -86,8 +81,7 @@ Wide readWidened(baseIOStream& stream)
 
 void skipBefore(baseIOStream& stream, int version, unsigned count)
 {
-    if (stream.getVersion() < version)
-        stream.skip(count);
+    stream_reading::skipIf(stream, stream.getVersion() < version, count);
 }
 
 void writePlatform(baseIOStream& stream, Platform* platform)

@@ -216,7 +216,7 @@ public:
     std::int16_t getCeilingSurfaceMaterial() const;
     int getRoomType() const override { return mRoomType; }
     void setRoomType(int type) override;
-    int getRoomKind() const override { return roomTypeCategory(mRoomType); }
+    int getRoomKind() const override { return ::roomTypeCategory(mRoomType); }
     SectionList& getWallSections() override { return mWallSections; }
     const SectionList& getWallSections() const { return mWallSections; }
     double getFloorElevation() const override { return floorElevation(false); }
@@ -251,10 +251,6 @@ public:
     void finishObjectIO(int version) override;
     // Set by rooms read from files before version 939; the record-file reader takes and clears it.
     bool takeLegacyPictFlag() { return std::exchange(mLegacyPictFlag, false); }
-
-    // The category of a room type: 0 for 0-4, 6 and 29; 1 garage and slab; 2 open below; 3 closets and
-    // storage; 4 entry and hall; 5 baths; 7 laundry and utility; 9 attic; 11 the internal types; 6 others.
-    static int roomTypeCategory(int type);
 
 protected:
     void setBasePlanPtrImpl(basePlan* plan) override { mPlan = plan; }

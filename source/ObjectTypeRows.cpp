@@ -65,8 +65,10 @@
 #include "source/Roof/Roof.h"
 #include "source/Roof/RoofEd.h"
 #include "source/Roof/curveRoofEdge.h"
+#include "source/Room/LegacyRoomParam.h"
 #include "source/Room/Room.h"
 #include "source/Wall/Wall.h"
+#include "source/Wall/Wallcovering.h"
 #include "source/Wall/wallFrameSpec.h"
 #include "source/cabinet.h"
 #include "source/cadDetail.h"
@@ -124,7 +126,7 @@ void addProgramTypeRows(ObjectTypeTable& table)
     table.add(9, plain<door>());
     table.add(15, plain<cabinet>());
     table.add(17, plain<firePlaceC>());
-    table.add(23, fixed<Room, 0, 0>());
+    table.add(23, fixed<Room, false>());
     table.add(24, plain<dimenLine>());
     table.add(25, onDocument<textObj>());
     table.add(26, onDocument<textObj>());
@@ -142,6 +144,7 @@ void addProgramTypeRows(ObjectTypeTable& table)
     table.add(52, plain<Platform>());
     table.add(57, plain<matDesc>());
     table.add(58, {[](Document*) -> Streamable* { return new matCategory(nullptr); }, false});
+    table.add(59, fixed<LegacyRoomParam, true>());
     table.add(65, plain<dimenArc>());
     table.add(67, onDocument<Marker>());
     table.add(69, plain<point>());
@@ -155,6 +158,7 @@ void addProgramTypeRows(ObjectTypeTable& table)
     table.add(97, {[](Document*) -> Streamable* { return new cadBlock(nullptr); }, false});
     table.add(112, plain<PlotLineArray>());
     table.add(116, plain<sym3DDxf>());
+    table.add(117, plain<Wallcovering>());
     table.add(127, plain<roomLine>());
     table.add(129, plain<DimensionDefaults>());
     table.add(130, {ObjectTypeTable::Maker{}, false});

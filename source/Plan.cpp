@@ -37,14 +37,27 @@ void deleteListed(std::list<T*>& objects)
 plan::plan(Document& document)
     : basePlan(static_cast<managedDocument&>(document)),
       mDocument(&document),
-      defaultRoom(std::make_unique<Room>(1, 1)),
+      defaultRoom(std::make_unique<Room>(true)),
       cachedBounds(BoundingBox::planOnly, true, false)
 {
     setAvailableCadPlanID(1);
     const picture drawing(*this);
     mPicture = std::make_unique<picture>(drawing);
     defaultRoom->setBasePlanPtr(this);
-    defaultRoom->setRoomKind(0);
+}
+
+Room* plan::getKindDefaultRoom(std::int16_t kind)
+{
+    if (kind < 1 || kind > static_cast<std::int16_t>(specialRooms.size()))
+        return defaultRoom.get();
+    std::unique_ptr<Room>& room = specialRooms[static_cast<std::size_t>(kind - 1)];
+    if (!room) {
+        room = std::make_unique<Room>(false);
+        room->setKindDefault(true);
+        room->setBasePlanPtr(this);
+        room->setDefaultsKind(kind);
+    }
+    return room.get();
 }
 
 plan::~plan()

@@ -185,6 +185,9 @@ public:
     std::list<lobject*>& getElectricals() { return electricals; }
     std::list<lobject*>& getAuxiliaryObjects() { return auxiliaryObjects; }
     Room* getDefaultRoom() const { return defaultRoom.get(); }
+    // The floor's defaults room of a kind: for kinds 1 (kitchen/bath), 2 (deck) and 3 (concrete) made once, on
+    // first request; for any other kind the floor's default room.
+    Room* getKindDefaultRoom(std::int16_t kind);
     bool areRoomsOutOfDate() const { return roomsOutOfDate != 0; }
     bool isCabinetLayoutDirty() const { return cabinetLayoutDirty; }
     void invalidateCabinetLayout() { cabinetLayoutDirty = true; }

@@ -4,6 +4,7 @@
 #include "ZKModel/Defaults/defCabData.h"
 #include "ZKModel/Dimension/AutomaticDimensionDefaults.h"
 #include "ZKModel/Dimension/DimensionDefaults.h"
+#include "source/Room/Room.h"
 
 #include <memory>
 
@@ -15,6 +16,8 @@ void PlanDefaultsOwner::createDefaultObject(DefaultObjectType kind)
         setDefaultObject(kind, new defCabData());
     else if (kind == DefaultObjectType::AutomaticDimensions)
         setDefaultObject(kind, new AutomaticDimensionDefaults());
+    else if (std::unique_ptr<Room> room = makeDefaultRoom(kind, mDocument))
+        setDefaultObject(kind, room.release());
 }
 
 void PlanDefaultsOwner::createSaveableDefaultObject(SaveableDefaultObjectType kind)

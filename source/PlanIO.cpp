@@ -490,18 +490,7 @@ private:
         }
         if (mVersion >= 1616 && mVersion <= 1819)
             for (std::int16_t kind = 1; kind <= 3; ++kind)
-                specialRoom(kind).read(mStream);
-    }
-
-    Room& specialRoom(std::int16_t kind)
-    {
-        std::unique_ptr<Room>& room = mFloor.specialRooms.at(static_cast<std::size_t>(kind - 1));
-        if (!room) {
-            room = std::make_unique<Room>(1, 1);
-            room->setBasePlanPtr(&mFloor);
-            room->setRoomKind(kind);
-        }
-        return *room;
+                mFloor.getKindDefaultRoom(kind)->read(mStream);
     }
 
     void readObjectList()

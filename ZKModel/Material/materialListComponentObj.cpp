@@ -148,6 +148,18 @@ void materialListComponentObj::stampGenerator()
 
 ScheduleObject::~ScheduleObject() = default;
 
+baseIOStream& ScheduleObject::read(baseIOStream& stream)
+{
+    if (stream.getVersion() >= kFirstVersionWithIncludeFlag)
+        stream >> mIncludeInSchedule;
+    return stream;
+}
+
+baseIOStream& ScheduleObject::write(baseIOStream& stream) const
+{
+    return stream << mIncludeInSchedule;
+}
+
 matRecordComparator::~matRecordComparator() = default;
 
 fromMasterComparator::~fromMasterComparator() = default;

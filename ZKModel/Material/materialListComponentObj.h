@@ -119,6 +119,12 @@ public:
     void updateScheduleObjectFromDefault(const ScheduleObject& source) { mIncludeInSchedule = source.mIncludeInSchedule; }
     bool operator==(const ScheduleObject& other) const { return mIncludeInSchedule == other.mIncludeInSchedule; }
 
+    // Stream form: the include-in-schedule flag, one byte, read only from version 1771 on (older objects keep
+    // true).
+    static constexpr int kFirstVersionWithIncludeFlag = 1771;
+    baseIOStream& read(baseIOStream& stream);
+    baseIOStream& write(baseIOStream& stream) const;
+
 private:
     bool mIncludeInSchedule = true;
 };

@@ -28,3 +28,19 @@ std::string getRoomTypeName(std::int16_t type)
         return {};
     return StringUtils::loadStringListIndex(room_type_table_detail::kNameListText, type);
 }
+
+int roomTypeCategory(int type)
+{
+    switch (type) {
+    case 0: case 1: case 2: case 3: case 4: case 6: case 29: return 0;
+    case 26: case 27: return 1;
+    case 7: return 2;
+    case 21: case 22: case 23: return 3;
+    case 19: case 20: return 4;
+    case 13: case 14: return 5;
+    case 24: case 25: return 7;
+    case 28: return 9;
+    case 200: case 201: return 11;
+    default: return 6;
+    }
+}

@@ -48,3 +48,6 @@ enum RoomType : std::int16_t
 RoomType shortToRoomType(std::int16_t value);
 // The name of the type: "Unspecified" for 255, the table name for 0-33, empty for anything else.
 std::string getRoomTypeName(std::int16_t type);
+// The category of a type: 0 for 0-4, 6 and 29; 1 garage and slab; 2 open below; 3 closets and storage; 4 entry
+// and hall; 5 baths; 7 laundry and utility; 9 attic; 11 the internal types; 6 every other type.
+int roomTypeCategory(int type);

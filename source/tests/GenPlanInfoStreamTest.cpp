@@ -155,6 +155,7 @@ TEST_F(GenPlanInfoStreamTest, Version1818PercentagesAreHalvedAndItHasNoSceneByte
     bytes[at + 2] = 36;
     bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(at + 3));
 
+    factory.roomsInTodaysLayout = true; // the default rooms were written in today's layout
     EXPECT_EQ(readInfo(bytes, 1818).getPercentages(), (std::array<std::uint8_t, 3>{31, 36, 18}));
 }
 

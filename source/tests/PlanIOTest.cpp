@@ -10,6 +10,7 @@
 #include "ZKModel/Defaults/defCabData.h"
 #include "ZKModel/Plan/legacyPlanIOInfo.h"
 #include "ZKModel/Plan/subDocInfo.h"
+#include "ZKModel/Room/RoomWallSection.h"
 #include "ZKModel/Wall/WallVertex.h"
 #include "source/ObjectTypeTable.h"
 #include "source/Room/Room.h"
@@ -198,7 +199,11 @@ TEST_F(PlanIOTest, FloorReadBackHasEverySlotEmptyOnesIncluded)
     floor->getWalls().setAt(0, new Wall);
     floor->getWalls().setAt(2, new Wall);
     floor->addCabinet(new cabinet(1));
-    floor->getRooms().setAt(1, new Room(0, 0));
+    auto* room = new Room(false);
+    Room::SectionList sections{std::make_shared<RoomWallSection>(), std::make_shared<RoomWallSection>(),
+                               std::make_shared<RoomWallSection>()};
+    room->setWallSections(sections);
+    floor->getRooms().setAt(1, room);
     floor->setCadDetailAt(3, new cadDetail(2));
     floor->addOwnedObject(new door(1));
     floor->getElectricals().push_back(new door(2));
@@ -225,6 +230,15 @@ TEST_F(PlanIOTest, FloorReadBackHasEverySlotEmptyOnesIncluded)
     EXPECT_EQ(read->getID(), floor->getID());
 }
 
+// The record of the floor's default room as the floor writes it.
+Bytes defaultRoomBytes(plan& floor)
+{
+    Bytes bytes;
+    Dyn_BuffIOStream stream(bytes, currentStreamVersion, baseIOStream::out);
+    floor.getDefaultRoom()->write(stream);
+    return bytes;
+}
+
 TEST_F(PlanIOTest, EmptyFloorLayout)
 {
     auto floor = newFloor();
@@ -236,7 +250,8 @@ TEST_F(PlanIOTest, EmptyFloorLayout)
     }
     ByteBuilder expected;
     expected.i32(0).u8(0).i16(0).u8(0); // attribute, rooms rebuilt, flag word, reserved byte
-    expected.i32(0);                     // wall vertices; the default room writes no data yet
+    expected.i32(0);                     // wall vertices
+    expected.raw(defaultRoomBytes(*floor));
     expected.i32(0).i32(0).i32(0);       // walls, cabinets, rooms
     expected.i32(0).i32(0).i32(0).i32(0); // objects, billboards, platforms, other objects
     expected.i32(1).i32(0).i32(0);       // next CAD plan number, CAD plans, CAD details
@@ -307,8 +322,9 @@ TEST_F(PlanIOTest, StreamErrorAmongTheWallsKeepsWhatWasReadAndRebuildsTheRooms)
     floor->getWalls().setAt(1, new Wall);
     floor->addCabinet(new cabinet);
     Bytes body = bodyOf(*floor);
-    // Header, vertex table, the count and first wall of the array, and the second wall's presence byte.
-    std::size_t const secondWallRecord = 16 + 8 + 4 + 4 + (1 + 4) + 1;
+    // Header, vertex table, default room, the count and first wall of the array, and the second wall's
+    // presence byte.
+    std::size_t const secondWallRecord = 16 + 8 + 4 + defaultRoomBytes(*floor).size() + 4 + (1 + 4) + 1;
     body.resize(secondWallRecord + 2);
     mRebuilds.clear();
     auto [read, position] = readBody(body, currentStreamVersion);

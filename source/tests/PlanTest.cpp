@@ -60,7 +60,7 @@ TEST_F(PlanTest, ANewFloorHasNoNumberAndItsDefaultRoomAndPicture)
     EXPECT_EQ(floor->getAvailableCadPlanID(), 1);
     ASSERT_NE(floor->getDefaultRoom(), nullptr);
     EXPECT_EQ(floor->getDefaultRoom()->getBasePlanPtr(), floor.get());
-    EXPECT_EQ(floor->getDefaultRoom()->getRoomKind(), 0);
+    EXPECT_TRUE(floor->getDefaultRoom()->isFloorDefault());
     EXPECT_NE(floor->getPicture(), nullptr);
     EXPECT_EQ(&floor->getLayerGroup(), &static_cast<CommonDocumentInterface&>(*document).getLayerGroup());
 }
@@ -81,7 +81,7 @@ TEST_F(PlanTest, ClearingDeletesInTheFixedOrderAndKeepsDefaultRoomAndPicture)
 {
     Room* const defaultRoom = floor->getDefaultRoom();
     picture* const drawing = floor->getPicture();
-    floor->getRooms().add(new Logged<Room>("room", 0, 0));
+    floor->getRooms().add(new Logged<Room>("room", false));
     floor->getWalls().add(new Logged<Wall>("wall"));
     floor->addCabinet(new Logged<cabinet>("cabinet"));
     floor->addCadDetail(new Logged<cadDetail>("detail"));

@@ -143,7 +143,7 @@ TEST_F(PlanVisitsTest, ContainersAreVisitedInTheFixedOrderSkippingEmptySlots)
     floor->addIndexedObject(named(new Wall(), "indexed"));
     floor->getElectricals().push_back(named(new Wall(), "electrical"));
     floor->getRooms().add(nullptr);
-    floor->getRooms().add(named(new Room(0, 0), "room"));
+    floor->getRooms().add(named(new Room(false), "room"));
     floor->addCabinet(named(new BlockCabinet(), "block"));
     floor->addCabinet(named(new cabinet(), "cabinet"));
     floor->getWalls().add(named(new Wall(), "wall 1"));

@@ -6,6 +6,7 @@
 #include "ZKCommon/Geometry/pvector.h"
 #include "ZKModel/CAD/picture.h"
 #include "ZKModel/Room/RoomDLLInterface.h"
+#include "ZKModel/Room/RoomTypeTable.h"
 #include "ZKModel/Room/RoomWallSection.h"
 #include "ZKModel/Room/RoomWallSectionWall.h"
 #include "ZKModel/Room/roomBox.h"
@@ -139,21 +140,7 @@ public:
     const PlatformDLLInterface* getFloorStructure() const override { return floorStructure; }
     const PlatformDLLInterface* getCeilingStructure() const override { return ceilingStructure; }
 
-    static int kindOfType(int roomType)
-    {
-        switch (roomType) {
-        case 0: case 1: case 2: case 3: case 4: case 6: case 29: return 0;
-        case 26: case 27: return 1;
-        case 7: return 2;
-        case 21: case 22: case 23: return 3;
-        case 19: case 20: return 4;
-        case 13: case 14: return 5;
-        case 24: case 25: return 7;
-        case 28: return 9;
-        case 200: case 201: return 11;
-        default: return 6;
-        }
-    }
+    static int kindOfType(int roomType) { return roomTypeCategory(roomType); }
 
     // Appends a section of the wall to the room's boundary and to the wall's list of its direction.
     std::shared_ptr<RoomWallSection> addSection(class FakeSectionWall& wall, std::int16_t direction,

@@ -17,6 +17,7 @@
 #include "source/Document.h"
 #include "source/GenPlanInfo.h"
 #include "source/Plan.h"
+#include "source/Room/Room.h"
 
 #include <functional>
 #include <vector>
@@ -28,9 +29,27 @@ using Bytes = std::vector<unsigned char>;
 // Makes floors (30), plan information (210), materials with their render data, material categories, the
 // default objects and sets of a plan, CAD plans (80) with their sheet frames and empty CAD plans on the
 // stream's document.
+// A room that reads its record in today's layout whatever the stream's version.
+class TodaysRoom : public Room
+{
+public:
+    TodaysRoom() : Room(false) {}
+    baseIOStream& read(baseIOStream& stream) override
+    {
+        const int version = stream.getVersion();
+        stream.setVersion(currentStreamVersion);
+        Room::read(stream);
+        stream.setVersion(version);
+        return stream;
+    }
+};
+
 class DocumentFactory : public material_test_support::MaterialFactory
 {
 public:
+    // For tests that read today's bytes as an older version: rooms keep reading today's layout.
+    bool roomsInTodaysLayout = false;
+
     Streamable* createObject(short type, Document* document) override
     {
         if (document == nullptr)
@@ -60,6 +79,8 @@ public:
             return new AutomaticDimensionDefaults;
         case defaults_test_support::StandInSet::kTypeCode:
             return new defaults_test_support::StandInSet;
+        case Room::kTypeCode:
+            return roomsInTodaysLayout ? new TodaysRoom() : new Room(false);
         default:
             return MaterialFactory::createObject(type, document);
         }

@@ -29,6 +29,7 @@ ArrowDefaults::ArrowDefaults() : mArrowSize(static_cast<std::int16_t>(5 * sm_inc
 
 ArrowDefaults::ArrowDefaults(const ArrowDefaults& source)
     : BaseObject(source),
+      Streamable(source),
       ArrowInterface(source),
       DefaultObject(source),
       SaveableDefaultObject(source),

@@ -77,7 +77,8 @@ dimenArc::dimenArc(const sPtr arcMarks[2], const location ends[2], const pvector
 }
 
 dimenArc::dimenArc(const dimenArc& other)
-    : cirArc(other),
+    : Streamable(other),
+      cirArc(other),
       marks(other.marks),
       gaps(other.gaps),
       numberHeight(other.numberHeight),

@@ -162,8 +162,10 @@ dimenLine::dimenLine(Document*, basePlan* pln)
 }
 
 dimenLine::dimenLine(const dimenLine& other)
-    : ModelObject(other),
+    : Streamable(other),
+      ModelObject(other),
       Dimension(other),
+      PictIOStreamable(other),
       refDefaultsId(other.refDefaultsId),
       line(other.line),
       sideVector(other.sideVector),

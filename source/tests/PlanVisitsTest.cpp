@@ -34,7 +34,7 @@ public:
 class SquareRoom : public Room
 {
 public:
-    SquareRoom(double x, std::int16_t kind) : Room(0, 0), mLeft(x) { setRoomKind(kind); }
+    SquareRoom(double x, std::int16_t type) : Room(false), mLeft(x) { setRoomType(type); }
 
     void findObject(const FindInfoParameters& search, FindInfoResult& result) const override
     {
@@ -229,7 +229,7 @@ TEST_F(PlanVisitsTest, EachKindOfVisitWalksTheFloorAndItsBlocksItsOwnWay)
     outer->components = {&outerPart};
     floor->addCabinet(outer);
     floor->getWalls().add(named(new Wall(), "wall"));
-    floor->getRooms().add(named(new Room(0, 0), "room"));
+    floor->getRooms().add(named(new Room(false), "room"));
     floor->addFreeObject(&free, 0);
     floor->insertCadPlan(std::make_unique<model_test_support::EmptyCadPlan>(*document), true);
 
@@ -252,7 +252,7 @@ TEST_F(PlanVisitsTest, ElevationDimensionsTakeEachGroupOfTheFloorWithoutEmptySlo
     floor->getWalls().add(named(new Wall(), "wall"));
     floor->getWalls().add(nullptr);
     floor->addCabinet(named(new cabinet(), "cabinet"));
-    floor->getRooms().add(named(new Room(0, 0), "room"));
+    floor->getRooms().add(named(new Room(false), "room"));
     floor->getElectricals().push_back(named(new Wall(), "electrical"));
     const auto namesOf = [this](PlanDLLInterface::DimensionGroup group) {
         std::vector<std::string> found;

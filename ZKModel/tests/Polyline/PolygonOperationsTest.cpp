@@ -303,7 +303,7 @@ class CurvedOutline : public polyLine
 public:
     CurvedOutline() = default;
     CurvedOutline(const CurvedOutline& other, bool copyContained = true, bool copyEdges = true)
-        : polyLine(other, copyContained, copyEdges), curved(other.curved)
+        : Streamable(other), polyLine(other, copyContained, copyEdges), curved(other.curved)
     {
     }
     static std::shared_ptr<CurvedOutline> make(double x, double y, double side)
@@ -427,7 +427,7 @@ class TaggedOutline : public polyLine
 public:
     TaggedOutline(int ownTag) : tag(ownTag) {}
     TaggedOutline(const TaggedOutline& other, bool copyContained = true, bool copyEdges = true)
-        : polyLine(other, copyContained, copyEdges), tag(other.tag)
+        : Streamable(other), polyLine(other, copyContained, copyEdges), tag(other.tag)
     {
     }
     static std::shared_ptr<TaggedOutline> make(int tag, double x, double y, double side)

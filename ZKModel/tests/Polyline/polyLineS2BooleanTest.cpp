@@ -62,8 +62,9 @@ TEST(polyLineS2BooleanTest, ASplineOutlineIsConvertedFirstAndAPlainOneIsNot)
         // What the outline covers as segments: the curve's segments for a spline, else its own edges.
         polyLineS2 reference(*shape, true, true);
         reference.convertSplineToPolyline();
-        if (asSpline)
+        if (asSpline) {
             ASSERT_GT(reference.numEdges(), 4) << "the curve is made of more segments than the outline has edges";
+        }
         const auto around = std::shared_ptr<polyLine>(polyline_test_support::square(-200, -200, 500).release());
         counts->conversions = 0;
 

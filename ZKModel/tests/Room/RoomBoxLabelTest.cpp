@@ -153,8 +153,9 @@ TEST_F(RoomBoxLabelTest, AStairsBoxEndsItsArrowInAHeadFilledWithTheBackground)
         for (const auto& [size, colour] : recording.fills)
             sizes.push_back(size);
         EXPECT_EQ(sizes, c.fillSizes) << c.type;
-        if (sizes.size() == 2)
+        if (sizes.size() == 2) {
             EXPECT_EQ(recording.fills[1].second, recording.getBackgroundColor()) << c.type;
+        }
     }
 }
 

@@ -1,0 +1,206 @@
+#include "source/Wall/Wall.h"
+
+#include "ZKCommon/Interfaces/ApplicationStates.h"
+#include "ZKModel/CAD/cirArc.h"
+#include "ZKModel/Wall/WallVertex.h"
+#include "source/Plan.h"
+#include "source/Wall/WallPart.h"
+#include "source/tests/support/DocumentTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace wall_library_interface_test {
+
+class WallLibraryInterfaceTest : public document_test_support::DocumentTest
+{
+protected:
+    WallLibraryInterfaceTest() : document(documentWithInfo()), floor(std::make_unique<plan>(*document)) {}
+
+    Wall* placedWall(const location& from, const location& to)
+    {
+        auto* wall = new Wall;
+        wall->setEndsAndVertices(from, to, floor.get());
+        return wall;
+    }
+
+    static bool listsWall(const WallVertex& vertex, const Wall& wall) { return vertex.hasWall(wall); }
+
+    std::shared_ptr<Document> document;
+    std::unique_ptr<plan> floor;
+};
+
+TEST_F(WallLibraryInterfaceTest, ClassifiesPointsAlongTheWall)
+{
+    struct Case
+    {
+        double length;
+        double along;
+        double snap;
+        short expected;
+    };
+    const Case cases[] = {
+        {100, 3, 5, 0}, {100, 98, 5, 1}, {100, 50, 5, 2}, {100, -10, 5, 3}, {10, 3, 5, 2}, {100, 107, 5, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.along);
+        Wall wall;
+        wall.setEndsAndVertices(location(0, 0), location(c.length, 0), nullptr);
+        EXPECT_EQ(wall.classifyPointAlong(location(c.along, 2), c.snap), c.expected);
+    }
+}
+
+TEST_F(WallLibraryInterfaceTest, ASnapDistanceOfZeroIsTheProgramsSnapDistance)
+{
+    const double previous = ApplicationStates::getSnapDistance();
+    ApplicationStates::setSnapDistance(20.0);
+    Wall wall;
+    wall.setEndsAndVertices(location(0, 0), location(100, 0), nullptr);
+    EXPECT_EQ(wall.classifyPointAlong(location(15, 0), 0.0), 0);
+    EXPECT_EQ(wall.classifyPointAlong(location(15, 0), 5.0), 2);
+    ApplicationStates::setSnapDistance(previous);
+}
+
+TEST_F(WallLibraryInterfaceTest, EndOfJointAndPartsWithoutThem)
+{
+    Wall bare;
+    WallVertex elsewhere(location(1, 1));
+    EXPECT_EQ(bare.endOfVertex(&elsewhere), 0);
+    EXPECT_EQ(&bare.getPart(2), &bare.getMainPart());
+    EXPECT_EQ(&bare.getPart(3), &bare.getMainPart());
+
+    Wall wall;
+    wall.setEndsAndVertices(location(0, 0), location(100, 0), nullptr);
+    EXPECT_EQ(wall.endOfVertex(wall.getVertex(0).get()), 0);
+    EXPECT_EQ(wall.endOfVertex(wall.getVertex(1).get()), 1);
+    EXPECT_EQ(wall.endOfVertex(&elsewhere), 2);
+}
+
+TEST_F(WallLibraryInterfaceTest, AddingAJointOrdersItAlongTheWallAndAJointListedTwiceIsAnInternalError)
+{
+    Wall wall;
+    wall.setEndsAndVertices(location(0, 0), location(100, 0), nullptr);
+    const auto middle = std::make_shared<WallVertex>(location(40, 0));
+    wall.addVertex(middle, false);
+    ASSERT_EQ(wall.getVertexCount(), 3u);
+    EXPECT_EQ(wall.getVertexIndex(middle.get()), 1);
+    EXPECT_TRUE(middle->hasWall(wall));
+
+    wall.addVertex(middle, true);
+    EXPECT_EQ(wall.getVertexCount(), 3u);
+    EXPECT_EQ(middle->getWalls().size(), 1u);
+    EXPECT_EQ(document_test_support::internalErrors(shown).size(), 1u);
+}
+
+TEST_F(WallLibraryInterfaceTest, CurvedWallsAreCollinearWhenTheirCentresAreCloseRelatively)
+{
+    const double centre = 1000.0;
+    struct Case
+    {
+        double relative;
+        bool collinear;
+    };
+    for (const Case c : {Case{std::ldexp(1.0, -24), true}, Case{std::ldexp(1.0, -20), false}}) {
+        SCOPED_TRACE(c.relative);
+        Wall first;
+        first.setCurve(cirArc(location(centre, centre), 50.0, 0.0, 1.0, false));
+        Wall second;
+        second.setCurve(cirArc(location(centre * (1.0 + c.relative), centre), 50.0, 1.0, 2.0, false));
+        bool sameDirection = false;
+        EXPECT_EQ(first.isCollinearWith(second, sameDirection), c.collinear);
+    }
+}
+
+TEST_F(WallLibraryInterfaceTest, StraightWallsAreCollinearOnOneLine)
+{
+    Wall first;
+    first.setEndsAndVertices(location(0, 0), location(100, 0), nullptr);
+    Wall reversed;
+    reversed.setEndsAndVertices(location(300, 0.00005), location(200, 0), nullptr);
+    Wall off;
+    off.setEndsAndVertices(location(200, 0.01), location(300, 0.01), nullptr);
+    bool sameDirection = true;
+    EXPECT_TRUE(first.isCollinearWith(reversed, sameDirection));
+    EXPECT_FALSE(sameDirection);
+    EXPECT_FALSE(first.isCollinearWith(off, sameDirection));
+}
+
+TEST_F(WallLibraryInterfaceTest, WallsJoinAtTheirJointsThroughTheLibrary)
+{
+    Wall* const first = placedWall(location(0, 0), location(100, 0));
+    Wall* const second = placedWall(location(100, 0), location(100, 80));
+    const std::vector<WallDLLInterface*> walls{first, second};
+    WallVertex::connectWallVerts(second->getVertex(0), &walls);
+
+    const std::shared_ptr<WallVertex> corner = first->getVertex(1);
+    EXPECT_EQ(corner->getWalls().size(), 2u);
+    EXPECT_EQ(first->getJoinedWalls(), (std::vector<WallDLLInterface*>{second}));
+    EXPECT_EQ(second->getJoinedWalls(), (std::vector<WallDLLInterface*>{first}));
+}
+
+TEST_F(WallLibraryInterfaceTest, DestroyingAPlacedWallLeavesNoJointListingIt)
+{
+    Wall* const first = placedWall(location(0, 0), location(100, 0));
+    Wall* const second = placedWall(location(100, 0), location(200, 0));
+    const std::vector<WallDLLInterface*> walls{first, second};
+    WallVertex::connectWallVerts(second->getVertex(0), &walls);
+    const std::shared_ptr<WallVertex> shared = first->getVertex(1);
+    const std::shared_ptr<WallVertex> start = first->getVertex(0);
+    ASSERT_EQ(shared, second->getVertex(0));
+
+    delete first;
+    EXPECT_EQ(shared->getWalls(), WallVertex::WallList{second});
+    EXPECT_TRUE(start->getWalls().empty());
+    EXPECT_EQ(floor->getWalls().getAt(0), nullptr);
+}
+
+TEST_F(WallLibraryInterfaceTest, RemovingAnEndJointClearsItsOffsetAndThatOfTheWallLeftThere)
+{
+    Wall* const first = placedWall(location(0, 0), location(100, 0));
+    Wall* const second = placedWall(location(100, 0), location(100, 50));
+    const std::vector<WallDLLInterface*> walls{first, second};
+    WallVertex::connectWallVerts(second->getVertex(0), &walls);
+    const std::shared_ptr<WallVertex> corner = first->getVertex(1);
+    first->setEndOffset(1, 3.0);
+    second->setEndOffset(0, 2.0);
+
+    first->removeVertex(corner);
+    EXPECT_EQ(first->getEndOffset(1), 0.0);
+    EXPECT_EQ(second->getEndOffset(0), 0.0);
+    EXPECT_FALSE(corner->hasWall(*first));
+    EXPECT_EQ(first->getVertexCount(), 1u);
+}
+
+TEST_F(WallLibraryInterfaceTest, DetachingGivesTwoNewUnconnectedEndJoints)
+{
+    Wall* const first = placedWall(location(0, 0), location(100, 0));
+    Wall* const second = placedWall(location(100, 0), location(100, 50));
+    const std::vector<WallDLLInterface*> walls{first, second};
+    WallVertex::connectWallVerts(second->getVertex(0), &walls);
+    const std::shared_ptr<WallVertex> corner = second->getVertex(0);
+    first->setEndOffset(0, 4.0);
+
+    first->disconnect();
+    ASSERT_EQ(first->getVertexCount(), 2u);
+    EXPECT_TRUE(first->getVertex(0)->isFree());
+    EXPECT_TRUE(first->getVertex(1)->isFree());
+    EXPECT_NE(first->getVertex(1), corner);
+    EXPECT_EQ(corner->getWalls(), WallVertex::WallList{second});
+    EXPECT_EQ(first->getEndOffset(0), 0.0);
+}
+
+TEST_F(WallLibraryInterfaceTest, FacesAndLayerLinesComeFromTheParts)
+{
+    Wall wall;
+    wall.setEndsAndVertices(location(0, 0), location(100, 0), nullptr);
+    wall.getMainPart().setPartOffset(1.0);
+    const double half = wall.getMainPart().getWidth() / 2.0;
+    EXPECT_DOUBLE_EQ(wall.getSideOffset(0, 1), 1.0 - half);
+    EXPECT_DOUBLE_EQ(wall.getSideOffset(1, 1), 1.0 + half);
+    EXPECT_FALSE(wall.getPonyLowerThickness().has_value());
+    wall.setSecondPart(std::make_unique<WallPart>());
+    EXPECT_TRUE(wall.getPonyLowerThickness().has_value());
+}
+
+} // namespace wall_library_interface_test

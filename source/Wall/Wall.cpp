@@ -316,10 +316,8 @@ void Wall::setEndsAndVertices(const location& from, const location& to, plan* fl
         addEndJoint(from);
     if (!hasEndJoint)
         addEndJoint(to);
-    if (floor != nullptr) {
-        setBasePlanPtrImpl(floor);
-        planIndex = static_cast<std::int32_t>(floor->getWalls().add(this));
-    }
+    if (floor != nullptr)
+        enterFloor(*floor);
     overlappingWalls.clear();
 }
 

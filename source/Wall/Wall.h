@@ -290,6 +290,20 @@ public:
     WallDLLInterface* splitAt(location const& p) override;
     WallDLLInterface* getFurredBaseAt(location const& p) const override;
 
+    // ---- Placement, deletion and update
+    // Takes a slot in the floor's wall array; nothing when it holds one there already.
+    void enterFloor(plan& floor);
+    // Leaves every joint (taking two new free ones) and its slot.
+    void removeFromPlanList() override;
+    // Leaves its slot; planIndex becomes -1.
+    void removeFromPlanIndex();
+    // A wall joined end to end to another at a joint left with that wall alone extends it to the joint.
+    void doEditDelete() override;
+    // With bit 0x2, for a wall registered in its floor whose updates are not suspended: openings are updated
+    // (unless bit 0x8), the wall joins the walls it meets (unless skipConnectOnce was set) and the floor's
+    // rooms are marked out of date.
+    short updateObject(short how) override;
+
     // ---- Default walls
     // The default wall of kind 0 to 5 (see the table in Wall.cpp); null for any other kind.
     static std::unique_ptr<Wall> makeDefaultWall(genPlanInfo* info, int kind);
@@ -311,6 +325,11 @@ public:
     bool skipConnectOnce = false;
     bool pendingPostUpdate = false;
     bool automatic = false;
+
+protected:
+    // Enters the target's floor and places its openings and attached objects there; parts coming from
+    // another document take their wall types there.
+    void placeInPlanImpl(basePlan& target, const AssociatedData& data, basePlan* from) override;
 
 private:
     // The stored settings of another wall (everything copyWallAttributes and the copy constructor share).

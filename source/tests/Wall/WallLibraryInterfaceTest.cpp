@@ -204,3 +204,98 @@ TEST_F(WallLibraryInterfaceTest, FacesAndLayerLinesComeFromTheParts)
 }
 
 } // namespace wall_library_interface_test
+
+namespace wall_library_interface_test {
+
+TEST_F(WallLibraryInterfaceTest, PlacingAWallTwiceIntoOneFloorKeepsOneEntry)
+{
+    Wall* const wall = placedWall(location(0, 0), location(100, 0));
+    const std::int32_t index = wall->getPlanIndex();
+    wall->enterFloor(*floor);
+    EXPECT_EQ(wall->getPlanIndex(), index);
+    EXPECT_EQ(floor->getFloorWalls(), (std::vector<WallDLLInterface*>{wall}));
+    EXPECT_EQ(floor->findWall(wall->getWallID()), wall);
+}
+
+TEST_F(WallLibraryInterfaceTest, RemovingAWallFromItsFloorFreesItsSlotAndJoints)
+{
+    Wall* const first = placedWall(location(0, 0), location(100, 0));
+    Wall* const second = placedWall(location(100, 0), location(100, 50));
+    const std::vector<WallDLLInterface*> walls{first, second};
+    WallVertex::connectWallVerts(second->getVertex(0), &walls);
+
+    second->removeFromPlanList();
+    EXPECT_EQ(second->getPlanIndex(), -1);
+    EXPECT_EQ(floor->getWalls().getAt(1), nullptr);
+    EXPECT_TRUE(first->getVertex(1)->isFree());
+    EXPECT_TRUE(second->getVertex(0)->isFree());
+    delete second;
+}
+
+TEST_F(WallLibraryInterfaceTest, DeletingOneOfTwoWallsJoinedEndToEndExtendsTheOtherToTheJoint)
+{
+    Wall* const survivor = placedWall(location(0, 0), location(100, 0));
+    Wall* const deleted = placedWall(location(100, 0), location(100, 50));
+    const std::vector<WallDLLInterface*> walls{survivor, deleted};
+    WallVertex::connectWallVerts(deleted->getVertex(0), &walls);
+    survivor->moveEnd(1, location(97, 0));
+
+    deleted->doEditDelete();
+    EXPECT_EQ(floor->getFloorWalls(), (std::vector<WallDLLInterface*>{survivor}));
+    EXPECT_TRUE(survivor->getLoc(1).isCloseTo(location(100, 0), WallDLLInterface::Epsilons));
+    EXPECT_TRUE(survivor->getVertex(1)->isFree());
+}
+
+TEST_F(WallLibraryInterfaceTest, UpdatingJoinsOnlyARegisteredWallAskedToJoin)
+{
+    Wall* const through = placedWall(location(0, 0), location(100, 0));
+    Wall* const stem = placedWall(location(50, 0), location(50, 60));
+    Wall loose;
+    loose.setEndsAndVertices(location(50, 0), location(50, -60), nullptr);
+
+    loose.updateObject(0x2);
+    stem->updateObject(0x1);
+    EXPECT_EQ(through->getVertexCount(), 2u);
+    EXPECT_FALSE(stem->pendingPostUpdate);
+
+    stem->updateObject(0x2);
+    EXPECT_EQ(through->getVertexCount(), 3u);
+    EXPECT_EQ(through->getVertexIndex(stem->getVertex(0).get()), 1);
+    EXPECT_TRUE(stem->pendingPostUpdate);
+    EXPECT_TRUE(floor->areRoomsOutOfDate());
+}
+
+TEST_F(WallLibraryInterfaceTest, SplittingAWallPutsTheSecondPieceInTheFloorJoinedAtThePoint)
+{
+    Wall* const wall = placedWall(location(0, 0), location(100, 0));
+    const std::shared_ptr<WallVertex> end = wall->getVertex(1);
+    auto* const piece = dynamic_cast<Wall*>(wall->splitAt(location(40, 0)));
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(floor->getFloorWalls(), (std::vector<WallDLLInterface*>{wall, piece}));
+    EXPECT_DOUBLE_EQ(wall->getLength(), 40.0);
+    EXPECT_DOUBLE_EQ(piece->getLength(), 60.0);
+    EXPECT_EQ(wall->getVertex(1), piece->getVertex(0));
+    EXPECT_EQ(piece->getVertex(1), end);
+    EXPECT_EQ(end->getWalls(), WallVertex::WallList{piece});
+    EXPECT_EQ(wall->splitAt(location(0, 0)), nullptr);
+}
+
+TEST_F(WallLibraryInterfaceTest, SplicingTakesTheOtherWallsLengthAndJointsAndDeletesIt)
+{
+    Wall* const wall = placedWall(location(0, 0), location(100, 0));
+    Wall* const other = placedWall(location(100, 0), location(180, 0));
+    const std::vector<WallDLLInterface*> walls{wall, other};
+    WallVertex::connectWallVerts(other->getVertex(0), &walls);
+    const std::shared_ptr<WallVertex> shared = wall->getVertex(1);
+    const std::shared_ptr<WallVertex> far = other->getVertex(1);
+    EXPECT_TRUE(wall->matchesForSplice(*other, nullptr, false));
+
+    wall->spliceWith(*other, shared);
+    EXPECT_EQ(floor->getFloorWalls(), (std::vector<WallDLLInterface*>{wall}));
+    EXPECT_DOUBLE_EQ(wall->getLength(), 180.0);
+    EXPECT_EQ(wall->getVertex(1), far);
+    EXPECT_EQ(far->getWalls(), WallVertex::WallList{wall});
+    EXPECT_TRUE(shared->getWalls().empty());
+}
+
+} // namespace wall_library_interface_test

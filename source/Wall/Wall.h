@@ -22,6 +22,7 @@
 #include <list>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 class FootingWallPart;
@@ -290,6 +291,17 @@ public:
     WallDLLInterface* splitAt(location const& p) override;
     WallDLLInterface* getFurredBaseAt(location const& p) const override;
 
+    // ---- Layers and the shown part
+    // By the first that applies: invisible or beam -11, optionBit4 -18, a fence -65, a railing -24, a
+    // foundation wall -33 with its footing shown as a footing else -28, optionBit2 without optionBits 7 and 12
+    // -38, any other wall -23.
+    LayerID getDefaultLayerIndex() const override;
+    // Adds -17, -75 and, with a footing, -33.
+    void getAllLayerIndices(std::set<LayerID>& layers) const override;
+    // The part shown and edited: 1 the main part, 2 the second part, 3 the footing; 2 for a wall without a
+    // plan.
+    short getCurrentPartKind() const;
+
     // ---- Placement, deletion and update
     // Takes a slot in the floor's wall array; nothing when it holds one there already.
     void enterFloor(plan& floor);
@@ -327,6 +339,9 @@ public:
     bool automatic = false;
 
 protected:
+    // A foundation wall showing its footing as a footing is on -33; any other on its stored layer.
+    LayerID getRawLayerIndex() const override;
+    void setRawLayerIndex(LayerID layer) override;
     // Enters the target's floor and places its openings and attached objects there; parts coming from
     // another document take their wall types there.
     void placeInPlanImpl(basePlan& target, const AssociatedData& data, basePlan* from) override;

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <set>
 
 namespace wall_library_interface_test {
 
@@ -25,7 +27,15 @@ protected:
         return wall;
     }
 
-    static bool listsWall(const WallVertex& vertex, const Wall& wall) { return vertex.hasWall(wall); }
+    // A placed wall from (0, 0) to (100, 0) and a placed wall from its end to `to`, joined there.
+    std::pair<Wall*, Wall*> wallsJoinedAtEnd(const location& to)
+    {
+        Wall* const first = placedWall(location(0, 0), location(100, 0));
+        Wall* const second = placedWall(location(100, 0), to);
+        const std::vector<WallDLLInterface*> walls{first, second};
+        WallVertex::connectWallVerts(second->getVertex(0), &walls);
+        return {first, second};
+    }
 
     std::shared_ptr<Document> document;
     std::unique_ptr<plan> floor;
@@ -128,10 +138,7 @@ TEST_F(WallLibraryInterfaceTest, StraightWallsAreCollinearOnOneLine)
 
 TEST_F(WallLibraryInterfaceTest, WallsJoinAtTheirJointsThroughTheLibrary)
 {
-    Wall* const first = placedWall(location(0, 0), location(100, 0));
-    Wall* const second = placedWall(location(100, 0), location(100, 80));
-    const std::vector<WallDLLInterface*> walls{first, second};
-    WallVertex::connectWallVerts(second->getVertex(0), &walls);
+    const auto [first, second] = wallsJoinedAtEnd(location(100, 80));
 
     const std::shared_ptr<WallVertex> corner = first->getVertex(1);
     EXPECT_EQ(corner->getWalls().size(), 2u);
@@ -141,10 +148,7 @@ TEST_F(WallLibraryInterfaceTest, WallsJoinAtTheirJointsThroughTheLibrary)
 
 TEST_F(WallLibraryInterfaceTest, DestroyingAPlacedWallLeavesNoJointListingIt)
 {
-    Wall* const first = placedWall(location(0, 0), location(100, 0));
-    Wall* const second = placedWall(location(100, 0), location(200, 0));
-    const std::vector<WallDLLInterface*> walls{first, second};
-    WallVertex::connectWallVerts(second->getVertex(0), &walls);
+    const auto [first, second] = wallsJoinedAtEnd(location(200, 0));
     const std::shared_ptr<WallVertex> shared = first->getVertex(1);
     const std::shared_ptr<WallVertex> start = first->getVertex(0);
     ASSERT_EQ(shared, second->getVertex(0));
@@ -157,10 +161,7 @@ TEST_F(WallLibraryInterfaceTest, DestroyingAPlacedWallLeavesNoJointListingIt)
 
 TEST_F(WallLibraryInterfaceTest, RemovingAnEndJointClearsItsOffsetAndThatOfTheWallLeftThere)
 {
-    Wall* const first = placedWall(location(0, 0), location(100, 0));
-    Wall* const second = placedWall(location(100, 0), location(100, 50));
-    const std::vector<WallDLLInterface*> walls{first, second};
-    WallVertex::connectWallVerts(second->getVertex(0), &walls);
+    const auto [first, second] = wallsJoinedAtEnd(location(100, 50));
     const std::shared_ptr<WallVertex> corner = first->getVertex(1);
     first->setEndOffset(1, 3.0);
     second->setEndOffset(0, 2.0);
@@ -174,10 +175,7 @@ TEST_F(WallLibraryInterfaceTest, RemovingAnEndJointClearsItsOffsetAndThatOfTheWa
 
 TEST_F(WallLibraryInterfaceTest, DetachingGivesTwoNewUnconnectedEndJoints)
 {
-    Wall* const first = placedWall(location(0, 0), location(100, 0));
-    Wall* const second = placedWall(location(100, 0), location(100, 50));
-    const std::vector<WallDLLInterface*> walls{first, second};
-    WallVertex::connectWallVerts(second->getVertex(0), &walls);
+    const auto [first, second] = wallsJoinedAtEnd(location(100, 50));
     const std::shared_ptr<WallVertex> corner = second->getVertex(0);
     first->setEndOffset(0, 4.0);
 
@@ -219,10 +217,7 @@ TEST_F(WallLibraryInterfaceTest, PlacingAWallTwiceIntoOneFloorKeepsOneEntry)
 
 TEST_F(WallLibraryInterfaceTest, RemovingAWallFromItsFloorFreesItsSlotAndJoints)
 {
-    Wall* const first = placedWall(location(0, 0), location(100, 0));
-    Wall* const second = placedWall(location(100, 0), location(100, 50));
-    const std::vector<WallDLLInterface*> walls{first, second};
-    WallVertex::connectWallVerts(second->getVertex(0), &walls);
+    const auto [first, second] = wallsJoinedAtEnd(location(100, 50));
 
     second->removeFromPlanList();
     EXPECT_EQ(second->getPlanIndex(), -1);
@@ -234,10 +229,7 @@ TEST_F(WallLibraryInterfaceTest, RemovingAWallFromItsFloorFreesItsSlotAndJoints)
 
 TEST_F(WallLibraryInterfaceTest, DeletingOneOfTwoWallsJoinedEndToEndExtendsTheOtherToTheJoint)
 {
-    Wall* const survivor = placedWall(location(0, 0), location(100, 0));
-    Wall* const deleted = placedWall(location(100, 0), location(100, 50));
-    const std::vector<WallDLLInterface*> walls{survivor, deleted};
-    WallVertex::connectWallVerts(deleted->getVertex(0), &walls);
+    const auto [survivor, deleted] = wallsJoinedAtEnd(location(100, 50));
     survivor->moveEnd(1, location(97, 0));
 
     deleted->doEditDelete();
@@ -282,10 +274,7 @@ TEST_F(WallLibraryInterfaceTest, SplittingAWallPutsTheSecondPieceInTheFloorJoine
 
 TEST_F(WallLibraryInterfaceTest, SplicingTakesTheOtherWallsLengthAndJointsAndDeletesIt)
 {
-    Wall* const wall = placedWall(location(0, 0), location(100, 0));
-    Wall* const other = placedWall(location(100, 0), location(180, 0));
-    const std::vector<WallDLLInterface*> walls{wall, other};
-    WallVertex::connectWallVerts(other->getVertex(0), &walls);
+    const auto [wall, other] = wallsJoinedAtEnd(location(180, 0));
     const std::shared_ptr<WallVertex> shared = wall->getVertex(1);
     const std::shared_ptr<WallVertex> far = other->getVertex(1);
     EXPECT_TRUE(wall->matchesForSplice(*other, nullptr, false));
@@ -296,6 +285,68 @@ TEST_F(WallLibraryInterfaceTest, SplicingTakesTheOtherWallsLengthAndJointsAndDel
     EXPECT_EQ(wall->getVertex(1), far);
     EXPECT_EQ(far->getWalls(), WallVertex::WallList{wall});
     EXPECT_TRUE(shared->getWalls().empty());
+}
+
+} // namespace wall_library_interface_test
+
+namespace wall_library_interface_test {
+
+TEST_F(WallLibraryInterfaceTest, DefaultLayerByKindFirstMatchWins)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(Wall&)> set;
+        std::int32_t layer;
+    };
+    const Case cases[] = {
+        {"invisible", [](Wall& w) { w.settings.invisible = true; w.settings.railing = true; }, -11},
+        {"beam", [](Wall& w) { w.settings.beam = true; }, -11},
+        {"optionBit4", [](Wall& w) { w.settings.optionBit4 = true; w.settings.railing = true; }, -18},
+        {"fence", [](Wall& w) { w.setKindBits(0x2000); w.settings.railing = true; }, -65},
+        {"railing", [](Wall& w) { w.settings.railing = true; w.settings.foundationWall = true; }, -24},
+        {"foundation", [](Wall& w) { w.settings.foundationWall = true; }, -28},
+        {"optionBit2", [](Wall& w) { w.settings.optionBit2 = true; }, -38},
+        {"optionBit2 with 7", [](Wall& w) { w.settings.optionBit2 = w.settings.optionBit7 = true; }, -23},
+        {"plain", [](Wall&) {}, -23},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Wall wall;
+        c.set(wall);
+        EXPECT_EQ(wall.getDefaultLayerIndex(), LayerID(c.layer));
+    }
+}
+
+TEST_F(WallLibraryInterfaceTest, AFoundationShowingItsFootingIsOnTheFootingLayer)
+{
+    std::unique_ptr<Wall> wall = Wall::makeDefaultWall(document->getGenInfo(), 5);
+    wall->getFooting()->setFoundationDrawMode(true);
+    EXPECT_EQ(wall->getDefaultLayerIndex(), LayerID(-33));
+    EXPECT_EQ(wall->getLayerIndex(), LayerID(-33));
+    std::set<LayerID> layers;
+    wall->getAllLayerIndices(layers);
+    EXPECT_EQ(layers, (std::set<LayerID>{-33, -17, -75}));
+}
+
+TEST_F(WallLibraryInterfaceTest, TheCurrentPartFollowsThePlanTheFootingAndTheChoice)
+{
+    Wall loose;
+    EXPECT_EQ(loose.getCurrentPartKind(), 2);
+
+    Wall* const wall = placedWall(location(0, 0), location(100, 0));
+    EXPECT_EQ(wall->getCurrentPartKind(), 1);
+    wall->setSecondPart(std::make_unique<WallPart>());
+    EXPECT_EQ(wall->getCurrentPartKind(), 1);
+    floor->setPlanOption(69, true);
+    EXPECT_EQ(wall->getCurrentPartKind(), 2);
+    wall->settings.displayedPart = 1;
+    EXPECT_EQ(wall->getCurrentPartKind(), 1);
+    wall->settings.displayedPart = 2;
+    EXPECT_EQ(wall->getCurrentPartKind(), 2);
+    wall->setFooting(std::make_unique<FootingWallPart>());
+    wall->getFooting()->setFoundationDrawMode(true);
+    EXPECT_EQ(wall->getCurrentPartKind(), 3);
 }
 
 } // namespace wall_library_interface_test

@@ -302,6 +302,12 @@ public:
     // plan.
     short getCurrentPartKind() const;
 
+    // ---- Neighbourhood
+    // The wall that draws a joint among the walls meeting there: the thickest (this wall when none is
+    // thicker than 0); of three walls, when the two others share a wall type the winner lacks, the first of
+    // those two.
+    const Wall* getThickestWall(const std::vector<const Wall*>& walls) const;
+
     // ---- Placement, deletion and update
     // Takes a slot in the floor's wall array; nothing when it holds one there already.
     void enterFloor(plan& floor);

@@ -5,6 +5,7 @@
 #include "ZKModel/Wall/WallVertex.h"
 #include "source/Plan.h"
 #include "source/Wall/WallPart.h"
+#include "source/Wall/WallTypesManager.h"
 #include "source/tests/support/DocumentTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -347,6 +348,33 @@ TEST_F(WallLibraryInterfaceTest, TheCurrentPartFollowsThePlanTheFootingAndTheCho
     wall->setFooting(std::make_unique<FootingWallPart>());
     wall->getFooting()->setFoundationDrawMode(true);
     EXPECT_EQ(wall->getCurrentPartKind(), 3);
+}
+
+} // namespace wall_library_interface_test
+
+namespace wall_library_interface_test {
+
+TEST_F(WallLibraryInterfaceTest, TheThickestWallDrawsTheJointUnlessTheTwoOthersShareAType)
+{
+    genPlanInfo& info = *document->getGenInfo();
+    const std::int16_t wide = makeFootingWallType(info, 8.0, false);
+    const std::int16_t narrow = makeFootingWallType(info, 4.0, false);
+    const std::int16_t alsoNarrow = makeFootingWallType(info, 4.5, false);
+    auto wallOf = [this](std::int16_t type) {
+        Wall* const wall = placedWall(location(0, 0), location(100, 0));
+        wall->setWallTypeIndex(type);
+        return wall;
+    };
+    const Wall* const thick = wallOf(wide);
+    const Wall* const thin = wallOf(narrow);
+    const Wall* const thinToo = wallOf(narrow);
+    const Wall* const other = wallOf(alsoNarrow);
+    ASSERT_GT(thick->getThickness(), other->getThickness());
+
+    EXPECT_EQ(thin->getThickestWall({thick, thin, other}), thick);
+    EXPECT_EQ(thin->getThickestWall({thick, thin, thinToo}), thin);
+    EXPECT_EQ(thin->getThickestWall({thin, thick}), thick);
+    EXPECT_EQ(thin->getThickestWall({}), thin);
 }
 
 } // namespace wall_library_interface_test

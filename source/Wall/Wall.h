@@ -257,6 +257,19 @@ public:
     void setCurve(const Line& line);
     const Line& getLine() const { return *baseLine; }
 
+    // The index of the joint nearest p within the tolerance (the later of equally near ones); -1 when none.
+    int nearestVertex(location const& p, double tolerance) const;
+    // The signed sine from the wall's direction to the other wall's.
+    double sineWithWall(WallDLLInterface const& other) const;
+    // p projects onto the line within its ends.
+    bool isInSegment(location const& p) const;
+    bool isDirectionParallelTo(vector const& direction, double tolerance) const;
+    // Unit vectors square to the wall's direction at its start.
+    vector getLeftVector() const;
+    vector getRightVector() const;
+    // The code of the standard direction within 0.0001 of the wall's, or 0.
+    std::int16_t getCloseAngle() const;
+
     // ---- WallDLLInterface: kind and parts
     bool isFurred() const override { return false; }
     bool getNoRoomDefinition() const override { return settings.noRoomDefinition; }

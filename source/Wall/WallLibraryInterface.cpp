@@ -2,6 +2,7 @@
 
 #include "source/Wall/Wall.h"
 
+#include "ZKCommon/Geometry/AngleX.h"
 #include "ZKCommon/Geometry/pvector.h"
 #include "ZKModel/CAD/Line.h"
 #include "ZKModel/CAD/cirArc.h"
@@ -450,4 +451,50 @@ void Wall::spliceWith(WallDLLInterface& other, std::shared_ptr<WallVertex> const
     invalidateObject();
     if (WallFloorInterface* const floor = getFloor())
         floor->deleteWall(*wall);
+}
+
+// ---- Line queries of the program's own
+
+int Wall::nearestVertex(location const& p, double tolerance) const
+{
+    int nearest = -1;
+    double best = tolerance;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const double distance = vertices[i] ? vertices[i]->getPoint().DistToLoc(p) : best;
+        if (distance <= best) {
+            best = distance;
+            nearest = static_cast<int>(i);
+        }
+    }
+    return nearest;
+}
+
+double Wall::sineWithWall(WallDLLInterface const& other) const
+{
+    return unitVector(0).sinewith(other.unitVector(0));
+}
+
+bool Wall::isInSegment(location const& p) const
+{
+    return baseLine->locInPvect(p);
+}
+
+bool Wall::isDirectionParallelTo(vector const& direction, double tolerance) const
+{
+    return unitVector(0).parallelTo(direction, tolerance);
+}
+
+vector Wall::getLeftVector() const
+{
+    return unitVector(0).unitVectLeft();
+}
+
+vector Wall::getRightVector() const
+{
+    return unitVector(0).unitVectRight();
+}
+
+std::int16_t Wall::getCloseAngle() const
+{
+    return angleX::closeAngle(unitVector(0), wall_library_detail::kCollinearTolerance);
 }

@@ -378,3 +378,26 @@ TEST_F(WallLibraryInterfaceTest, TheThickestWallDrawsTheJointUnlessTheTwoOthersS
 }
 
 } // namespace wall_library_interface_test
+
+namespace wall_library_interface_test {
+
+TEST_F(WallLibraryInterfaceTest, LineQueriesOfAStraightWall)
+{
+    Wall wall;
+    wall.setEndsAndVertices(location(0, 0), location(100, 0), nullptr);
+    wall.addVertex(std::make_shared<WallVertex>(location(60, 0)), false);
+    EXPECT_EQ(wall.nearestVertex(location(58, 1), 5.0), 1);
+    EXPECT_EQ(wall.nearestVertex(location(30, 0), 5.0), -1);
+    EXPECT_TRUE(wall.isInSegment(location(50, 7)));
+    EXPECT_FALSE(wall.isInSegment(location(101, 0)));
+    EXPECT_TRUE(wall.isDirectionParallelTo(vector(-1.0, 0.0), 0.0001));
+    EXPECT_DOUBLE_EQ(wall.getLeftVector().vGety(), 1.0);
+    EXPECT_DOUBLE_EQ(wall.getRightVector().vGety(), -1.0);
+
+    Wall up;
+    up.setEndsAndVertices(location(0, 0), location(0, 50), nullptr);
+    EXPECT_DOUBLE_EQ(wall.sineWithWall(up), 1.0);
+    EXPECT_DOUBLE_EQ(up.sineWithWall(wall), -1.0);
+}
+
+} // namespace wall_library_interface_test

@@ -19,6 +19,7 @@
 #include "ZKModel/Plan/cadPlan.h"
 #include "ZKModel/Plan/FindWallInterface.h"
 #include "ZKModel/Plan/basePlan.h"
+#include "ZKModel/Wall/WallDLLInterface.h"
 
 #include <array>
 #include <cstdint>
@@ -45,7 +46,8 @@ class legacyPlanIOInfo;
 class opening;
 class plan3D;
 
-class plan : public basePlan, public PlanDLLInterface, public CadPlanOwner, public FindWallInterface
+class plan : public basePlan, public PlanDLLInterface, public CadPlanOwner, public FindWallInterface,
+             public WallFloorInterface
 {
 public:
     static constexpr std::int16_t kTypeCode = 30;
@@ -144,6 +146,18 @@ public:
     SparsePtrArray<Wall*>& getWalls() { return walls; }
     // Each wall in index order.
     void forEachWall(const std::function<void(Wall*)>& function);
+
+    // ---- The floor as joining walls sees it (PlanWallFloor.cpp)
+    std::vector<WallDLLInterface*> getFloorWalls() const override;
+    WallDLLInterface* findWall(TrelmUUID const& id) const override;
+    // Deletes a wall of this floor; a wall of another floor is left alone.
+    void deleteWall(WallDLLInterface& wall) override;
+    void updateViews(WallDLLInterface& wall) override;
+    bool getFurredConnectionFlag() const override { return furredConnectionFlag; }
+    void setFurredConnectionFlag(bool set) override { furredConnectionFlag = set; }
+    std::unique_ptr<WallDLLInterface> makeWall() override;
+    // A wall of another kind is not the floor's to hold: it is reported and dropped.
+    WallDLLInterface& placeWall(std::unique_ptr<WallDLLInterface> wall) override;
 
     // ---- Visiting (PlanVisits.cpp)
     // Every object of the floor in the fixed order: walls, cabinets (architectural blocks as the block only),
@@ -275,6 +289,7 @@ private:
     SparsePtrArray<Room*> rooms;
     std::list<lobject*> auxiliaryObjects;
     SparsePtrArray<Wall*> walls;
+    bool furredConnectionFlag = false;
     SparsePtrArray<cabinet*> cabinets;
     bool cabinetLayoutDirty = true;
     std::int32_t legacyVertexCount = 0;

@@ -129,6 +129,17 @@ public:
     // Offset of a side's layer line from the centre line (side 0 negative, side 1 positive).
     virtual double getLayerSideOffset(short side, short layer, short flag) const = 0;
 
+    // ---- Joints and points along the wall
+    // Lists the joint in its place along the wall (insertVertex); a joint the wall lists already is reported
+    // as an internal error and nothing changes. The flag has no effect.
+    virtual void addVertex(std::shared_ptr<WallVertex> const& vertex, bool flag);
+    // 0 for the first joint (also when the wall has none), 1 for the last, 2 for any other.
+    virtual short endOfVertex(WallVertex const* vertex) const;
+    // Where p lies: near end 0 (0) or end 1 (1), between the ends (2) or beyond them (3). Near an end means
+    // within the snap distance plus 1.01 in of it while the other end lies at least three times as far (or
+    // at least the wall's length away). A snap distance below 0.0001 is the program's snap distance.
+    virtual short classifyPointAlong(location const& p, double snapDistance) const;
+
     // ---- Squaring outlines along walls
     // Whether the wall runs parallel to the direction within the tolerance (sine); a curved wall by its
     // direction at the start.

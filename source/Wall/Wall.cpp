@@ -246,8 +246,23 @@ void Wall::clearRoomSections()
 
 void Wall::releaseVertices()
 {
+    const std::vector<std::shared_ptr<WallVertex>> left = std::move(vertices);
     vertices.clear();
+    for (const auto& vertex : left)
+        if (vertex)
+            vertex->removeWall(*this);
     endOffsets = {0.0, 0.0};
+}
+
+void Wall::addWallVertex(const std::shared_ptr<WallVertex>& vertex)
+{
+    vertices.push_back(vertex);
+    vertex->addWall(*this, false);
+}
+
+void Wall::addEndJoint(const location& at)
+{
+    addWallVertex(std::make_shared<WallVertex>(at));
 }
 
 void Wall::leavePlan()
@@ -298,20 +313,18 @@ void Wall::setEndsAndVertices(const location& from, const location& to, plan* fl
     baseLine->setPvector(pvector(from, to));
     const bool hasEndJoint = vertices.size() >= 2;
     if (vertices.empty())
-        vertices.push_back(std::make_shared<WallVertex>(from));
+        addEndJoint(from);
     if (!hasEndJoint)
-        vertices.push_back(std::make_shared<WallVertex>(to));
-    if (floor != nullptr) {
-        setBasePlanPtrImpl(floor);
-        planIndex = static_cast<std::int32_t>(floor->getWalls().add(this));
-    }
+        addEndJoint(to);
+    if (floor != nullptr)
+        enterFloor(*floor);
     overlappingWalls.clear();
 }
 
 void Wall::detachEnds()
 {
-    vertices.push_back(std::make_shared<WallVertex>(baseLine->getLoc(0)));
-    vertices.push_back(std::make_shared<WallVertex>(baseLine->getLoc(1)));
+    addEndJoint(baseLine->getLoc(0));
+    addEndJoint(baseLine->getLoc(1));
     endOffsets = {0.0, 0.0};
 }
 

@@ -10,6 +10,7 @@
 // railing data; its rail width and newel width follow its thickness from the start (railing flags 0x60).
 
 #include "ZKModel/Railings/RailingObject.h"
+#include "ZKModel/Wall/WallDLLInterface.h"
 #include "ZKModel/Wall/WallHigh.h"
 #include "ZKCommon/IDManager/SmartID.h"
 #include "ZKCommon/Layer/LayerID.h"
@@ -21,6 +22,7 @@
 #include <list>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 class FootingWallPart;
@@ -92,7 +94,7 @@ struct WallSettings
     bool railing = false;
 };
 
-class Wall : public FloorObject, public RailingObject
+class Wall : public FloorObject, public RailingObject, public WallDLLInterface
 {
 public:
     static constexpr std::int16_t kTypeCode = 6;
@@ -124,11 +126,11 @@ public:
     bool isFence() const { return (settings.wallFlags & kFenceBits) != 0; }
     bool isDeckRailing() const { return settings.railing && (settings.wallFlags & kDeckRailingBit) != 0; }
     void setDeckRailing(bool on);
-    bool isRailing() const { return settings.railing; }
+    bool isRailing() const override { return settings.railing; }
     void setRailing(bool on) { settings.railing = on; }
-    bool isInvisible() const { return settings.invisible; }
-    void setInvisible(bool on) { settings.invisible = on; }
-    bool isFoundation() const { return settings.foundationWall; }
+    bool isInvisible() const override { return settings.invisible; }
+    void setInvisible(bool on) override { settings.invisible = on; }
+    bool isFoundation() const override { return settings.foundationWall; }
     void setFoundation(bool on) { settings.foundationWall = on; }
     bool isMarkedForDeletion() const { return mDeletionMarker != 0; }
     void setMarkedForDeletion(bool on) { mDeletionMarker = on ? 1 : 0; }
@@ -153,15 +155,16 @@ public:
 
     // ---- Line and joints
     const Line& getBaseLine() const { return *baseLine; }
-    double getLength() const;
+    double getLength() const override;
     std::shared_ptr<WallVertex> getWallVertex(std::size_t n) const
     {
         return n < vertices.size() ? vertices[n] : nullptr;
     }
     std::size_t getVertexCount() const { return vertices.size(); }
-    void addWallVertex(std::shared_ptr<WallVertex> vertex) { vertices.push_back(std::move(vertex)); }
-    double getEndOffset(short end) const { return endOffsets[end != 0 ? 1 : 0]; }
-    void setEndOffset(short end, double value) { endOffsets[end != 0 ? 1 : 0] = value; }
+    // Appends the joint and lists the wall at it (without notifying the walls there).
+    void addWallVertex(const std::shared_ptr<WallVertex>& vertex);
+    double getEndOffset(short end) const override { return endOffsets[end != 0 ? 1 : 0]; }
+    void setEndOffset(short end, double value) override { endOffsets[end != 0 ? 1 : 0] = value; }
     // Sets the line from `from` to `to`, gives each end without a joint a new one, and registers the wall in
     // the floor's wall array when a floor is given.
     void setEndsAndVertices(const location& from, const location& to, plan* floor);
@@ -209,7 +212,128 @@ public:
     // Clamps the kind-5 entries to the limits above and below them, orders the list, and drops kind-5 pieces
     // within max(4 in, half the thickness) + 0.2 of either end.
     void normalizeWallHighs();
-    double getThickness() const;
+    double getThickness() const override;
+
+    // ---- WallDLLInterface: joints
+    void insertVertex(std::shared_ptr<WallVertex> const& vertex) override;
+    long getVertexIndex(WallVertex const* vertex) const override;
+    std::shared_ptr<WallVertex> getVertex(short end) const override;
+    bool isEndVertex(WallVertex const* vertex) const override { return whichEnd(vertex) != 2; }
+    short whichEnd(WallVertex const* vertex) const override;
+    VertexList& getVertexList() override { return vertices; }
+    bool isAtVertex(WallVertex const& vertex) const override;
+    std::shared_ptr<WallVertex> findCloseVertex(std::shared_ptr<WallVertex> const& vertex) const override;
+    void attachVertex(std::shared_ptr<WallVertex> const& vertex) override;
+    // An end joint first loses that end's offset; a joint left with one wall hands it its end.
+    void removeVertex(std::shared_ptr<WallVertex> const& vertex) override;
+    // Leaves every joint and takes two new unconnected end joints at the line's ends.
+    void disconnect() override;
+    std::vector<WallDLLInterface*> getJoinedWalls() const override;
+
+    // ---- WallDLLInterface: the line
+    double distAlong(short end, location const& p) const override;
+    double distanceToSide(location const& p) const override;
+    double distAlong2(short& end, location const& p) const override;
+    location projectOntoPvect(location const& p) const override;
+    bool parallelTo(WallDLLInterface const& other, double tolerance) const override;
+    location getLoc(short end) const override;
+    // Both curved about centres close by Epsilons with the same sense, or both straight on one line within
+    // 0.0001.
+    bool isCollinearWith(WallDLLInterface const& other, bool& sameDirection) const override;
+    double distanceAlongNearest(location const& p, short& end) const override;
+    double distAlongCPositive(short end, location const& p) const override;
+    location locAlong(double distance) const override;
+    vector getDirectionAt(short end, location const& p) const override;
+    vector unitVector(short end) const override;
+    std::vector<location> intersect(WallDLLInterface const& other) const override;
+    bool isArc() const override;
+    double getArcRadius() const override;
+    location getCenter() const override;
+    bool canMoveEnd(short end, location const& to) const override;
+    void moveEnd(short end, location const& to) override;
+    bool canExtendEnd(short end, location const& to) const override;
+    void setBaseLine(location const& from, location const& to) override;
+    // Replaces the line by a copy of the given straight line or arc.
+    void setCurve(const Line& line);
+    const Line& getLine() const { return *baseLine; }
+
+    // The index of the joint nearest p within the tolerance (the later of equally near ones); -1 when none.
+    int nearestVertex(location const& p, double tolerance) const;
+    // The signed sine from the wall's direction to the other wall's.
+    double sineWithWall(WallDLLInterface const& other) const;
+    // p projects onto the line within its ends.
+    bool isInSegment(location const& p) const;
+    bool isDirectionParallelTo(vector const& direction, double tolerance) const;
+    // Unit vectors square to the wall's direction at its start.
+    vector getLeftVector() const;
+    vector getRightVector() const;
+    // The code of the standard direction within 0.0001 of the wall's, or 0.
+    std::int16_t getCloseAngle() const;
+
+    // ---- WallDLLInterface: kind and parts
+    bool isFurred() const override { return false; }
+    bool getNoRoomDefinition() const override { return settings.noRoomDefinition; }
+    bool isRailingHost() const override { return !settings.railing && !settings.invisible; }
+    bool hasNoSharedGeometry() const override { return settings.beam || settings.invisible; }
+    bool isAutomatic() const override { return automatic; }
+    void setAutomatic(bool on) override { automatic = on; }
+    bool getJoinFlag() const override { return settings.optionBit30; }
+    double getMainDefinitionThickness() const override { return getThickness(); }
+    std::optional<double> getPonyLowerThickness() const override;
+    short getWallTypeIndex() const override;
+    void setWallTypeIndex(short index) override;
+    std::int16_t getSurfaceMaterial(short side) const override;
+    std::int16_t getWallMaterial(const genPlanInfo* info, unsigned index) const override;
+    std::optional<short> getPonyLowerTypeIndex() const override;
+    std::optional<short> getThirdDefinitionTypeIndex() const override;
+    double getDefinitionFacePosition(short selector, short code) const override;
+    const MaterialLayers* getWallTypeLayers(short typeIndex) const override;
+    double getLayerSideOffset(short side, short layer, short partKind) const override;
+    bool isBeam() const override { return settings.beam; }
+    double getSideOffset(short side, short partKind) const override;
+
+    // ---- WallDLLInterface: floor, rooms and joining
+    WallFloorInterface* getFloor() const override;
+    TrelmUUID getWallID() const override { return wallID; }
+    void invalidateObject() override;
+    void releaseRoomSections() override { clearRoomSections(); }
+    bool hasRoomSectionEndingAt(WallVertex const& vertex) const override;
+    bool matchesForSplice(WallDLLInterface const& other, WallDLLInterface const* third, bool flag) const override;
+    short compareForJoin(WallDLLInterface const& a, WallDLLInterface const& b) const override;
+    void spliceWith(WallDLLInterface& other, std::shared_ptr<WallVertex> const& vertex) override;
+    WallDLLInterface* splitAt(location const& p) override;
+    WallDLLInterface* getFurredBaseAt(location const& p) const override;
+
+    // ---- Layers and the shown part
+    // By the first that applies: invisible or beam -11, optionBit4 -18, a fence -65, a railing -24, a
+    // foundation wall -33 with its footing shown as a footing else -28, optionBit2 without optionBits 7 and 12
+    // -38, any other wall -23.
+    LayerID getDefaultLayerIndex() const override;
+    // Adds -17, -75 and, with a footing, -33.
+    void getAllLayerIndices(std::set<LayerID>& layers) const override;
+    // The part shown and edited: 1 the main part, 2 the second part, 3 the footing; 2 for a wall without a
+    // plan.
+    short getCurrentPartKind() const;
+
+    // ---- Neighbourhood
+    // The wall that draws a joint among the walls meeting there: the thickest (this wall when none is
+    // thicker than 0); of three walls, when the two others share a wall type the winner lacks, the first of
+    // those two.
+    const Wall* getThickestWall(const std::vector<const Wall*>& walls) const;
+
+    // ---- Placement, deletion and update
+    // Takes a slot in the floor's wall array; nothing when it holds one there already.
+    void enterFloor(plan& floor);
+    // Leaves every joint (taking two new free ones) and its slot.
+    void removeFromPlanList() override;
+    // Leaves its slot; planIndex becomes -1.
+    void removeFromPlanIndex();
+    // A wall joined end to end to another at a joint left with that wall alone extends it to the joint.
+    void doEditDelete() override;
+    // With bit 0x2, for a wall registered in its floor whose updates are not suspended: openings are updated
+    // (unless bit 0x8), the wall joins the walls it meets (unless skipConnectOnce was set) and the floor's
+    // rooms are marked out of date.
+    short updateObject(short how) override;
 
     // ---- Default walls
     // The default wall of kind 0 to 5 (see the table in Wall.cpp); null for any other kind.
@@ -231,6 +355,15 @@ public:
     bool transientFlag = true;
     bool skipConnectOnce = false;
     bool pendingPostUpdate = false;
+    bool automatic = false;
+
+protected:
+    // A foundation wall showing its footing as a footing is on -33; any other on its stored layer.
+    LayerID getRawLayerIndex() const override;
+    void setRawLayerIndex(LayerID layer) override;
+    // Enters the target's floor and places its openings and attached objects there; parts coming from
+    // another document take their wall types there.
+    void placeInPlanImpl(basePlan& target, const AssociatedData& data, basePlan* from) override;
 
 private:
     // The stored settings of another wall (everything copyWallAttributes and the copy constructor share).
@@ -238,7 +371,10 @@ private:
     void copyAttachments(const Wall& other);
     void copyRailingParts(const Wall& other);
     std::unique_ptr<lobject>& railingPartHolder(short part);
+    // Leaves every joint; the end offsets become 0.
     void releaseVertices();
+    // A new joint at the point, listing only this wall, after the wall's joints.
+    void addEndJoint(const location& at);
     void leavePlan();
 
     std::unique_ptr<Line> baseLine;
@@ -256,4 +392,5 @@ private:
     std::array<double, 2> endOffsets{0.0, 0.0};
     Wall* ownerWall = nullptr;
     std::uint8_t mDeletionMarker = 0;
+    TrelmUUID wallID;
 };

@@ -6,6 +6,7 @@
 #include "source/DocumentLookups.h"
 #include "source/FrameWind.h"
 #include "source/HelpManager.h"
+#include "source/MdiWind.h"
 #include "source/MenuMgr.h"
 #include "source/TrelmStreamableFactory.h"
 #include "source/PreferenceRegistry.h"
@@ -16,6 +17,7 @@
 #include "ZKCommon/Cursor/WaitCursorEventFilter.h"
 #include "ZKCommon/Error/ArtException.h"
 #include "ZKCommon/Error/MessagingSystem.h"
+#include "ZKCommon/Views/TrelmView.h"
 #include "ZKCommon/GeneralUtils/KeyPressRecorder.h"
 #include "ZKCommon/Layer/StandardLayerLookup.h"
 #include "ZKCommon/FileUtils/PathUtils.h"
@@ -317,8 +319,8 @@ bool applicationManager::reportLoopException()
 
 TrelmViewBase* applicationManager::getFrontView() const
 {
-    // Document windows hold no views yet.
-    return nullptr;
+    mdiWindow* const window = gFrameWindow != nullptr ? gFrameWindow->getActiveMdiWindow() : nullptr;
+    return window != nullptr && window->hasView() ? &window->getView() : nullptr;
 }
 
 void applicationManager::storeFramePlacement(const wxRect& frameRect)

@@ -7,9 +7,12 @@
 
 #include <wx/app.h>
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class wxBitmap;
 class wxCmdLineParser;
@@ -24,6 +27,9 @@ class modalDialog;
 class wxRect;
 class wxWindow;
 
+class Document;
+class TrelmView;
+class mdiWindow;
 class KeyPressRecorder;
 class MenuMgr;
 class WaitCursorEventFilter;
@@ -138,6 +144,35 @@ public:
     // Modeless dialogs that their owners registered under a key; key 1 marks a window whose presence blocks
     // closing all view windows (the progress dialog shown).
     static std::map<int, modalDialog*>& queuedWindows();
+
+    // ---- Open views (user-interface thread). A view counts while anything holds it; its entry goes at the
+    // next prune after it is destroyed.
+    static constexpr std::size_t kMaxOpenViews = 500;
+    // Enters the view; throws std::runtime_error when no further view may open.
+    static void registerView(const std::shared_ptr<TrelmView>& view);
+    // Whether fewer than 500 views are open.
+    static bool canOpenAnotherWindow();
+    static std::size_t countOpenViews();
+    // Calls the function for every live view in the order they were entered, holding the view meanwhile.
+    static void forEachView(const std::function<void(TrelmView&)>& function);
+    // The same for the child windows of the views that have one.
+    static void forEachMdiWindow(const std::function<void(mdiWindow&)>& function);
+    // Draws what every child window deferred.
+    static void flushPendingRedraws();
+    // The open document of the file at `path` (a floor-plan view's document first), or empty.
+    static std::shared_ptr<Document> findOpenDocument(const fileString& path);
+    // The documents of the live views in view order, without empties and without a repeat of the entry just
+    // before.
+    static void collectOpenDocuments(std::vector<std::shared_ptr<Document>>& documents);
+    // Asks the windows of all views to close, the floor-plan views first; false (and the rest stay open) when
+    // one refuses or a window queued under key 1 is shown.
+    static bool closeAllViewWindows();
+    // A view's child window became active or inactive: the active view's plan decides the units.
+    static void activateView(TrelmView* view, bool activated);
+
+    // ---- Suspending redraws: the calls nest; the last enable draws what the child windows deferred.
+    static void setRedrawEnabled(bool enable);
+    static bool isRedrawSuspended();
 
 private:
     // Cleans the command-line file, loads the preferences and checks for a running instance; false when this

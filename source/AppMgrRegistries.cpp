@@ -1,10 +1,20 @@
 #include "source/AppMgr.h"
 
+#include "source/Document.h"
 #include "source/FrameWind.h"
+#include "source/MdiWind.h"
 
+#include "ZKCommon/GeneralUtils/Raisers.h"
+#include "ZKCommon/Numeric/Units.h"
+#include "ZKCommon/Views/TrelmView.h"
 #include "ZKCommon/Window/coreWindow.h"
+#include "ZKModel/Plan/basePlan.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <vector>
+
+#include <wx/window.h>
 
 namespace AppMgrRegistries {
 
@@ -57,4 +67,137 @@ ModalWindowScope::~ModalWindowScope()
 {
     if (mPushed)
         applicationManager::popModalWindow();
+}
+
+namespace AppMgrRegistries {
+
+std::vector<std::weak_ptr<TrelmView>>& openViews()
+{
+    static std::vector<std::weak_ptr<TrelmView>> views;
+    return views;
+}
+
+int& redrawSuspension()
+{
+    static int count = 0;
+    return count;
+}
+
+void pruneOpenViews()
+{
+    std::erase_if(openViews(), [](const std::weak_ptr<TrelmView>& view) { return view.expired(); });
+}
+
+// Asks the window of every live view that the pass covers to close; false when one refuses.
+bool closeViewWindowsPass(bool floorPlanViewsOnly)
+{
+    bool allClosed = true;
+    applicationManager::forEachView([&](TrelmView& view) {
+        if (!allClosed)
+            return;
+        wxWindow* const window = view.getWXWindow();
+        if (window == nullptr)
+            view.setWindow(nullptr);
+        else if (!floorPlanViewsOnly || view.getType() == TrelmViewFloorPlan)
+            allClosed = window->Close(false);
+    });
+    return allClosed;
+}
+
+} // namespace AppMgrRegistries
+
+void applicationManager::registerView(const std::shared_ptr<TrelmView>& view)
+{
+    if (!canOpenAnotherWindow())
+        StdRaiser<std::runtime_error>::Throw("canOpenAnotherWindow()", "AppMgr", 1746);
+    AppMgrRegistries::openViews().push_back(view);
+}
+
+bool applicationManager::canOpenAnotherWindow()
+{
+    return countOpenViews() < kMaxOpenViews;
+}
+
+std::size_t applicationManager::countOpenViews()
+{
+    AppMgrRegistries::pruneOpenViews();
+    return AppMgrRegistries::openViews().size();
+}
+
+void applicationManager::forEachView(const std::function<void(TrelmView&)>& function)
+{
+    // A copy, so that views entered or windows closed by the function do not disturb the walk.
+    const std::vector<std::weak_ptr<TrelmView>> views = AppMgrRegistries::openViews();
+    for (const std::weak_ptr<TrelmView>& entry : views) {
+        if (std::shared_ptr<TrelmView> const view = entry.lock())
+            function(*view);
+    }
+}
+
+void applicationManager::forEachMdiWindow(const std::function<void(mdiWindow&)>& function)
+{
+    forEachView([&](TrelmView& view) {
+        if (auto* const window = dynamic_cast<mdiWindow*>(view.getWXWindow()))
+            function(*window);
+    });
+}
+
+void applicationManager::flushPendingRedraws()
+{
+    forEachMdiWindow([](mdiWindow& window) { window.flushPendingRedraw(); });
+}
+
+std::shared_ptr<Document> applicationManager::findOpenDocument(const fileString& path)
+{
+    std::shared_ptr<Document> found;
+    for (const std::weak_ptr<TrelmView>& entry : AppMgrRegistries::openViews()) {
+        std::shared_ptr<TrelmView> const view = entry.lock();
+        std::shared_ptr<Document> const document = view ? view->getDocSharedPtr() : nullptr;
+        if (!document || !equal(document->getFileName(), path))
+            continue;
+        found = document;
+        if (view->getType() == TrelmViewFloorPlan)
+            break;
+    }
+    return found;
+}
+
+void applicationManager::collectOpenDocuments(std::vector<std::shared_ptr<Document>>& documents)
+{
+    documents.clear();
+    forEachView([&](TrelmView& view) { documents.push_back(view.getDocSharedPtr()); });
+    std::erase(documents, nullptr);
+    documents.erase(std::unique(documents.begin(), documents.end()), documents.end());
+}
+
+bool applicationManager::closeAllViewWindows()
+{
+    if (queuedWindows().count(1) != 0)
+        return false;
+    return AppMgrRegistries::closeViewWindowsPass(true) && AppMgrRegistries::closeViewWindowsPass(false) &&
+           AppMgrRegistries::closeViewWindowsPass(false);
+}
+
+void applicationManager::activateView(TrelmView* view, bool activated)
+{
+    if (!activated || view == nullptr)
+        return;
+    if (basePlan* const plan = view->getBasePlanPtr())
+        Units::changeUnits(plan->isMetric());
+}
+
+void applicationManager::setRedrawEnabled(bool enable)
+{
+    int& count = AppMgrRegistries::redrawSuspension();
+    if (!enable)
+        ++count;
+    else if (count > 0)
+        --count;
+    if (count == 0)
+        flushPendingRedraws();
+}
+
+bool applicationManager::isRedrawSuspended()
+{
+    return AppMgrRegistries::redrawSuspension() > 0;
 }

@@ -178,7 +178,7 @@ mdiWindow* frameWindow::openDocumentWindow(const std::shared_ptr<Document>& docu
         error::assertionFailed("FrameWind", 0, "cMNew.get() != NULL");
         return nullptr;
     }
-    auto* child = new mdiWindow(*this, document, title);
+    auto* child = new mdiWindow(*this, nullptr, document, title);
     child->Show();
     child->Activate();
     return child;
@@ -186,6 +186,8 @@ mdiWindow* frameWindow::openDocumentWindow(const std::shared_ptr<Document>& docu
 
 mdiWindow* frameWindow::newPlanWindow()
 {
+    if (tooManyWindowsOpen())
+        return nullptr;
     std::shared_ptr<Document> document = Document::create();
     document->createGenPlanInfo();
     return openDocumentWindow(document, document->getDisplayName(false));
@@ -201,6 +203,8 @@ std::string frameWindow::completePlanPath(const std::string& path)
 
 mdiWindow* frameWindow::openPlanFile(const std::string& path)
 {
+    if (path.empty() || tooManyWindowsOpen())
+        return nullptr;
     std::string const planPath = completePlanPath(path);
     if (!wxFileName::FileExists(wxString::FromUTF8(planPath))) {
         error::MessagingSystem::control().notifySafelyFormatted("FrameWind", __LINE__, error::warningTrait,
@@ -296,9 +300,21 @@ void frameWindow::onMenuHighlight(wxMenuEvent& event)
     applicationManager::showCommandHelp(id > 0 ? id : 0, id, false);
 }
 
+bool frameWindow::refusesViewClose(TrelmView&)
+{
+    if (applicationManager::queuedWindows().count(1) != 0)
+        return true;
+    return false;
+}
+
 void frameWindow::onClose(wxCloseEvent& event)
 {
-    // Every document window must agree to close before the frame does.
+    // Every document window must agree to close before the frame does: the windows of views first, then
+    // those without a view.
+    if (!applicationManager::closeAllViewWindows() && event.CanVeto()) {
+        event.Veto();
+        return;
+    }
     for (mdiWindow* child : std::set<mdiWindow*>(mChildWindows)) {
         if (!child->Close(!event.CanVeto()) && event.CanVeto()) {
             event.Veto();

@@ -11,6 +11,7 @@
 #include <string>
 
 class Document;
+class TrelmView;
 class mdiWindow;
 class wxMenuBar;
 class wxMenuBarWrapper;
@@ -53,6 +54,10 @@ public:
     // Installs the keys of the named accelerator table ("Startup", "Plan" ...).
     void setAcceleratorTable(const std::string& name);
     const std::string& getAcceleratorTableName() const { return mAcceleratorTableName; }
+
+    // Whether the window showing the view must stay open: a window queued to block closing is shown, or the
+    // view's document refuses to go.
+    bool refusesViewClose(TrelmView& view);
 
     // ---- Opening plans
     // Opens an untitled plan in a new child window.

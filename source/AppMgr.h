@@ -170,6 +170,23 @@ public:
     // A view's child window became active or inactive: the active view's plan decides the units.
     static void activateView(TrelmView* view, bool activated);
 
+    // ---- Services to the program's code
+    // The front view when it shows a floor plan, else the first floor-plan view of the front view's document,
+    // else null.
+    static TrelmView* getFrontFloorPlanView();
+    // Shows message `id` (its "%1%" filled with `text` when there is one) now, with an OK button.
+    static int showMessage(long id, const std::string& text);
+    // Puts the text in the main field of the frame's status bar, when there is one.
+    static void setStatusText(const std::string& text);
+    // The same with a string-table text; ids of 0 and below are ignored.
+    static void setStatusTextFromResource(int id);
+    // Redraws what is invalid in the frame now.
+    static void updateFrameWindow();
+    // The active child window gets an Escape key press now.
+    static void sendEscapeToActiveView();
+    // Handles the pending events, then deletes the windows waiting to be deleted.
+    static void processPendingWork();
+
     // ---- Suspending redraws: the calls nest; the last enable draws what the child windows deferred.
     static void setRedrawEnabled(bool enable);
     static bool isRedrawSuspended();

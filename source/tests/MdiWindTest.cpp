@@ -11,6 +11,8 @@
 #include "source/tests/support/RecordingView.h"
 #include "tests/support/WxTestApp.h"
 
+#include "ZKCommon/GeneralUtils/StringUtils.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -218,6 +220,43 @@ TEST_F(ChildWindowTest, ClosingTheFrameClosesTheViewWindows)
     testsupport::pumpEventsUntil([] { return gFrameWindow == nullptr; });
     EXPECT_EQ(gFrameWindow, nullptr);
     EXPECT_EQ(view->calls, (Calls{"prepare close"}));
+}
+
+} // namespace
+
+namespace {
+
+using ApplicationServicesTest = ChildWindowTest;
+
+TEST_F(ApplicationServicesTest, TheFrontFloorPlanViewIsTheFrontViewOrAFloorPlanViewOfItsDocument)
+{
+    EXPECT_EQ(applicationManager::getFrontFloorPlanView(), view.get());
+    auto camera = std::make_shared<RecordingView>(TrelmViewCamera);
+    auto* const cameraWindow = new mdiWindow(*frame, camera, window->getDocumentPointer(), "Camera");
+    cameraWindow->Show();
+    cameraWindow->Activate();
+    testsupport::pumpEvents(100);
+    ASSERT_EQ(frame->getActiveMdiWindow(), cameraWindow);
+    EXPECT_EQ(applicationManager::getFrontFloorPlanView(), view.get());
+
+    auto otherCamera = std::make_shared<RecordingView>(TrelmViewCamera);
+    mdiWindow* const otherWindow = openWindow(otherCamera);
+    ASSERT_EQ(frame->getActiveMdiWindow(), otherWindow);
+    EXPECT_EQ(applicationManager::getFrontFloorPlanView(), nullptr) << "its document has no floor-plan view";
+}
+
+TEST_F(ApplicationServicesTest, EscapeAndStatusTextsReachTheActiveViewAndTheStatusBar)
+{
+    applicationManager::sendEscapeToActiveView();
+    EXPECT_EQ(view->calls, (Calls{"key " + std::to_string(WXK_ESCAPE)}));
+
+    applicationManager::setStatusText("Ready");
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "Ready");
+    applicationManager::setStatusTextFromResource(0);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "Ready") << "id 0 is ignored";
+    applicationManager::setStatusTextFromResource(3829);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0).utf8_string(), StringUtils::loadString(3829));
+    EXPECT_FALSE(StringUtils::loadString(3829).empty());
 }
 
 } // namespace

@@ -47,6 +47,7 @@ public:
     {
         record("scroll " + std::to_string(code) + (orientation == wxVERTICAL ? " v" : " h"));
     }
+    void onKeyDown(long key) override { record("key " + std::to_string(key)); }
     bool scrollsWithKeys() const override { return scrolls; }
     void onSize(int, int) override { record("size"); }
     void invalidateRect(const tRect<std::int32_t>& rect, bool erase) override

@@ -317,30 +317,26 @@ void mdiWindow::onScrollEvent(wxScrollWinEvent& event)
 
 int mdiWindow::onKeyDown(int keyCode)
 {
+    struct KeyScroll
+    {
+        int key;
+        ScrollCode code;
+        int orientation;
+    };
+    static constexpr KeyScroll kKeyScrolls[] = {
+        {WXK_PAGEUP, ScrollPageUp, wxVERTICAL}, {WXK_PAGEDOWN, ScrollPageDown, wxVERTICAL},
+        {WXK_LEFT, ScrollLineUp, wxHORIZONTAL}, {WXK_RIGHT, ScrollLineDown, wxHORIZONTAL},
+        {WXK_UP, ScrollLineUp, wxVERTICAL},     {WXK_DOWN, ScrollLineDown, wxVERTICAL},
+    };
     if (!mView || !mView->scrollsWithKeys())
         return 1;
-    switch (keyCode) {
-    case WXK_PAGEUP:
-        onScroll(ScrollPageUp, 0, wxVERTICAL);
-        return 0;
-    case WXK_PAGEDOWN:
-        onScroll(ScrollPageDown, 0, wxVERTICAL);
-        return 0;
-    case WXK_LEFT:
-        onScroll(ScrollLineUp, 0, wxHORIZONTAL);
-        return 0;
-    case WXK_RIGHT:
-        onScroll(ScrollLineDown, 0, wxHORIZONTAL);
-        return 0;
-    case WXK_UP:
-        onScroll(ScrollLineUp, 0, wxVERTICAL);
-        return 0;
-    case WXK_DOWN:
-        onScroll(ScrollLineDown, 0, wxVERTICAL);
-        return 0;
-    default:
-        return 1;
+    for (const KeyScroll& scroll : kKeyScrolls) {
+        if (scroll.key == keyCode) {
+            onScroll(scroll.code, 0, scroll.orientation);
+            return 0;
+        }
     }
+    return 1;
 }
 
 void mdiWindow::onKeyDownEvent(wxKeyEvent& event)

@@ -15,6 +15,7 @@
 #include "source/WindowPlacementPreferences.h"
 
 #include "ZKCommon/Cursor/WaitCursorEventFilter.h"
+#include "ZKCommon/Cursor/WaitCursorManager.h"
 #include "ZKCommon/Error/ArtException.h"
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/Views/TrelmView.h"
@@ -106,8 +107,29 @@ bool applicationManager::OnInit()
     logStep("Checking for updates");
     checkForUpdates();
     startUp();
+    if (runStartupTasks()) {
+        shutDown();
+        stopped = true;
+        return false;
+    }
     logDiagnostics();
     return true;
+}
+
+bool applicationManager::runStartupTasks()
+{
+    while (!startupTasks.empty()) {
+        if (startupTasks.front()())
+            return true;
+        startupTasks.pop_front();
+    }
+    return false;
+}
+
+void applicationManager::savePreferencesOnClose()
+{
+    savePreferences();
+    WaitCursorManager::getWaitCursorManager().setShowCurrentCursorCallback({});
 }
 
 bool applicationManager::preStart()
@@ -199,7 +221,8 @@ int applicationManager::OnExit()
     if (mWaitCursorFilter)
         wxEvtHandler::RemoveFilter(mWaitCursorFilter.get());
     logStep((boost::format("=== Ending Session (%1%) ===\n") % StringUtils::getTimeString(std::time(nullptr))).str());
-    return wxApp::OnExit();
+    wxApp::OnExit();
+    return exitCode;
 }
 
 void applicationManager::shutDown()

@@ -8,6 +8,7 @@
 #include <wx/app.h>
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -145,6 +146,16 @@ public:
     // closing all view windows (the progress dialog shown).
     static std::map<int, modalDialog*>& queuedWindows();
 
+    // ---- Start-up tasks: work run once after the start-up body, in order; a task that answers true stops
+    // the start-up (the program then shuts down without its event loop).
+    using StartupTask = std::function<bool()>;
+    void addStartupTask(StartupTask task) { startupTasks.push_back(std::move(task)); }
+    // Runs the tasks until one answers true (it stays queued with those after it) or none is left; true when
+    // one stopped the start-up.
+    bool runStartupTasks();
+    // Saves all preferences and stops the wait cursor showing itself; the frame calls it as it closes.
+    void savePreferencesOnClose();
+
     // ---- Open views (user-interface thread). A view counts while anything holds it; its entry goes at the
     // next prune after it is destroyed.
     static constexpr std::size_t kMaxOpenViews = 500;
@@ -202,6 +213,9 @@ private:
     void shutDown();
 
     std::string commandLineFile;
+    std::deque<StartupTask> startupTasks;
+    // What OnExit answers.
+    int exitCode = 0;
     bool allowMultipleLaunch = false;
     bool stopped = false;
     std::unique_ptr<wxSingleInstanceChecker> mInstanceChecker;

@@ -395,6 +395,8 @@ void frameWindow::onClose(wxCloseEvent& event)
             return;
         }
     }
+    if (gApp != nullptr)
+        gApp->savePreferencesOnClose();
     event.Skip();
 }
 

@@ -106,6 +106,24 @@ TEST(ApplicationShutDown, LogsEachStepThenTheClosingLine)
     }
 }
 
+TEST(ApplicationStartUpTasks, RunInOrderUntilOneStopsTheStartUp)
+{
+    SKIP_WITHOUT_DISPLAY();
+    app_test_support::ProgramApplication program;
+    EXPECT_FALSE(program.get().runStartupTasks()) << "no task";
+    std::vector<int> ran;
+    for (const auto& [number, stops] : std::vector<std::pair<int, bool>>{{1, false}, {2, true}, {3, false}})
+        program.get().addStartupTask([&ran, number = number, stops = stops] {
+            ran.push_back(number);
+            return stops;
+        });
+    EXPECT_TRUE(program.get().runStartupTasks());
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    ran.clear();
+    EXPECT_TRUE(program.get().runStartupTasks()) << "the task that stopped stays first";
+    EXPECT_EQ(ran, std::vector<int>{2});
+}
+
 } // namespace
 
 namespace AppMgrTest_detail {

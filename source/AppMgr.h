@@ -48,6 +48,9 @@ public:
     // The command line: one optional file and the switches "register_file_extensions" (or "reg") and "multi".
     void OnInitCmdLine(wxCmdLineParser& parser) override;
     bool OnCmdLineParsed(wxCmdLineParser& parser) override;
+    // Before every event: deletes the first queued modeless dialog that has finished (the event then counts
+    // as handled, 1); else -1, the event goes on.
+    int FilterEvent(wxEvent& event) override;
 
     // An exception that reached the event loop is reported and the loop goes on, so that no open document is
     // lost; an exhausted heap still ends the process.

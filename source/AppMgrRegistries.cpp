@@ -3,6 +3,7 @@
 #include "source/Document.h"
 #include "source/FrameWind.h"
 #include "source/MdiWind.h"
+#include "source/modalDialog.h"
 
 #include "ZKCommon/GeneralUtils/Raisers.h"
 #include "ZKCommon/Numeric/Units.h"
@@ -49,6 +50,27 @@ wxWindow* applicationManager::getMessageParentWindow()
     if (coreWindow* const top = getTopModalWindow())
         return top->getWXWindowPtr();
     return gFrameWindow;
+}
+
+int applicationManager::FilterEvent(wxEvent&)
+{
+    // Deleting a window sends events of its own: those are not filtered again.
+    static bool reaping = false;
+    if (reaping)
+        return -1;
+    reaping = true;
+    std::map<int, modalDialog*>& windows = queuedWindows();
+    for (auto entry = windows.begin(); entry != windows.end(); ++entry) {
+        modalDialog* const dialog = entry->second;
+        if (dialog != nullptr && dialog->isEnded()) {
+            windows.erase(entry);
+            delete dialog;
+            reaping = false;
+            return 1;
+        }
+    }
+    reaping = false;
+    return -1;
 }
 
 std::map<int, modalDialog*>& applicationManager::queuedWindows()

@@ -30,6 +30,7 @@ class wxWindow;
 
 class Document;
 class TrelmView;
+class baseSymbol;
 class mdiWindow;
 class KeyPressRecorder;
 class MenuMgr;
@@ -200,6 +201,15 @@ public:
     static void sendEscapeToActiveView();
     // Handles the pending events, then deletes the windows waiting to be deleted.
     static void processPendingWork();
+
+    // False only on the systems of the 95 family.
+    static bool isWindowsNT();
+
+    // ---- Symbols made since the plan information last pruned its table (entries of deleted symbols are null)
+    static void addPendingObject(baseSymbol* symbol);
+    static void forgetPendingObject(const baseSymbol* symbol);
+    static const std::vector<baseSymbol*>& getPendingObjects();
+    static void clearPendingObjects();
 
     // ---- Suspending redraws: the calls nest; the last enable draws what the child windows deferred.
     static void setRedrawEnabled(bool enable);

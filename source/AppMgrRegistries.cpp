@@ -99,6 +99,12 @@ std::vector<std::weak_ptr<TrelmView>>& openViews()
     return views;
 }
 
+std::vector<baseSymbol*>& newSymbols()
+{
+    static std::vector<baseSymbol*> symbols;
+    return symbols;
+}
+
 int& redrawSuspension()
 {
     static int count = 0;
@@ -222,4 +228,25 @@ void applicationManager::setRedrawEnabled(bool enable)
 bool applicationManager::isRedrawSuspended()
 {
     return AppMgrRegistries::redrawSuspension() > 0;
+}
+
+void applicationManager::addPendingObject(baseSymbol* symbol)
+{
+    AppMgrRegistries::newSymbols().push_back(symbol);
+}
+
+void applicationManager::forgetPendingObject(const baseSymbol* symbol)
+{
+    std::replace(AppMgrRegistries::newSymbols().begin(), AppMgrRegistries::newSymbols().end(),
+                 const_cast<baseSymbol*>(symbol), static_cast<baseSymbol*>(nullptr));
+}
+
+const std::vector<baseSymbol*>& applicationManager::getPendingObjects()
+{
+    return AppMgrRegistries::newSymbols();
+}
+
+void applicationManager::clearPendingObjects()
+{
+    AppMgrRegistries::newSymbols().clear();
 }

@@ -4,6 +4,7 @@
 #include "source/MdiWind.h"
 
 #include "ZKCommon/Error/MessagingSystem.h"
+#include "ZKCommon/GeneralUtils/OSUtil.h"
 #include "ZKCommon/GeneralUtils/StringUtils.h"
 #include "ZKCommon/Views/TrelmView.h"
 
@@ -71,4 +72,10 @@ void applicationManager::processPendingWork()
         return;
     gApp->ProcessPendingEvents();
     gApp->DeletePendingObjects();
+}
+
+bool applicationManager::isWindowsNT()
+{
+    OSUtil::OSVersion const version = OSUtil::getOSVersion();
+    return version != OSUtil::Win95 && version != OSUtil::Win98 && version != OSUtil::WinME;
 }

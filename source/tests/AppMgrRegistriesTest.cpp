@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -100,6 +101,24 @@ TEST_F(OpenViewRegistryTest, ViewsWithoutAWindowAreLetGoWhenAllViewWindowsClose)
     openView(Document::create());
     views.front()->setWindow(nullptr);
     EXPECT_TRUE(applicationManager::closeAllViewWindows());
+}
+
+TEST(PendingSymbols, AForgottenSymbolLeavesANullEntryUntilTheListIsCleared)
+{
+    auto* const first = reinterpret_cast<baseSymbol*>(std::uintptr_t{0x10});
+    auto* const second = reinterpret_cast<baseSymbol*>(std::uintptr_t{0x20});
+    applicationManager::clearPendingObjects();
+    for (baseSymbol* symbol : {first, second, first})
+        applicationManager::addPendingObject(symbol);
+    applicationManager::forgetPendingObject(first);
+    EXPECT_EQ(applicationManager::getPendingObjects(), (std::vector<baseSymbol*>{nullptr, second, nullptr}));
+    applicationManager::clearPendingObjects();
+    EXPECT_TRUE(applicationManager::getPendingObjects().empty());
+}
+
+TEST(ApplicationSystem, LinuxCountsAsAnNTSystem)
+{
+    EXPECT_TRUE(applicationManager::isWindowsNT());
 }
 
 } // namespace

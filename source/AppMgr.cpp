@@ -6,6 +6,7 @@
 #include "source/DocumentLookups.h"
 #include "source/FrameWind.h"
 #include "source/HelpManager.h"
+#include "source/MdiWind.h"
 #include "source/MenuMgr.h"
 #include "source/TrelmStreamableFactory.h"
 #include "source/PreferenceRegistry.h"
@@ -14,8 +15,10 @@
 #include "source/WindowPlacementPreferences.h"
 
 #include "ZKCommon/Cursor/WaitCursorEventFilter.h"
+#include "ZKCommon/Cursor/WaitCursorManager.h"
 #include "ZKCommon/Error/ArtException.h"
 #include "ZKCommon/Error/MessagingSystem.h"
+#include "ZKCommon/Views/TrelmView.h"
 #include "ZKCommon/GeneralUtils/KeyPressRecorder.h"
 #include "ZKCommon/Layer/StandardLayerLookup.h"
 #include "ZKCommon/FileUtils/PathUtils.h"
@@ -104,8 +107,29 @@ bool applicationManager::OnInit()
     logStep("Checking for updates");
     checkForUpdates();
     startUp();
+    if (runStartupTasks()) {
+        shutDown();
+        stopped = true;
+        return false;
+    }
     logDiagnostics();
     return true;
+}
+
+bool applicationManager::runStartupTasks()
+{
+    while (!startupTasks.empty()) {
+        if (startupTasks.front()())
+            return true;
+        startupTasks.pop_front();
+    }
+    return false;
+}
+
+void applicationManager::savePreferencesOnClose()
+{
+    savePreferences();
+    WaitCursorManager::getWaitCursorManager().setShowCurrentCursorCallback({});
 }
 
 bool applicationManager::preStart()
@@ -197,7 +221,8 @@ int applicationManager::OnExit()
     if (mWaitCursorFilter)
         wxEvtHandler::RemoveFilter(mWaitCursorFilter.get());
     logStep((boost::format("=== Ending Session (%1%) ===\n") % StringUtils::getTimeString(std::time(nullptr))).str());
-    return wxApp::OnExit();
+    wxApp::OnExit();
+    return exitCode;
 }
 
 void applicationManager::shutDown()
@@ -317,8 +342,8 @@ bool applicationManager::reportLoopException()
 
 TrelmViewBase* applicationManager::getFrontView() const
 {
-    // Document windows hold no views yet.
-    return nullptr;
+    mdiWindow* const window = gFrameWindow != nullptr ? gFrameWindow->getActiveMdiWindow() : nullptr;
+    return window != nullptr && window->hasView() ? &window->getView() : nullptr;
 }
 
 void applicationManager::storeFramePlacement(const wxRect& frameRect)

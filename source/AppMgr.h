@@ -7,9 +7,13 @@
 
 #include <wx/app.h>
 
+#include <cstddef>
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class wxBitmap;
 class wxCmdLineParser;
@@ -24,6 +28,10 @@ class modalDialog;
 class wxRect;
 class wxWindow;
 
+class Document;
+class TrelmView;
+class baseSymbol;
+class mdiWindow;
 class KeyPressRecorder;
 class MenuMgr;
 class WaitCursorEventFilter;
@@ -41,6 +49,9 @@ public:
     // The command line: one optional file and the switches "register_file_extensions" (or "reg") and "multi".
     void OnInitCmdLine(wxCmdLineParser& parser) override;
     bool OnCmdLineParsed(wxCmdLineParser& parser) override;
+    // Before every event: deletes the first queued modeless dialog that has finished (the event then counts
+    // as handled, 1); else -1, the event goes on.
+    int FilterEvent(wxEvent& event) override;
 
     // An exception that reached the event loop is reported and the loop goes on, so that no open document is
     // lost; an exhausted heap still ends the process.
@@ -139,6 +150,71 @@ public:
     // closing all view windows (the progress dialog shown).
     static std::map<int, modalDialog*>& queuedWindows();
 
+    // ---- Start-up tasks: work run once after the start-up body, in order; a task that answers true stops
+    // the start-up (the program then shuts down without its event loop).
+    using StartupTask = std::function<bool()>;
+    void addStartupTask(StartupTask task) { startupTasks.push_back(std::move(task)); }
+    // Runs the tasks until one answers true (it stays queued with those after it) or none is left; true when
+    // one stopped the start-up.
+    bool runStartupTasks();
+    // Saves all preferences and stops the wait cursor showing itself; the frame calls it as it closes.
+    void savePreferencesOnClose();
+
+    // ---- Open views (user-interface thread). A view counts while anything holds it; its entry goes at the
+    // next prune after it is destroyed.
+    static constexpr std::size_t kMaxOpenViews = 500;
+    // Enters the view; throws std::runtime_error when no further view may open.
+    static void registerView(const std::shared_ptr<TrelmView>& view);
+    // Whether fewer than 500 views are open.
+    static bool canOpenAnotherWindow();
+    static std::size_t countOpenViews();
+    // Calls the function for every live view in the order they were entered, holding the view meanwhile.
+    static void forEachView(const std::function<void(TrelmView&)>& function);
+    // The same for the child windows of the views that have one.
+    static void forEachMdiWindow(const std::function<void(mdiWindow&)>& function);
+    // Draws what every child window deferred.
+    static void flushPendingRedraws();
+    // The open document of the file at `path` (a floor-plan view's document first), or empty.
+    static std::shared_ptr<Document> findOpenDocument(const fileString& path);
+    // The documents of the live views in view order, without empties and without a repeat of the entry just
+    // before.
+    static void collectOpenDocuments(std::vector<std::shared_ptr<Document>>& documents);
+    // Asks the windows of all views to close, the floor-plan views first; false (and the rest stay open) when
+    // one refuses or a window queued under key 1 is shown.
+    static bool closeAllViewWindows();
+    // A view's child window became active or inactive: the active view's plan decides the units.
+    static void activateView(TrelmView* view, bool activated);
+
+    // ---- Services to the program's code
+    // The front view when it shows a floor plan, else the first floor-plan view of the front view's document,
+    // else null.
+    static TrelmView* getFrontFloorPlanView();
+    // Shows message `id` (its "%1%" filled with `text` when there is one) now, with an OK button.
+    static int showMessage(long id, const std::string& text);
+    // Puts the text in the main field of the frame's status bar, when there is one.
+    static void setStatusText(const std::string& text);
+    // The same with a string-table text; ids of 0 and below are ignored.
+    static void setStatusTextFromResource(int id);
+    // Redraws what is invalid in the frame now.
+    static void updateFrameWindow();
+    // The active child window gets an Escape key press now.
+    static void sendEscapeToActiveView();
+    // Handles the pending events, then deletes the windows waiting to be deleted.
+    static void processPendingWork();
+
+    // False only on the systems of the 95 family.
+    static bool isWindowsNT();
+
+    // ---- Symbols made since the plan information last pruned its table (entries of deleted symbols are null)
+    static void addPendingObject(baseSymbol* symbol);
+    static void forgetPendingObject(const baseSymbol* symbol);
+    static const std::vector<baseSymbol*>& getPendingObjects();
+    static void clearPendingObjects();
+
+    // ---- Suspending redraws: the calls nest; the last enable draws what the child windows deferred.
+    static void setRedrawEnabled(bool enable);
+    static bool isRedrawSuspended();
+
 private:
     // Cleans the command-line file, loads the preferences and checks for a running instance; false when this
     // start hands over to that instance.
@@ -150,6 +226,9 @@ private:
     void shutDown();
 
     std::string commandLineFile;
+    std::deque<StartupTask> startupTasks;
+    // What OnExit answers.
+    int exitCode = 0;
     bool allowMultipleLaunch = false;
     bool stopped = false;
     std::unique_ptr<wxSingleInstanceChecker> mInstanceChecker;

@@ -116,8 +116,7 @@ void applicationManager::showCommandHelp(int id, int helpContext, bool withLabel
         text = text.substr(0, 255);
         if (withLabel)
             text += " " + StringUtils::loadString(labelWordString);
-        if (gFrameWindow->GetStatusBar() != nullptr)
-            gFrameWindow->SetStatusText(wxString::FromUTF8(text), 0);
+        setStatusText(text);
         shown = {id, withLabel};
     }
     if (gFrameWindow == nullptr || !gFrameWindow->IsIconized())

@@ -3,6 +3,7 @@
 #include "source/Accelerators.h"
 #include "source/AppMgr.h"
 #include "source/Document.h"
+#include "source/FrameDropTarget.h"
 #include "source/HelpManager.h"
 #include "source/MdiWind.h"
 #include "source/MenuBarWrapper.h"
@@ -11,8 +12,14 @@
 #include "source/WindowPlacementPreferences.h"
 
 #include "ZKCommon/Error/MessagingSystem.h"
+#include "ZKCommon/FileUtils/ExtensionSets.h"
+#include "ZKCommon/FileUtils/PathUtils.h"
+#include "ZKCommon/GeneralUtils/StringUtils.h"
+#include "ZKCommon/Views/TrelmView.h"
 
 #include <algorithm>
+#include <ctime>
+#include <set>
 #include <utility>
 
 #include <wx/display.h>
@@ -108,6 +115,7 @@ frameWindow::frameWindow(const wxString& title, const wxPoint& position, const w
     Bind(wxEVT_MENU, &frameWindow::onOpenPlan, this, kOpenPlan);
     Bind(wxEVT_MENU, &frameWindow::onExit, this, kExit);
     Bind(wxEVT_MENU, &frameWindow::onOpenPath, this, kOpenPath);
+    Bind(wxEVT_MENU, &frameWindow::onOpenPath, this, kOpenPathLater);
     Bind(wxEVT_MENU, &frameWindow::onRecentPlan, this, MenuMgr::kFirstRecentPlan, MenuMgr::kLastRecentPlan);
     Bind(wxEVT_MENU, &frameWindow::onHelpCommand, this, HelpManager::kContentsCommand);
     Bind(wxEVT_MENU, &frameWindow::onHelpCommand, this, HelpManager::kCurrentModeCommand);
@@ -116,6 +124,7 @@ frameWindow::frameWindow(const wxString& title, const wxPoint& position, const w
     Bind(wxEVT_CLOSE_WINDOW, &frameWindow::onClose, this);
     Bind(wxEVT_MOVE, &frameWindow::onMove, this);
     Bind(wxEVT_SIZE, &frameWindow::onSize, this);
+    SetDropTarget(new FrameDropTarget(*this));
 }
 
 frameWindow::~frameWindow()
@@ -172,13 +181,17 @@ void frameWindow::setAcceleratorTable(const std::string& name)
     SetAcceleratorTable(getAcceleratorTables().getTable(name).makeWxTable());
 }
 
-mdiWindow* frameWindow::openDocumentWindow(const std::shared_ptr<Document>& document, const std::string& title)
+mdiWindow* frameWindow::openDocumentWindow(const std::shared_ptr<Document>& document, const std::string& title,
+                                           bool closeUntouched)
 {
     if (!document) {
         error::assertionFailed("FrameWind", 0, "cMNew.get() != NULL");
         return nullptr;
     }
-    auto* child = new mdiWindow(*this, document, title);
+    mdiWindow* const untouched = findUntouchedPlanWindow(false);
+    auto* child = new mdiWindow(*this, nullptr, document, title);
+    if (untouched != nullptr && closeUntouched)
+        untouched->Close(false);
     child->Show();
     child->Activate();
     return child;
@@ -186,9 +199,11 @@ mdiWindow* frameWindow::openDocumentWindow(const std::shared_ptr<Document>& docu
 
 mdiWindow* frameWindow::newPlanWindow()
 {
+    if (tooManyWindowsOpen())
+        return nullptr;
     std::shared_ptr<Document> document = Document::create();
     document->createGenPlanInfo();
-    return openDocumentWindow(document, document->getDisplayName(false));
+    return openDocumentWindow(document, document->getDisplayName(false), true);
 }
 
 std::string frameWindow::completePlanPath(const std::string& path)
@@ -199,9 +214,28 @@ std::string frameWindow::completePlanPath(const std::string& path)
     return name.GetFullPath().utf8_string();
 }
 
-mdiWindow* frameWindow::openPlanFile(const std::string& path)
+mdiWindow* frameWindow::findUntouchedPlanWindow(bool layoutKind) const
 {
+    for (mdiWindow* child : mChildWindows) {
+        bool const layoutWindow = child->hasView() && child->getView().isLayoutView();
+        const std::shared_ptr<Document>& document = child->getDocumentPointer();
+        if (layoutWindow == layoutKind && document && document->getFileName().empty() &&
+            document->getModifiedCount() == 0)
+            return child;
+    }
+    return nullptr;
+}
+
+mdiWindow* frameWindow::openPlanFile(const std::string& path, bool force, bool closeUntouched)
+{
+    if (path.empty() || tooManyWindowsOpen())
+        return nullptr;
+    Raise();
     std::string const planPath = completePlanPath(path);
+    if (!force && PathUtils::getObject().inTempFolder(fileString(planPath)))
+        return nullptr;
+    applicationManager::logStep("Opening plan " + planPath + " (" + StringUtils::getTimeString(std::time(nullptr)) +
+                                ")\n");
     if (!wxFileName::FileExists(wxString::FromUTF8(planPath))) {
         error::MessagingSystem::control().notifySafelyFormatted("FrameWind", __LINE__, error::warningTrait,
                                                                 FrameWind_detail::kCannotOpenMessage, "", planPath);
@@ -209,7 +243,8 @@ mdiWindow* frameWindow::openPlanFile(const std::string& path)
     }
     std::shared_ptr<Document> document = Document::create();
     document->createGenPlanInfo();
-    mdiWindow* const window = openDocumentWindow(document, FrameWind_detail::fileTitle(planPath));
+    document->setFileName(fileString(planPath));
+    mdiWindow* const window = openDocumentWindow(document, FrameWind_detail::fileTitle(planPath), closeUntouched);
     if (window != nullptr && getMenuMgr() != nullptr) {
         getMenuMgr()->addRecentPlan(planPath, true);
         if (gApp != nullptr)
@@ -218,11 +253,52 @@ mdiWindow* frameWindow::openPlanFile(const std::string& path)
     return window;
 }
 
-void frameWindow::requestOpenPath(const std::string& path)
+bool frameWindow::openPath(const std::string& path)
 {
-    wxCommandEvent event(wxEVT_MENU, kOpenPath);
+    ExtensionSets::initExtensionSets();
+    switch (ExtensionSets::getFileType(fileString(path))) {
+    case ExtensionSets::Plan:
+    case ExtensionSets::Layout:
+    case ExtensionSets::LegacyPlan:
+    case ExtensionSets::LegacyLayout:
+        return openPlanFile(path) != nullptr;
+    default:
+        // Pictures and metafiles are placed in the front view's plan once the views can take them.
+        error::MessagingSystem::control().notifySafelyFormatted("FrameWind", 1503, error::warningTrait,
+                                                                FrameWind_detail::kCannotOpenMessage, "", path);
+        return false;
+    }
+}
+
+void frameWindow::requestOpenPath(const std::string& path, bool post)
+{
+    wxCommandEvent event(wxEVT_MENU, kOpenPathLater);
     event.SetString(wxString::FromUTF8(path));
-    wxPostEvent(this, event);
+    if (post)
+        wxPostEvent(this, event);
+    else
+        ProcessWindowEvent(event);
+}
+
+void frameWindow::openDroppedFiles(const std::vector<std::string>& paths)
+{
+    // The pieces of one older multi-file plan or layout open once, by their first piece.
+    std::set<std::pair<int, std::string>> entries;
+    for (const std::string& path : paths) {
+        wxFileName name(wxString::FromUTF8(path));
+        ExtensionSets::FileType const type = ExtensionSets::getFileType(fileString(path));
+        if (type == ExtensionSets::LegacyPlan)
+            name.SetExt("pl1");
+        else if (type == ExtensionSets::LegacyLayout)
+            name.SetExt("la1");
+        entries.emplace(kOpenPath, name.GetFullPath().utf8_string());
+    }
+    for (const auto& [command, path] : entries) {
+        wxCommandEvent event(wxEVT_MENU, command);
+        event.SetString(wxString::FromUTF8(path));
+        ProcessWindowEvent(event);
+    }
+    error::MessagingSystem::control().processDelayedErrors();
 }
 
 bool frameWindow::openRecentPlan(int command)
@@ -232,7 +308,7 @@ bool frameWindow::openRecentPlan(int command)
     if (path.empty() || getMenuBarWrapper() == nullptr)
         return false;
     const fileString resolved = resolveRecentPlanPath(path);
-    if (!resolved.empty() && openPlanFile(resolved) != nullptr)
+    if (!resolved.empty() && openPlanFile(resolved, false, true) != nullptr)
         return true;
     error::MessagingSystem::control().notifySafelyFormatted("FrameWind", 1588, error::errorTrait,
                                                             FrameWind_detail::kRecentPlanNotOpenedMessage, "", path);
@@ -259,8 +335,10 @@ void frameWindow::onNewPlan(wxCommandEvent&)
 void frameWindow::onOpenPlan(wxCommandEvent&)
 {
     std::string const path = choosePlanFile();
-    if (!path.empty())
-        openPlanFile(path);
+    if (path.empty())
+        return;
+    openPlanFile(path, false, true);
+    error::MessagingSystem::control().processDelayedErrors();
 }
 
 void frameWindow::onExit(wxCommandEvent&)
@@ -270,7 +348,7 @@ void frameWindow::onExit(wxCommandEvent&)
 
 void frameWindow::onOpenPath(wxCommandEvent& event)
 {
-    openPlanFile(event.GetString().utf8_string());
+    openPath(event.GetString().utf8_string());
 }
 
 void frameWindow::onRecentPlan(wxCommandEvent& event)
@@ -296,15 +374,29 @@ void frameWindow::onMenuHighlight(wxMenuEvent& event)
     applicationManager::showCommandHelp(id > 0 ? id : 0, id, false);
 }
 
+bool frameWindow::refusesViewClose(TrelmView&)
+{
+    if (applicationManager::queuedWindows().count(1) != 0)
+        return true;
+    return false;
+}
+
 void frameWindow::onClose(wxCloseEvent& event)
 {
-    // Every document window must agree to close before the frame does.
+    // Every document window must agree to close before the frame does: the windows of views first, then
+    // those without a view.
+    if (!applicationManager::closeAllViewWindows() && event.CanVeto()) {
+        event.Veto();
+        return;
+    }
     for (mdiWindow* child : std::set<mdiWindow*>(mChildWindows)) {
         if (!child->Close(!event.CanVeto()) && event.CanVeto()) {
             event.Veto();
             return;
         }
     }
+    if (gApp != nullptr)
+        gApp->savePreferencesOnClose();
     event.Skip();
 }
 

@@ -9,8 +9,10 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 class Document;
+class TrelmView;
 class mdiWindow;
 class wxMenuBar;
 class wxMenuBarWrapper;
@@ -24,6 +26,8 @@ public:
     static constexpr int kExit = 116;
     // Opens the path the command carries as its string (a path handed over by another start).
     static constexpr int kOpenPath = 129;
+    // Opens the path the command carries, handed over by the program itself (a chooser inside a modal run).
+    static constexpr int kOpenPathLater = 23453;
     static constexpr int kDownloadUpdates = 802;
     // The window id of the main frame.
     static constexpr int kFrameId = 6000;
@@ -54,19 +58,35 @@ public:
     void setAcceleratorTable(const std::string& name);
     const std::string& getAcceleratorTableName() const { return mAcceleratorTableName; }
 
+    // Whether the window showing the view must stay open: a window queued to block closing is shown, or the
+    // view's document refuses to go.
+    bool refusesViewClose(TrelmView& view);
+
     // ---- Opening plans
-    // Opens an untitled plan in a new child window.
+    // Opens an untitled plan in a new child window, in place of an untouched untitled one.
     mdiWindow* newPlanWindow();
-    // Opens a document in a new child window titled `title`; null (after a report) without a document.
-    mdiWindow* openDocumentWindow(const std::shared_ptr<Document>& document, const std::string& title);
+    // Opens a document in a new child window titled `title`; null (after a report) without a document. With
+    // `closeUntouched` an untitled plan window that was never changed closes once the new one is open.
+    mdiWindow* openDocumentWindow(const std::shared_ptr<Document>& document, const std::string& title,
+                                  bool closeUntouched = false);
+    // The child window of an untitled document that was never changed (of a layout view when `layoutKind`),
+    // or null.
+    mdiWindow* findUntouchedPlanWindow(bool layoutKind) const;
     // Opens the plan file at `path` (a name without extension gets the plan extension) in a new child window;
-    // null after a report when the file does not exist.
-    mdiWindow* openPlanFile(const std::string& path);
+    // null when the path is empty, no further window may open, the file lies in the temporary folder and
+    // `force` is off, or (after a report) the file does not exist.
+    mdiWindow* openPlanFile(const std::string& path, bool force = false, bool closeUntouched = false);
     // The path a plan is opened from: "house" and "house." become "house.plan".
     static std::string completePlanPath(const std::string& path);
     void setPlanChooser(PlanChooser chooser) { mPlanChooser = std::move(chooser); }
-    // Posts the open-path command for the path; the path travels in the event.
-    void requestOpenPath(const std::string& path);
+    // Opens a plan or layout file; anything else is refused with message 272001021 (pictures and metafiles
+    // need a front view to receive them). True when something opened.
+    bool openPath(const std::string& path);
+    // Hands the path to the frame as the open-path command of the program itself, posted (else handled at
+    // once); the path travels in the event.
+    void requestOpenPath(const std::string& path, bool post = true);
+    // Opens dropped files once each, older multi-file plans by their first piece, ordered by path.
+    void openDroppedFiles(const std::vector<std::string>& paths);
     // Opens the recent plan of a File menu entry; false (after message 272032291) when it cannot be opened.
     bool openRecentPlan(int command);
 

@@ -5,6 +5,7 @@
 #include "source/FrameWind.h"
 #include "source/PreferenceRegistry.h"
 #include "source/PreferenceStorage.h"
+#include "source/modalDialog.h"
 #include "source/tests/support/AppTestSupport.h"
 #include "tests/support/WxTestApp.h"
 
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <iostream>
 #include <new>
 #include <optional>
@@ -104,6 +106,57 @@ TEST(ApplicationShutDown, LogsEachStepThenTheClosingLine)
         const std::vector<std::string> expected = stopped ? std::vector<std::string>() : steps;
         EXPECT_EQ(std::vector<std::string>(log.begin(), log.end() - 1), expected) << "stopped " << stopped;
     }
+}
+
+TEST(ApplicationStartUpTasks, RunInOrderUntilOneStopsTheStartUp)
+{
+    SKIP_WITHOUT_DISPLAY();
+    app_test_support::ProgramApplication program;
+    EXPECT_FALSE(program.get().runStartupTasks()) << "no task";
+    std::vector<int> ran;
+    for (const auto& [number, stops] : std::vector<std::pair<int, bool>>{{1, false}, {2, true}, {3, false}})
+        program.get().addStartupTask([&ran, number = number, stops = stops] {
+            ran.push_back(number);
+            return stops;
+        });
+    EXPECT_TRUE(program.get().runStartupTasks());
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    ran.clear();
+    EXPECT_TRUE(program.get().runStartupTasks()) << "the task that stopped stays first";
+    EXPECT_EQ(ran, std::vector<int>{2});
+}
+
+// A modeless dialog that says whether it finished and tells when it is deleted.
+class QueuedDialog : public modalDialog
+{
+public:
+    QueuedDialog(bool ended, bool& deleted) : modalDialog(nullptr, nullptr, 9001, 0), mEnded(ended), mDeleted(deleted) {}
+    ~QueuedDialog() override { mDeleted = true; }
+    bool isEnded() const override { return mEnded; }
+
+private:
+    bool mEnded;
+    bool& mDeleted;
+};
+
+TEST(ApplicationEventFilter, DeletesOneFinishedQueuedDialogPerEvent)
+{
+    SKIP_WITHOUT_DISPLAY();
+    app_test_support::ProgramApplication program;
+    bool deleted[3] = {false, false, false};
+    std::map<int, modalDialog*>& queued = applicationManager::queuedWindows();
+    queued[0] = new QueuedDialog(false, deleted[0]);
+    queued[1] = new QueuedDialog(true, deleted[1]);
+    queued[2] = new QueuedDialog(true, deleted[2]);
+    wxCommandEvent event;
+    EXPECT_EQ(program.get().FilterEvent(event), 1);
+    EXPECT_EQ((std::vector<bool>{deleted[0], deleted[1], deleted[2]}), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(program.get().FilterEvent(event), 1);
+    EXPECT_TRUE(deleted[2]);
+    EXPECT_EQ(program.get().FilterEvent(event), -1) << "the unfinished dialog stays";
+    ASSERT_EQ(queued.size(), 1u);
+    delete queued[0];
+    queued.clear();
 }
 
 } // namespace

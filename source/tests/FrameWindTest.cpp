@@ -22,6 +22,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <fstream>
@@ -40,6 +41,9 @@ protected:
     {
         SKIP_WITHOUT_DISPLAY();
         registerPreferences();
+        // The plans of the tests lie outside the program's temporary folder.
+        PreferenceEngine::getThePrefs().getAllPreferencesDeprecated().setValue<fileString>(
+            prefTempPath, fileString((std::filesystem::temp_directory_path() / "domiq-frame-temporary/").string()));
         setMenuMgr(&menus);
         frame = createMainFrame("Domiq");
         testsupport::pumpEvents(100);
@@ -137,6 +141,8 @@ TEST_F(FrameWindowTest, OpensAtTheStoredPlacementAndKeepsItsNewPlacement)
 TEST_F(FrameWindowTest, NewPlanOpensDocumentWindowsAndClosingTheLastBringsBackStartUpMenus)
 {
     post(frameWindow::kNewPlan);
+    // A changed untitled plan is not replaced by the next new plan.
+    frame->getActiveMdiWindow()->getDocument().markModified();
     post(frameWindow::kNewPlan);
     ASSERT_EQ(frame->getChildWindows().size(), 2u);
     EXPECT_EQ(frame->getInstalledMenuKind(), MenuMgr::kMainMenu);
@@ -285,6 +291,72 @@ TEST_F(FrameWindowTest, AHandedOverPathOpensAsAPlan)
     testsupport::pumpEvents(100);
     ASSERT_EQ(frame->getChildWindows().size(), 1u);
     EXPECT_EQ(frame->getActiveMdiWindow()->GetTitle(), "handed.plan");
+}
+
+TEST_F(FrameWindowTest, OpeningThroughTheMenuReplacesTheUntouchedUntitledPlanAndAHandedOverPathDoesNot)
+{
+    const PlanFolder folder;
+    struct Case
+    {
+        std::function<void()> open;
+        std::size_t children;
+    };
+    std::string const plan = folder.file("chosen.plan");
+    std::vector<Case> const cases{
+        {[&] { post(frameWindow::kOpenPlan); }, 1},
+        {[&] { post(MenuMgr::kFirstRecentPlan); }, 1},
+        {[&] { post(frameWindow::kNewPlan); }, 1},
+        {[&] {
+             frame->requestOpenPath(plan);
+             testsupport::pumpEvents(100);
+         },
+         2},
+        {[&] {
+             wxCommandEvent event(wxEVT_MENU, frameWindow::kOpenPath);
+             event.SetString(wxString::FromUTF8(plan));
+             frame->ProcessWindowEvent(event);
+             testsupport::pumpEvents(100);
+         },
+         2},
+    };
+    frame->setPlanChooser([&plan] { return plan; });
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        for (mdiWindow* child : std::set<mdiWindow*>(frame->getChildWindows()))
+            child->Close(true);
+        testsupport::pumpEvents(100);
+        post(frameWindow::kNewPlan);
+        cases[i].open();
+        EXPECT_EQ(frame->getChildWindows().size(), cases[i].children) << i;
+    }
+    // A changed untitled plan stays.
+    for (mdiWindow* child : std::set<mdiWindow*>(frame->getChildWindows()))
+        child->Close(true);
+    testsupport::pumpEvents(100);
+    post(frameWindow::kNewPlan);
+    frame->getActiveMdiWindow()->getDocument().markModified();
+    post(frameWindow::kOpenPlan);
+    EXPECT_EQ(frame->getChildWindows().size(), 2u);
+    EXPECT_TRUE(shown.all().empty());
+}
+
+TEST_F(FrameWindowTest, DroppedFilesOpenOnceEachInPathOrderAndTheOthersAreRefused)
+{
+    const PlanFolder folder;
+    std::string const older = folder.file("older.pl1");
+    folder.file("older.pl2");
+    std::string const first = folder.file("a.plan");
+    std::string const second = folder.file("b.plan");
+    frame->openDroppedFiles({second, folder.file("older.pl2"), older, first, folder.file("picture.png"),
+                             folder.file("notes.txt")});
+    testsupport::pumpEvents(100);
+    std::vector<wxString> const labels = fileMenuLabels();
+    ASSERT_GE(labels.size(), 3u);
+    // The recent list shows the last opened first.
+    EXPECT_EQ(labels[labels.size() - 3], "&1 " + wxString::FromUTF8(older));
+    EXPECT_EQ(labels[labels.size() - 2], "&2 " + wxString::FromUTF8(second));
+    EXPECT_EQ(labels.back(), "&3 " + wxString::FromUTF8(first));
+    EXPECT_EQ(frame->getChildWindows().size(), 3u);
+    EXPECT_EQ(shown.ids(), (std::vector<long>{272001021, 272001021})) << "a picture with no front view, a text";
 }
 
 TEST_F(FrameWindowTest, DocumentWindowsUseThePlanKeysAndTheLastOneClosedBringsBackTheStartupKeys)

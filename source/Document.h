@@ -148,6 +148,11 @@ public:
     void normaliseFloorFlags();
     // Gathers the CAD details of types 2, 3 and 4 of every floor on floor 1, when there is one.
     void gatherTypedCadDetails();
+    // Every floor from `firstFloor` up: each wall's own height records of kind 5 move both their end heights
+    // by `difference` (the floor commands that insert and delete floors).
+    void raiseWallHeights(std::int32_t firstFloor, double difference);
+    // Every door in the walls of the floor updates itself, wall by wall in index order.
+    static void updateDoorsOfFloor(plan& floor);
     // Shows floor `number` in the view (with `reference` as its reference floor, which is set even when
     // the floor is missing); nothing for a number outside the table.
     void setViewFloor(std::int32_t number, std::int16_t reference, TrelmViewBase& view, bool redraw);

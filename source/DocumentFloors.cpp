@@ -21,6 +21,7 @@ namespace document_floors {
 
 constexpr const char* kSourcePath = "source/DocumentFloors";
 constexpr unsigned kFloorNamePartsString = 2036;
+constexpr std::int16_t kDoorTypeCode = 9;
 
 enum FloorNamePart { Foundation, Attic, SuffixSt, SuffixNd, SuffixRd, SuffixTh, FloorWord, FloorNamePartCount };
 
@@ -232,6 +233,31 @@ plan* Document::findNearestFloor(std::int32_t number) const
         if (plan* floor = floorAt(at))
             return floor;
     return nullptr;
+}
+
+void Document::raiseWallHeights(std::int32_t firstFloor, double difference)
+{
+    forEachFloor([firstFloor, difference](plan& floor) {
+        if (floor.getFloorNumber() < firstFloor)
+            return;
+        floor.forEachWall([difference](Wall* wall) {
+            for (WallHigh& high : wall->getWallHighs()) {
+                if (high.getKind() != WallHigh::kNoMergeBase)
+                    continue;
+                for (short end : {0, 1})
+                    high.setWallHighHeight(end, high.getHeight(end) + difference);
+            }
+        });
+    });
+}
+
+void Document::updateDoorsOfFloor(plan& floor)
+{
+    floor.forEachWall([](Wall* wall) {
+        for (const auto& opening : wall->getOpenings())
+            if (opening->which() == document_floors::kDoorTypeCode)
+                opening->updateObject(0);
+    });
 }
 
 void Document::normaliseFloorFlags()

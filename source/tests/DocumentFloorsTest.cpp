@@ -76,6 +76,23 @@ private:
     bool mCarriesFont;
 };
 
+// An object in a wall's opening list that answers a type code and counts its updates.
+class CountedOpening : public cabinet
+{
+public:
+    CountedOpening(std::int16_t typeCode, int& updates) : mTypeCode(typeCode), mUpdates(updates) {}
+    std::int16_t which() const override { return mTypeCode; }
+    short updateObject(short) override
+    {
+        ++mUpdates;
+        return 0;
+    }
+
+private:
+    std::int16_t mTypeCode;
+    int& mUpdates;
+};
+
 class DocumentFloorsTest : public DocumentTest
 {
 protected:
@@ -344,6 +361,42 @@ TEST_F(DocumentFloorsTest, MissingFontsAreGatheredOnceAndReplacedWhereTheObjectC
     EXPECT_EQ(first.getFontObj().getName(), "Sans");
     EXPECT_EQ(other.getFontObj().getName(), "Serif");
     EXPECT_EQ(plain.getFontObj().getName(), "Gothic");
+}
+
+TEST_F(DocumentFloorsTest, RaisingWallHeightsMovesOnlyKindFiveRecordsFromTheFloorUp)
+{
+    std::vector<Wall*> walls;
+    for (std::int32_t number : {0, 1, 2}) {
+        auto* wall = walls.emplace_back(new Wall());
+        wall->getWallHighs().push_back(WallHigh::makeWallHigh(WallHigh::kNoMergeBase, 100.0, 0, 0.0, 10.0));
+        wall->getWallHighs().back().setWallHighHeight(1, 110.0);
+        wall->getWallHighs().push_back(WallHigh::makeWallHigh(WallHigh::kTop, 100.0, 0, 0.0, 10.0));
+        addFloor(number).getWalls().add(wall);
+    }
+    document->raiseWallHeights(1, 12.0);
+    const std::vector<std::vector<double>> expected{{100, 110, 100}, {112, 122, 100}, {112, 122, 100}};
+    for (std::size_t i = 0; i < walls.size(); ++i) {
+        const WallHighList& highs = walls[i]->getWallHighs();
+        EXPECT_EQ((std::vector<double>{highs[0].getHeight(0), highs[0].getHeight(1), highs[1].getHeight(0)}),
+                  expected[i])
+            << "floor " << i;
+    }
+}
+
+TEST_F(DocumentFloorsTest, UpdatingTheDoorsOfAFloorUpdatesOnlyItsDoors)
+{
+    int doorUpdates = 0;
+    int windowUpdates = 0;
+    plan& floor = addFloor(1);
+    for (int i = 0; i < 2; ++i) {
+        auto* wall = new Wall();
+        wall->addOpening(std::make_unique<CountedOpening>(9, doorUpdates));
+        wall->addOpening(std::make_unique<CountedOpening>(10, windowUpdates));
+        floor.getWalls().add(wall);
+    }
+    Document::updateDoorsOfFloor(floor);
+    EXPECT_EQ(doorUpdates, 2);
+    EXPECT_EQ(windowUpdates, 0);
 }
 
 } // namespace

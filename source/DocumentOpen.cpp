@@ -36,22 +36,6 @@ void notifyWithPath(const error::MessageSeverityTrait& severity, long id, const 
     error::MessagingSystem::control().notifySafelyFormatted(kSourcePath, line, severity, id, "", path);
 }
 
-// Switches the wait cursor's idle test off for its lifetime.
-class IdleCheckPause
-{
-public:
-    IdleCheckPause() : mPrevious(WaitCursorManager::getWaitCursorManager().getCheckForIdle())
-    {
-        WaitCursorManager::getWaitCursorManager().setCheckForIdle(false);
-    }
-    ~IdleCheckPause() { WaitCursorManager::getWaitCursorManager().setCheckForIdle(mPrevious); }
-    IdleCheckPause(const IdleCheckPause&) = delete;
-    IdleCheckPause& operator=(const IdleCheckPause&) = delete;
-
-private:
-    bool mPrevious;
-};
-
 // Switches redrawing off for its lifetime.
 class RedrawPause
 {
@@ -72,7 +56,7 @@ bool isLayoutType(ExtensionSets::FileType type)
 bool openDocumentFile(const fileString& path, std::shared_ptr<Document>& document)
 {
     namespace d = document_open_detail;
-    d::IdleCheckPause const idle;
+    IdleCheckOff const idle;
     document.reset();
     if (path.ext().size() < d::kShortestExtension)
         return false;
@@ -107,7 +91,7 @@ bool Document::open(const fileString& path, bool allowAutoSaveOffer, bool)
     setLayout(layout);
     setFileName(path);
     (void)allowAutoSaveOffer;
-    d::IdleCheckPause const idle;
+    IdleCheckOff const idle;
     if (layout) {
         d::notifyWithPath(error::warningTrait, d::kLayoutRefusedMessage, path, __LINE__);
         return false;

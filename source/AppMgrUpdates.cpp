@@ -23,22 +23,6 @@ constexpr double secondsPerDay = 86400.0;
 constexpr double daysBetweenUpgradeChecks = 7.0;
 const error::MessageSeverityTrait updateQuestionTrait{"Question", error::KindQuestion, 1};
 
-// Switches the wait cursor's idle test off while it lives.
-class IdleCheckOff
-{
-public:
-    IdleCheckOff() : mSaved(WaitCursorManager::getWaitCursorManager().getCheckForIdle())
-    {
-        WaitCursorManager::getWaitCursorManager().setCheckForIdle(false);
-    }
-    ~IdleCheckOff() { WaitCursorManager::getWaitCursorManager().setCheckForIdle(mSaved); }
-    IdleCheckOff(const IdleCheckOff&) = delete;
-    IdleCheckOff& operator=(const IdleCheckOff&) = delete;
-
-private:
-    bool mSaved;
-};
-
 double daysSince(long long time)
 {
     return static_cast<double>(static_cast<long long>(std::time(nullptr)) - time) / secondsPerDay;
@@ -102,7 +86,7 @@ bool isUpdateCheckDue()
 
 std::string applicationManager::queryUpdateServer(bool quiet, bool upgrade)
 {
-    const AppMgrUpdates_detail::IdleCheckOff idleCheckOff;
+    const IdleCheckOff idleCheckOff;
     httpProtocol http;
     if (!http.connect(false, quiet))
         return {};
@@ -135,7 +119,7 @@ void applicationManager::checkForUpgrades()
 
 bool applicationManager::downloadUpdates(bool quiet)
 {
-    const AppMgrUpdates_detail::IdleCheckOff idleCheckOff;
+    const IdleCheckOff idleCheckOff;
     const std::string page = queryUpdateServer(quiet, false);
     if (page.empty())
         return false;

@@ -234,6 +234,19 @@ public:
     void setReadFromOlderVersion(bool older) { mEarlierVersion = older; }
     bool isReadFromOlderVersion() const { return mEarlierVersion; }
 
+    // ---- Opening (DocumentOpen.cpp)
+    // Reads the plan file into the document behind the "Reading File" progress dialog. Locked, empty and
+    // layout files are refused with their messages; files without the document magic go to the older
+    // formats' reader. `allowAutoSaveOffer` is kept for the recovery of auto-saved copies. False when nothing
+    // was opened (the file on disk is never changed).
+    bool open(const fileString& path, bool allowAutoSaveOffer, bool unused);
+    // Reads the document from the open stream. A read that fails part-way keeps what was read, warns and
+    // marks the document so that its next save asks for a new location. `stopped` is set when the user
+    // stopped the read (the result is then false).
+    bool readFromStream(baseIOStream& stream, bool& stopped);
+    // Files that do not start with the document magic: the older record format (".pl1").
+    bool openLegacyPlanFile(const fileString& path);
+
     // ---- Layer sets (DocumentLayers.cpp); the layers live in the plan information's group, else in the
     // application's default group.
     const MainLayerGroup& getMainLayerGroup() const override;
@@ -389,3 +402,8 @@ private:
     std::unique_ptr<RelativeReferenceManager> mRelativeReferences;
     std::bitset<32> mDocumentFlags;
 };
+
+// The open document for the path: the one a view already shows, or a new one read from the file. False (with
+// `document` empty) when the path is refused or the file could not be read.
+bool openDocumentFile(const fileString& path, std::shared_ptr<Document>& document);
+

@@ -241,9 +241,9 @@ mdiWindow* frameWindow::openPlanFile(const std::string& path, bool force, bool c
                                                                 FrameWind_detail::kCannotOpenMessage, "", planPath);
         return nullptr;
     }
-    std::shared_ptr<Document> document = Document::create();
-    document->createGenPlanInfo();
-    document->setFileName(fileString(planPath));
+    std::shared_ptr<Document> document;
+    if (!openDocumentFile(fileString(planPath), document))
+        return nullptr;
     mdiWindow* const window = openDocumentWindow(document, FrameWind_detail::fileTitle(planPath), closeUntouched);
     if (window != nullptr && getMenuMgr() != nullptr) {
         getMenuMgr()->addRecentPlan(planPath, true);

@@ -96,3 +96,19 @@ private:
     bool stopping = false;
     std::thread watchdog;
 };
+
+// Switches the wait cursor's idle test off while it lives and restores the previous setting after.
+class IdleCheckOff
+{
+public:
+    IdleCheckOff() : mSaved(WaitCursorManager::getWaitCursorManager().getCheckForIdle())
+    {
+        WaitCursorManager::getWaitCursorManager().setCheckForIdle(false);
+    }
+    ~IdleCheckOff() { WaitCursorManager::getWaitCursorManager().setCheckForIdle(mSaved); }
+    IdleCheckOff(const IdleCheckOff&) = delete;
+    IdleCheckOff& operator=(const IdleCheckOff&) = delete;
+
+private:
+    bool mSaved;
+};

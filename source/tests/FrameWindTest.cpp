@@ -5,13 +5,16 @@
 #include "source/HelpManager.h"
 #include "source/Hotkeys.h"
 #include "source/MdiWind.h"
+#include "source/Plan.h"
 #include "source/PreferenceRegistry.h"
 #include "source/MenuBarWrapper.h"
 #include "source/MenuMgr.h"
 #include "source/WindowPlacementPreferences.h"
+#include "source/tests/support/DocumentStreamSupport.h"
 #include "source/tests/support/DocumentTestSupport.h"
 #include "tests/support/WxTestApp.h"
 
+#include "ZKCommon/IO/fileIOStream.h"
 #include "ZKCommon/Preferences/PreferenceEngine.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +40,9 @@ namespace {
 class FrameWindowTest : public document_test_support::DocumentTest
 {
 protected:
+    // Reads the plans' records, with stand-ins for the annotation sets that have no classes yet.
+    document_stream_support::DocumentFactory factory;
+
     void SetUp() override
     {
         SKIP_WITHOUT_DISPLAY();
@@ -173,13 +179,47 @@ TEST_F(FrameWindowTest, NewPlanOpensDocumentWindowsAndClosingTheLastBringsBackSt
     EXPECT_EQ(frame->GetMenuBar()->GetMenuCount(), 2u);
 }
 
+// A plan with floors 0 and 1, written by the program's own writer.
+void writePlan(const std::string& path)
+{
+    std::shared_ptr<Document> document = Document::create();
+    document_stream_support::completeDefaults(document->makeDefaultPlanInfo());
+    for (std::int32_t number : {0, 1})
+        document->setFloor(number, std::make_shared<plan>(*document));
+    fileIOStream stream(fileString(path), Document::kCurrentFileVersion, baseIOStream::out, false);
+    EXPECT_EQ(document->writeToStream(stream), 0);
+}
+
+// Plans written by the program's own writer.
+class PlanFolder
+{
+public:
+    PlanFolder() { std::filesystem::create_directories(mFolder); }
+    ~PlanFolder() { std::filesystem::remove_all(mFolder); }
+    std::string file(const std::string& name) const
+    {
+        std::string const path = (mFolder / name).string();
+        writePlan(path);
+        return path;
+    }
+    std::string damagedFile(const std::string& name, std::size_t keptBytes) const
+    {
+        std::string const path = file(name);
+        std::filesystem::resize_file(path, keptBytes);
+        return path;
+    }
+
+private:
+    std::filesystem::path mFolder = std::filesystem::temp_directory_path() / "frame-plans";
+};
+
 TEST_F(FrameWindowTest, OpenPlanOpensTheChosenExistingPlan)
 {
     wxString const folder = wxFileName::CreateTempFileName("domiq-open");
     wxRemoveFile(folder);
     ASSERT_TRUE(wxFileName::Mkdir(folder));
     std::string const existing = (folder + "/house.plan").utf8_string();
-    std::ofstream(existing) << "plan";
+    writePlan(existing);
 
     struct Case {
         std::string chosen;
@@ -224,21 +264,6 @@ TEST_F(FrameWindowTest, MissingDocumentOpensNoWindow)
 }
 
 // A folder of plan files for a test, removed afterwards.
-class PlanFolder
-{
-public:
-    PlanFolder() { std::filesystem::create_directories(mFolder); }
-    ~PlanFolder() { std::filesystem::remove_all(mFolder); }
-    std::string file(const std::string& name) const
-    {
-        std::ofstream(mFolder / name) << "plan";
-        return (mFolder / name).string();
-    }
-
-private:
-    std::filesystem::path mFolder = std::filesystem::temp_directory_path() / "frame-plans";
-};
-
 TEST_F(FrameWindowTest, OpenedPlansAreListedInTheFileMenuAndReopenFromThere)
 {
     const PlanFolder folder;
@@ -422,6 +447,71 @@ TEST(PlanPath, NamesWithoutExtensionGetThePlanExtension)
     };
     for (const auto& [path, expected] : cases)
         EXPECT_EQ(frameWindow::completePlanPath(path), expected) << path;
+}
+
+TEST_F(FrameWindowTest, OpenPlanReadsThePlanFileIntoTheDocumentOfTheNewWindow)
+{
+    const PlanFolder folder;
+    std::string const path = folder.file("house.plan");
+    frame->setPlanChooser([&path] { return path; });
+    post(frameWindow::kOpenPlan);
+    ASSERT_EQ(frame->getChildWindows().size(), 1u);
+    mdiWindow* const window = frame->getActiveMdiWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetTitle(), "house.plan");
+    const std::shared_ptr<Document>& document = window->getDocumentPointer();
+    ASSERT_TRUE(document);
+    EXPECT_EQ(static_cast<std::string>(document->getFileName()), path);
+    EXPECT_NE(document->getGenInfo(), nullptr);
+    EXPECT_NE(document->getFloorPlan(0), nullptr);
+    EXPECT_NE(document->getFloorPlan(1), nullptr);
+    EXPECT_EQ(document->getFloorPlan(2), nullptr);
+    EXPECT_EQ(document->getModifiedCount(), 0);
+    EXPECT_TRUE(shown.all().empty());
+}
+
+TEST_F(FrameWindowTest, AFileThatIsNotAPlanOrIsEmptyOpensNothingAndStaysAsItWas)
+{
+    const PlanFolder folder;
+    struct Case
+    {
+        std::string name;
+        std::string contents;
+        long message;
+    };
+    std::vector<Case> const cases{
+        {"text.plan", "not a plan at all", 272015536},
+        {"empty.plan", "", 272015535},
+    };
+    for (const Case& item : cases) {
+        std::string const path = (std::filesystem::temp_directory_path() / "frame-plans" / item.name).string();
+        std::ofstream(path, std::ios::binary) << item.contents;
+        std::size_t const before = shown.ids().size();
+        frame->setPlanChooser([&path] { return path; });
+        post(frameWindow::kOpenPlan);
+        EXPECT_TRUE(frame->getChildWindows().empty()) << item.name;
+        ASSERT_EQ(shown.ids().size(), before + 1) << item.name;
+        EXPECT_EQ(shown.ids().back(), item.message) << item.name;
+        std::ifstream kept(path, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), item.contents) << item.name;
+    }
+}
+
+TEST_F(FrameWindowTest, ACutShortPlanOpensWhatWasReadAndMustBeSavedElsewhere)
+{
+    const PlanFolder folder;
+    std::string const path = folder.damagedFile("cut.plan", 40);
+    std::uintmax_t const size = std::filesystem::file_size(path);
+    frame->setPlanChooser([&path] { return path; });
+    post(frameWindow::kOpenPlan);
+    EXPECT_EQ(shown.ids(), std::vector<long>{272004602});
+    ASSERT_EQ(frame->getChildWindows().size(), 1u);
+    const std::shared_ptr<Document>& document = frame->getActiveMdiWindow()->getDocumentPointer();
+    ASSERT_TRUE(document);
+    EXPECT_TRUE(document->isReadFromOlderVersion());
+    EXPECT_GT(document->getModifiedCount(), 0);
+    EXPECT_NE(document->getGenInfo(), nullptr);
+    EXPECT_EQ(std::filesystem::file_size(path), size);
 }
 
 } // namespace

@@ -66,14 +66,16 @@ void AnnotationDefaults::resolveIds(DefaultsOwner& owner)
 void AnnotationDefaults::chooseCurrentSets(DefaultsOwner& owner)
 {
     for (SaveableDefaultObjectType kind : annotation_defaults_detail::kChosenKinds)
-        choose(kind, owner.getCurrentSaveableDefaultObject(kind).getId());
+        if (!owner.getSaveableDefaultObjects(kind).empty())
+            choose(kind, owner.getCurrentSaveableDefaultObject(kind).getId());
     mLayer = LayerID(0);
 }
 
 void AnnotationDefaults::replaceLostChoices(DefaultsOwner& owner)
 {
     for (auto& [kind, id] : mChosenSets)
-        if (!annotation_defaults_detail::listHoldsId(owner.getSaveableDefaultObjects(kind), id))
+        if (!owner.getSaveableDefaultObjects(kind).empty() &&
+            !annotation_defaults_detail::listHoldsId(owner.getSaveableDefaultObjects(kind), id))
             id = owner.getCurrentSaveableDefaultObject(kind).getId();
 }
 

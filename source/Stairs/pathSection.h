@@ -304,6 +304,8 @@ protected:
     void placeInPlanImpl(basePlan& plan, const AssociatedData& data, basePlan* from) override;
     NVPairMap& getNVPairMapImpl() const override;
     void generateNVPsImpl(NVPairMap& table) const override;
+    // A copy of a symbol of the same class; null when the symbol cannot be copied.
+    static PartSymbol* copyOfSymbol(const PartSymbol& symbol);
 
 private:
     static bool isPart(int part) { return part == kBalusterPart || part == kNewelPart; }

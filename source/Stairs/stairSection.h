@@ -20,7 +20,8 @@
 // int16 flareOffset[side][end][point]; int16 pairs cornerSize, treadCurve, starterDepth, starterWidth; int16
 // starterCount; int32 outlineSideLine 0 and 1; int16 cornerRadius 0 and 1; uint32 flags; int16
 // landingRailHeight, landingSideValue 0 and 1, symbolChoice; byte 1 and the whole library symbol object, or
-// byte 0. Older streams are refused (badFormat) rather than misread.
+// byte 0. Streams from 1200 to 1748 hold the older layout (readLegacyStairFields); still older streams are
+// refused (badFormat) rather than misread.
 
 #include <array>
 #include <cstdint>
@@ -61,6 +62,8 @@ public:
     static constexpr int kLastRailTransitionOption = 38;
     // Flag 6: the section leads its chain of sections joined alongside.
     static constexpr int kChainLeaderFlag = 6;
+    // The oldest stream whose record is read.
+    static constexpr int kFirstReadableVersion = 1200;
 
     stairSection();
     // Copies the path section, the tread settings and the style (copyStairStyle); never the joins alongside.
@@ -207,6 +210,15 @@ private:
     void writeShapeFields(baseIOStream& stream) const;
     void readTreadFields(baseIOStream& stream);
     void readShapeFields(baseIOStream& stream);
+    // The layout of streams from 1200 to 1748, after the path section's older fields.
+    void readLegacyStairFields(baseIOStream& stream);
+    void readLegacyTreadFields(baseIOStream& stream);
+    void readLegacyMaterials(baseIOStream& stream);
+    void readLegacyShapeFields(baseIOStream& stream);
+    void readLegacyRailingFields(baseIOStream& stream);
+    // The options of older streams moved to where they live now.
+    void convertLegacyStairOptions(int version);
+    void moveOptionsToRailing();
     // The line box of an edge; a missing one is reported ("lbx != NULL").
     lineBox* edgeBox(Line* edge) const;
     // The edge-by-edge layout of computeTreads; answers the number of treads.

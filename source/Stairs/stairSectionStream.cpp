@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "ZKCommon/IO/StreamableFactory.h"
 #include "ZKCommon/IO/baseIOStream.h"
 #include "ZKModel/Symbol/PartSymbol.h"
 
@@ -78,15 +77,17 @@ void stairSection::writeShapeFields(baseIOStream& stream) const
 
 baseIOStream& stairSection::read(baseIOStream& stream)
 {
-    // The layout before 1749 is not read: refusing the record keeps the rest of the plan readable.
-    if (stream.getVersion() < kVersionRampRailings)
+    // Layouts older than 1200 are not read: refusing the record keeps the rest of the plan readable.
+    if (stream.getVersion() < kFirstReadableVersion)
         throw baseIOStream::badFormat;
     pathSection::read(stream);
-    readTreadFields(stream);
-    readShapeFields(stream);
-    std::uint8_t present = 0;
-    stream >> present;
-    setLibrarySymbol(present != 0 ? StreamableFactory::readObjectAs<PartSymbol>(stream, true) : nullptr);
+    if (stream.getVersion() < kVersionRampRailings) {
+        readLegacyStairFields(stream);
+    } else {
+        readTreadFields(stream);
+        readShapeFields(stream);
+        setLibrarySymbol(readPresentSymbol(stream));
+    }
     // A damaged count never makes more treads than a section can hold.
     numTreads = std::clamp<std::int16_t>(numTreads, 0, kMaxTreads);
     refreshTreadCounts();

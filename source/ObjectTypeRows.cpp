@@ -67,6 +67,7 @@
 #include "source/Roof/curveRoofEdge.h"
 #include "source/Room/LegacyRoomParam.h"
 #include "source/Room/Room.h"
+#include "source/Stairs/stairSection.h"
 #include "source/Wall/Wall.h"
 #include "source/Wall/Wallcovering.h"
 #include "source/Wall/wallFrameSpec.h"
@@ -138,6 +139,8 @@ void addProgramTypeRows(ObjectTypeTable& table)
     table.add(38, plain<pictframe>());
     table.add(40, plain<cirArc>());
     table.add(41, onDocument<cadBlockInst>());
+    table.add(44, plain<stairSection>());
+    table.add(46, plain<stairSection>());
     table.add(48, plain<polyLine>());
     table.add(49, plain<polyLineS2>());
     table.add(50, plain<Roof>());

@@ -273,17 +273,22 @@ void RailingObject::readCurrent(baseIOStream& stream)
     if (stream.getVersion() >= kFirstVersionWithWallSizeFlags)
         readFlagBits(stream, kWallFlagsShift, kWallFlagsMask);
 
+    readRailMoldingArray(stream);
+    for (std::int16_t& material : mRailMaterials)
+        stream >> material;
+}
+
+void RailingObject::readRailMoldingArray(baseIOStream& stream)
+{
     // The count is checked before anything is sized, and the moldings are read into a new array, so that a
     // damaged record keeps the moldings there were.
     std::int32_t count = 0;
     stream >> count;
-    stored_count::checkStoredCount(stream, count, kBytesPerMoldingSlot);
+    stored_count::checkStoredCount(stream, count, railing_object_detail::kBytesPerMoldingSlot);
     auto moldings = std::make_unique<Moldings>();
     moldings->readSlots(stream, count);
     deleteMoldings();
     mRailMoldings = std::move(moldings);
-    for (std::int16_t& material : mRailMaterials)
-        stream >> material;
 }
 
 baseIOStream& RailingObject::read(baseIOStream& stream)

@@ -80,6 +80,8 @@ public:
     // Replaces the moldings by copies of the given ones (none for null); the railing's own array changes
     // nothing.
     void setRailMoldings(const Moldings* moldings);
+    // An int32 count and that many molding slots, in place of the rail moldings.
+    void readRailMoldingArray(baseIOStream& stream);
     // Entry 0, or null.
     moldingObject* getRailMolding() const;
     // The depth of the handrail molding (plan units); 2 in without one. Throws the null-pointer error without

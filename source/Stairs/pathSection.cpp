@@ -58,6 +58,11 @@ pathSection::pathSection(const pathSection& other, bool copyLines)
     copySymbolIfUsed(other, kNewelPart);
 }
 
+PartSymbol* pathSection::copyOfSymbol(const PartSymbol& symbol)
+{
+    return path_section_detail::copyOf(symbol);
+}
+
 void pathSection::copySymbolIfUsed(const pathSection& other, int part)
 {
     const PartSymbol* const symbol = other.getPartSymbol(part);

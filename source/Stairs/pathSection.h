@@ -304,6 +304,10 @@ protected:
     void placeInPlanImpl(basePlan& plan, const AssociatedData& data, basePlan* from) override;
     NVPairMap& getNVPairMapImpl() const override;
     void generateNVPsImpl(NVPairMap& table) const override;
+    // A copy of a symbol of the same class; null when the symbol cannot be copied.
+    static PartSymbol* copyOfSymbol(const PartSymbol& symbol);
+    // A presence byte and, when it is not 0, the whole symbol object; null when absent.
+    static PartSymbol* readPresentSymbol(baseIOStream& stream);
 
 private:
     static bool isPart(int part) { return part == kBalusterPart || part == kNewelPart; }

@@ -90,11 +90,16 @@ void pathSection::readCurrentFields(baseIOStream& stream)
     readSymbol(stream, kNewelPart);
 }
 
-void pathSection::readSymbol(baseIOStream& stream, int part)
+PartSymbol* pathSection::readPresentSymbol(baseIOStream& stream)
 {
     std::uint8_t present = 0;
     stream >> present;
-    PartSymbol* const symbol = present != 0 ? StreamableFactory::readObjectAs<PartSymbol>(stream, true) : nullptr;
+    return present != 0 ? StreamableFactory::readObjectAs<PartSymbol>(stream, true) : nullptr;
+}
+
+void pathSection::readSymbol(baseIOStream& stream, int part)
+{
+    PartSymbol* const symbol = readPresentSymbol(stream);
     if (part == kBalusterPart)
         setBalusterSymbol(symbol);
     else

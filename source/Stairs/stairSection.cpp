@@ -10,6 +10,7 @@
 #include "ZKModel/Interfaces/GenPlanInfoDLLInterface.h"
 #include "ZKModel/Plan/basePlan.h"
 #include "ZKModel/Polyline/polyLineS2.h"
+#include "ZKModel/Symbol/PartSymbol.h"
 
 namespace stair_section_detail {
 
@@ -148,6 +149,9 @@ void stairSection::copyStairStyle(const stairSection& from, stairSection* to)
     to->flareFraction = from.flareFraction;
     to->flareOffset = from.flareOffset;
     to->treadCurve = from.treadCurve;
+    to->librarySymbol.reset();
+    if (from.librarySymbol != nullptr && from.symbolChoice == 1)
+        to->librarySymbol.reset(copyOfSymbol(*from.librarySymbol));
 }
 
 bool stairSection::hasOption(int bit) const

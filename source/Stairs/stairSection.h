@@ -10,16 +10,28 @@
 // 7 Underside. Kinds 4 to 6 live in the railing attributes' material slots, the others here; a kind that is
 // not set takes the material of the plan's default stair, else a plan default material.
 //
-// The steps, tread outlines, rail transitions, own library symbol and shaped-bottom outline come with the
-// tread layout and the operations that build them.
+// The steps, tread outlines, rail transitions and shaped-bottom outline come with the tread layout and the
+// operations that build them.
+//
+// Stored record, after the path section's fields (streams from 1749 on): uint32 options 0-31 and 32-63;
+// int16 railBuildLength, stepBuildLength, runnerWidth, walkLineOffset, styleLength; double networkRise,
+// treadDepth; int16 numTreads; double riserHeight, networkBottom, networkTotalRise; int16 sideThickness;
+// int16 materials of kinds 0, 1, 2, 3 and 7; int32 side neighbours 0 and 1; double flareFraction[end][point];
+// int16 flareOffset[side][end][point]; int16 pairs cornerSize, treadCurve, starterDepth, starterWidth; int16
+// starterCount; int32 outlineSideLine 0 and 1; int16 cornerRadius 0 and 1; uint32 flags; int16
+// landingRailHeight, landingSideValue 0 and 1, symbolChoice; byte 1 and the whole library symbol object, or
+// byte 0. Streams from 1200 to 1748 hold the older layout (readLegacyStairFields); still older streams are
+// refused (badFormat) rather than misread.
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "ZKModel/Interfaces/StairSectionDLLInterface.h"
 #include "source/Stairs/pathSection.h"
 
 class DefaultsOwner;
+class PartSymbol;
 class lineBox;
 class GenPlanInfoDLLInterface;
 
@@ -50,6 +62,8 @@ public:
     static constexpr int kLastRailTransitionOption = 38;
     // Flag 6: the section leads its chain of sections joined alongside.
     static constexpr int kChainLeaderFlag = 6;
+    // The oldest stream whose record is read.
+    static constexpr int kFirstReadableVersion = 1200;
 
     stairSection();
     // Copies the path section, the tread settings and the style (copyStairStyle); never the joins alongside.
@@ -121,6 +135,16 @@ public:
     std::int16_t getLandingRailHeight() const { return landingRailHeight; }
     std::int16_t getStarterCount() const { return starterCount; }
     std::uint32_t getFlags() const { return flags; }
+    std::int16_t getSymbolChoice() const { return symbolChoice; }
+    void setSymbolChoice(std::int16_t choice) { symbolChoice = choice; }
+    // The section's own library symbol (owned), or null.
+    PartSymbol* getLibrarySymbol() const { return librarySymbol.get(); }
+    void setLibrarySymbol(PartSymbol* symbol);
+
+    // ---- Stored record
+    // After reading, the tread counts are refreshed from the line boxes.
+    baseIOStream& read(baseIOStream& stream) override;
+    baseIOStream& write(baseIOStream& stream) override;
 
     // ---- Tread layout
     // The number of treads (1 to 400) and, when positions are given, the path distances of the tread edges:
@@ -180,7 +204,21 @@ private:
     std::int16_t landingRailHeight = 0;
     std::array<std::int16_t, 2> landingSideValue{};
     std::uint32_t flags = 0;
+    std::unique_ptr<PartSymbol> librarySymbol;
 
+    void writeTreadFields(baseIOStream& stream) const;
+    void writeShapeFields(baseIOStream& stream) const;
+    void readTreadFields(baseIOStream& stream);
+    void readShapeFields(baseIOStream& stream);
+    // The layout of streams from 1200 to 1748, after the path section's older fields.
+    void readLegacyStairFields(baseIOStream& stream);
+    void readLegacyTreadFields(baseIOStream& stream);
+    void readLegacyMaterials(baseIOStream& stream);
+    void readLegacyShapeFields(baseIOStream& stream);
+    void readLegacyRailingFields(baseIOStream& stream);
+    // The options of older streams moved to where they live now.
+    void convertLegacyStairOptions(int version);
+    void moveOptionsToRailing();
     // The line box of an edge; a missing one is reported ("lbx != NULL").
     lineBox* edgeBox(Line* edge) const;
     // The edge-by-edge layout of computeTreads; answers the number of treads.

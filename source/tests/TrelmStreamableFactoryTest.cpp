@@ -258,7 +258,7 @@ TEST_F(TrelmStreamableFactoryTest, EndsOfTheRangeAndReadOnlyCodes)
         short code;
         short written;
     };
-    for (const Case& c : {Case{25, 25}, Case{26, 25}, Case{36, 48}, Case{48, 48}}) {
+    for (const Case& c : {Case{25, 25}, Case{26, 25}, Case{36, 48}, Case{44, 46}, Case{46, 46}, Case{48, 48}}) {
         std::unique_ptr<Streamable> made(mFactory.createObject(c.code, nullptr));
         ASSERT_NE(made, nullptr) << c.code;
         EXPECT_EQ(made->whichIO(), c.written) << c.code;

@@ -28,6 +28,8 @@ namespace path_section_test {
 
 using container_test_support::Reader;
 using container_test_support::written;
+using path_section_test_support::OldRecord;
+using path_section_test_support::oldRecord;
 using path_section_test_support::TestSection;
 using path_section_test_support::TestSymbol;
 using stream_test_support::ReportRecorder;
@@ -154,39 +156,6 @@ TEST_F(pathSectionTest, StreamsBefore1812HaveNoTreadSurfaceSwitch)
     EXPECT_TRUE(reader.atEnd());
     expectSameFields(copy, source);
     EXPECT_TRUE(copy.getHasTreadSurface());
-}
-
-// The record of the older layout: an empty polyline, the width and what the version holds.
-struct OldRecord
-{
-    int version;
-    ByteBuilder heights;
-    ByteBuilder links;
-};
-
-std::vector<std::uint8_t> oldRecord(const OldRecord& record)
-{
-    const int v = record.version;
-    ByteBuilder bytes;
-    bytes.raw(legacy_polyline_record::oldRecord({v, 0, false, std::nullopt}));
-    if (v >= 505)
-        bytes.raw(materials_list_record_bytes::emptyComponentsBytes(v));
-    bytes.f64(36.0);
-    if (v < 1610)
-        bytes.raw(std::vector<std::uint8_t>(8, 0xEE));
-    bytes.raw(record.heights.bytes());
-    bytes.raw(record.links.bytes());
-    if (v < 1610)
-        bytes.raw(std::vector<std::uint8_t>(4, 0xEE));
-    if (v >= 1707)
-        bytes.i16(2).i16(4);
-    if (v >= 1699)
-        bytes.u8(1);
-    if (v >= 1707)
-        bytes.u8(1).u8(0);
-    if (v >= 1716)
-        bytes.u8(0);
-    return bytes.bytes();
 }
 
 TEST_F(pathSectionTest, ReadsTheHeightsAndLinksOfOlderLayouts)

@@ -161,6 +161,27 @@ TEST_F(stairSectionTest, CopiesTakeTheStyleAndTreadsButNoJoins)
     }
 }
 
+TEST_F(stairSectionTest, TheStyleCarriesACopyOfTheLibrarySymbolOnlyWhenItIsChosen)
+{
+    using path_section_test_support::TestSymbol;
+    stairSection source;
+    source.setLibrarySymbol(new TestSymbol(8));
+    for (const std::int16_t choice : {std::int16_t{1}, std::int16_t{0}}) {
+        source.setSymbolChoice(choice);
+        stairSection target;
+        target.setLibrarySymbol(new TestSymbol(2));
+        stairSection::copyStairStyle(source, &target);
+        const auto* const copied = dynamic_cast<const TestSymbol*>(target.getLibrarySymbol());
+        if (choice == 1) {
+            ASSERT_NE(copied, nullptr);
+            EXPECT_EQ(copied->value, 8);
+            EXPECT_NE(target.getLibrarySymbol(), source.getLibrarySymbol());
+        } else {
+            EXPECT_EQ(copied, nullptr) << "the target's own symbol is dropped";
+        }
+    }
+}
+
 TEST_F(stairSectionTest, HeightsAlongTheFlightAndBeyondItsEnds)
 {
     stairSection section;

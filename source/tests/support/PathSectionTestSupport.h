@@ -1,8 +1,10 @@
 #pragma once
 // Path sections for tests: a section of no kind of its own (interior, footprint from its path, height 0), a
-// library symbol that stores one number, and an object factory that makes moldings and such symbols.
+// library symbol that stores one number, an object factory that makes moldings and such symbols, and the
+// path section's part of records of the older layout.
 
 #include <cstdint>
+#include <vector>
 
 #include "ZKCommon/IO/baseIOStream.h"
 #include "ZKModel/CAD/Line.h"
@@ -10,8 +12,11 @@
 #include "ZKModel/Polyline/polyLineS2.h"
 #include "ZKModel/Stairs/lineBox.h"
 #include "ZKModel/Symbol/PartSymbol.h"
+#include "ZKModel/tests/support/LegacyPolylineRecordBytes.h"
+#include "ZKModel/tests/support/MaterialsListRecordBytes.h"
 #include "ZKModel/tests/support/RailingTestSupport.h"
 #include "source/Stairs/pathSection.h"
+#include "tests/support/ByteBuilder.h"
 
 namespace path_section_test_support {
 
@@ -72,5 +77,38 @@ public:
         }
     }
 };
+
+// The record of the older layout: an empty polyline, the width and what the version holds.
+struct OldRecord
+{
+    int version;
+    testsupport::ByteBuilder heights;
+    testsupport::ByteBuilder links;
+};
+
+inline std::vector<std::uint8_t> oldRecord(const OldRecord& record)
+{
+    const int v = record.version;
+    testsupport::ByteBuilder bytes;
+    bytes.raw(legacy_polyline_record::oldRecord({v, 0, false, std::nullopt}));
+    if (v >= 505)
+        bytes.raw(materials_list_record_bytes::emptyComponentsBytes(v));
+    bytes.f64(36.0);
+    if (v < 1610)
+        bytes.raw(std::vector<std::uint8_t>(8, 0xEE));
+    bytes.raw(record.heights.bytes());
+    bytes.raw(record.links.bytes());
+    if (v < 1610)
+        bytes.raw(std::vector<std::uint8_t>(4, 0xEE));
+    if (v >= 1707)
+        bytes.i16(2).i16(4);
+    if (v >= 1699)
+        bytes.u8(1);
+    if (v >= 1707)
+        bytes.u8(1).u8(0);
+    if (v >= 1716)
+        bytes.u8(0);
+    return bytes.bytes();
+}
 
 } // namespace path_section_test_support

@@ -348,7 +348,7 @@ public:
     baseIOStream& write(baseIOStream& stream) override;
     // Streams before kFirstReadableVersion are refused (badFormat); stored counts are checked before use.
     baseIOStream& read(baseIOStream& stream) override;
-    static constexpr int kFirstReadableVersion = 1821;
+    static constexpr int kFirstReadableVersion = 1803;
 
     // ---- Default walls
     // The default wall of kind 0 to 5 (see the table in Wall.cpp); null for any other kind.

@@ -12,6 +12,9 @@
 //   index in the floor's joint table, 0 for none); wall coverings (int32 count, bodies); roof length, values C
 //   and D (int32 each); roof flag (byte); attached objects (int32 count, each a presence byte and an object);
 //   displayedPart (int32); valueF (int32).
+//
+// Streams from version 1803 on are read (before 1821 without the top and bottom height lists); older ones are
+// refused as bad data rather than read into the wrong fields.
 
 #include "source/Wall/Wall.h"
 
@@ -38,6 +41,9 @@ constexpr std::size_t kJointBytes = 4;
 constexpr std::size_t kCoveringBytes = 16 + 8 + 8 + 2 + 1;
 constexpr std::size_t kPresenceBytes = 1;
 constexpr std::int32_t kUndeterminedSetting = 2;
+
+// Versions where the record changed.
+constexpr int kFirstVersionWithTopBottomLists = 1821;
 
 std::size_t readCount(baseIOStream& stream, std::size_t bytesPerEntry)
 {
@@ -215,8 +221,10 @@ void Wall::readLineAndHeights(baseIOStream& stream)
                        &settings.extendSlopeDownward, &useTopHeightList, &useBottomHeightList,
                        &settings.roofOptionExtra});
     readHighList(stream, wallHighs);
-    readHighList(stream, topHeightList);
-    readHighList(stream, bottomHeightList);
+    if (stream.getVersion() >= kFirstVersionWithTopBottomLists) {
+        readHighList(stream, topHeightList);
+        readHighList(stream, bottomHeightList);
+    }
 }
 
 void Wall::readParts(baseIOStream& stream)

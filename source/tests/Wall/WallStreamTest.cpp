@@ -94,16 +94,20 @@ class WallStreamTest : public document_test_support::DocumentTest
 {
 protected:
     // Reads a wall from the bytes, on the floor when one is given; the whole record must be used.
-    std::unique_ptr<Wall> readWall(Bytes bytes, plan* floor = nullptr)
+    std::unique_ptr<Wall> readWall(Bytes bytes, plan* floor = nullptr, int version = currentStreamVersion)
     {
-        Dyn_BuffIOStream stream(bytes, currentStreamVersion, baseIOStream::in);
+        Dyn_BuffIOStream stream(bytes, version, baseIOStream::in);
         ReadingContext context;
         context.currentPlan = floor;
         context.currentBasePlan = floor;
         stream.setReadingContext(context);
         auto wall = std::make_unique<Wall>();
-        wall->read(stream);
-        EXPECT_EQ(stream.remainingBytes(), 0u);
+        try {
+            wall->read(stream);
+        } catch (baseIOStream::exception fault) {
+            ADD_FAILURE() << "stream fault " << fault << " at " << stream.getPosition() << " of " << bytes.size();
+        }
+        EXPECT_EQ(stream.remainingBytes(), 0u) << version;
         return wall;
     }
 
@@ -111,7 +115,8 @@ protected:
 };
 
 // The layout, piece by piece, for the full wall; the joint numbers and the overlap count as given.
-ByteBuilder layoutOf(Wall& w, const std::vector<std::int32_t>& joints, std::int32_t overlapCount)
+ByteBuilder layoutOf(Wall& w, const std::vector<std::int32_t>& joints, std::int32_t overlapCount,
+                     int version = currentStreamVersion)
 {
     const WallSettings& s = w.settings;
     ByteBuilder b;
@@ -127,17 +132,23 @@ ByteBuilder layoutOf(Wall& w, const std::vector<std::int32_t>& joints, std::int3
             b.raw(raw(written([&entry](baseIOStream& st) { entry.write(st); })));
     };
     highs(w.getWallHighs());
-    highs(w.topHeightList);
-    highs(w.bottomHeightList);
+    if (version >= 1821) {
+        highs(w.topHeightList);
+        highs(w.bottomHeightList);
+    }
     b.raw(raw(written([&w](baseIOStream& st) { w.getMainPart().write(st); })));
     b.u8(1).raw(raw(written([&w](baseIOStream& st) { w.getSecondPart()->write(st); })));
-    b.u8(1).raw(raw(written([&w](baseIOStream& st) { w.getFooting()->write(st); })));
+    if (w.getFooting() != nullptr)
+        b.u8(1).raw(raw(written([&w](baseIOStream& st) { w.getFooting()->write(st); })));
+    else
+        b.u8(0);
     b.raw(raw(written([&w](baseIOStream& st) { w.materialListComponentObj::write(st); })));
     b.raw(raw(written([&w](baseIOStream& st) { w.RailingObject::write(st); })));
     b.raw(raw(written([&w](baseIOStream& st) { w.MaterialObject::write(st); })));
     b.i32(-1);
     for (int bit = 0; bit < 19; ++bit)
-        b.u8(bit == 2 || bit == 12 || bit == 17 ? 1 : 0); // oneSided, optionBit13, retainingWall
+        b.u8(bit == 2 || bit == 12 || bit == 17 || (bit == 7 && s.railing) ? 1 : 0); // oneSided, optionBit13,
+                                                                                  // retainingWall, railing
     b.i32(s.triStateSetting);
     b.u8(0).u8(0).u8(0).u8(0).u8(0).u8(1).u8(0);
     b.i32(overlapCount);
@@ -145,7 +156,7 @@ ByteBuilder layoutOf(Wall& w, const std::vector<std::int32_t>& joints, std::int3
         for (int i = 0; i < 16; ++i)
             b.u8(0);
     b.u8(0).u8(1);
-    b.i16(6).i16(12).i32(7).i32(-8).i16(3).i16(4).u32(0x20005);
+    b.i16(6).i16(12).i32(7).i32(-8).i16(3).i16(4).u32(s.wallFlags);
     b.u8(1).i16(5);
     b.raw(raw(written([&s](baseIOStream& st) { s.secondLayer.write(st); })));
     const Bytes object = written([](baseIOStream& st) { Line().writeObject(st, true); });
@@ -192,6 +203,18 @@ TEST_F(WallStreamTest, StoredTriStateOutsideItsRangeReadsAsUndetermined)
         wall->settings.triStateSetting = stored;
         const std::int32_t expected = stored == 0 || stored == 1 ? stored : 2;
         EXPECT_EQ(readWall(recordOf(*wall))->settings.triStateSetting, expected) << stored;
+    }
+}
+
+TEST_F(WallStreamTest, StreamsBefore1821LackTheTopAndBottomLists)
+{
+    for (const int version : {1821, 1820, Wall::kFirstReadableVersion}) {
+        auto wall = fullWall();
+        wall->setFooting(nullptr); // the footing's own record changed in these versions
+        auto read = readWall(bytesOf(layoutOf(*wall, {}, 2, version)), nullptr, version);
+        EXPECT_EQ(read->topHeightList.size(), version >= 1821 ? 2u : 0u) << version;
+        EXPECT_EQ(read->settings.triStateSetting, 1) << version;
+        EXPECT_EQ(read->settings.valueF, 11) << version;
     }
 }
 

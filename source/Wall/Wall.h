@@ -360,14 +360,15 @@ public:
     bool useBottomHeightList = false;
     WallHighList topHeightList;
     WallHighList bottomHeightList;
+    // Stored with the wall but not copied with it: references to the walls it overlaps, and the finish bands
+    // on its faces (each pointing back at the wall).
+    std::vector<SmartID> overlappingWalls;
+    std::vector<Wallcovering> wallcoverings;
 
     void clearRoomSections();
 
     // ---- Transient state (never copied or written)
     std::array<std::vector<std::shared_ptr<RoomWallSection>>, 2> roomSections;
-    std::vector<SmartID> overlappingWalls;
-    // The finish bands on the wall's faces, each pointing back at the wall.
-    std::vector<Wallcovering> wallcoverings;
     std::array<std::int32_t, 2> roomBelow{-1, -1};
     bool transientFlag = true;
     bool skipConnectOnce = false;

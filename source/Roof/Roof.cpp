@@ -400,7 +400,7 @@ void Roof::fixPolylineOverlaps(PlaneList& planes)
 
 void Roof::addSupportWall(const Wall& wall)
 {
-    const ProxySmartID reference(&wall);
+    const ProxySmartID reference(static_cast<const lobject*>(&wall));
     const bool listed = std::any_of(mSupportWalls.begin(), mSupportWalls.end(), [&reference](const ProxySmartID& entry) {
         return entry.getCachedPointer() == reference.getCachedPointer() ||
                (entry.isManaged() && entry.resolve() == reference.getCachedPointer());

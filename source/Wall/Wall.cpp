@@ -140,10 +140,11 @@ Wall::Wall() : baseLine(std::make_unique<Line>()), mainPart(std::make_unique<Wal
 }
 
 Wall::Wall(const Wall& other)
-    : Streamable(other), FloorObject(other), RailingObject(other), settings(other.settings), useTopHeightList(other.useTopHeightList),
+    : Streamable(other), ModelObject(other), materialListComponentObj(other), RailingObject(other),
+      MaterialObject(other), settings(other.settings), useTopHeightList(other.useTopHeightList),
       useBottomHeightList(other.useBottomHeightList), topHeightList(other.topHeightList),
       bottomHeightList(other.bottomHeightList), baseLine(other.baseLine->makeCopyLine()),
-      mainPart(std::make_unique<WallPart>(*other.mainPart)), wallHighs(other.wallHighs)
+      mainPart(std::make_unique<WallPart>(*other.mainPart)), wallHighs(other.wallHighs), mPlan(other.mPlan)
 {
     mainPart->setOwner(this);
     copyParts(other);
@@ -156,7 +157,8 @@ Wall& Wall::operator=(const Wall& other)
 {
     if (this == &other)
         return *this;
-    FloorObject::operator=(other);
+    ModelObject::operator=(other);
+    mPlan = other.mPlan;
     baseLine.reset(other.baseLine->makeCopyLine());
     wallHighs = other.wallHighs;
     useTopHeightList = other.useTopHeightList;
@@ -207,7 +209,8 @@ void Wall::copyWallAttributes(const Wall& other)
     *mainPart = *other.mainPart;
     copyParts(other);
     RailingObject::operator=(other);
-    FloorObject::operator=(other);
+    ModelObject::operator=(other);
+    mPlan = other.mPlan;
     clearRoomSections();
     planIndex = other.planIndex;
     roomBelow = {-1, -1};

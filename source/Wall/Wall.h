@@ -9,12 +9,15 @@
 // The floor that holds the wall in its wall array is its base plan; planIndex is its slot there. A wall carries
 // railing data; its rail width and newel width follow its thickness from the start (railing flags 0x60).
 
+#include "ZKModel/Material/MaterialObject.h"
+#include "ZKModel/Material/materialListComponentObj.h"
+#include "ZKModel/OtherObjects/ModelObject.h"
 #include "ZKModel/Railings/RailingObject.h"
 #include "ZKModel/Wall/WallDLLInterface.h"
 #include "ZKModel/Wall/WallHigh.h"
+#include "source/Wall/Wallcovering.h"
 #include "ZKCommon/IDManager/SmartID.h"
 #include "ZKCommon/Layer/LayerID.h"
-#include "source/FloorObject.h"
 
 #include <array>
 #include <cstddef>
@@ -94,7 +97,11 @@ struct WallSettings
     bool railing = false;
 };
 
-class Wall : public FloorObject, public RailingObject, public WallDLLInterface
+class Wall : public ModelObject,
+             public materialListComponentObj,
+             public RailingObject,
+             public MaterialObject,
+             public WallDLLInterface
 {
 public:
     static constexpr std::int16_t kTypeCode = 6;
@@ -116,6 +123,8 @@ public:
 
     lobject* makeCopy() const override;
     std::int16_t which() const override { return kTypeCode; }
+    bool hasBasePlanPtr() const override { return true; }
+    basePlan* getBasePlanPtr() const override { return mPlan; }
 
     // The attributes of another wall: parts, roof block, options, materials, layer (openings and joints stay).
     void copyWallAttributes(const Wall& other);
@@ -335,6 +344,12 @@ public:
     // rooms are marked out of date.
     short updateObject(short how) override;
 
+    // ---- Record (object type 6; see WallStream.cpp)
+    baseIOStream& write(baseIOStream& stream) override;
+    // Streams before kFirstReadableVersion are refused (badFormat); stored counts are checked before use.
+    baseIOStream& read(baseIOStream& stream) override;
+    static constexpr int kFirstReadableVersion = 1803;
+
     // ---- Default walls
     // The default wall of kind 0 to 5 (see the table in Wall.cpp); null for any other kind.
     static std::unique_ptr<Wall> makeDefaultWall(genPlanInfo* info, int kind);
@@ -345,12 +360,15 @@ public:
     bool useBottomHeightList = false;
     WallHighList topHeightList;
     WallHighList bottomHeightList;
+    // Stored with the wall but not copied with it: references to the walls it overlaps, and the finish bands
+    // on its faces (each pointing back at the wall).
+    std::vector<SmartID> overlappingWalls;
+    std::vector<Wallcovering> wallcoverings;
 
     void clearRoomSections();
 
     // ---- Transient state (never copied or written)
     std::array<std::vector<std::shared_ptr<RoomWallSection>>, 2> roomSections;
-    std::vector<SmartID> overlappingWalls;
     std::array<std::int32_t, 2> roomBelow{-1, -1};
     bool transientFlag = true;
     bool skipConnectOnce = false;
@@ -358,6 +376,7 @@ public:
     bool automatic = false;
 
 protected:
+    void setBasePlanPtrImpl(basePlan* plan) override { mPlan = plan; }
     // A foundation wall showing its footing as a footing is on -33; any other on its stored layer.
     LayerID getRawLayerIndex() const override;
     void setRawLayerIndex(LayerID layer) override;
@@ -371,6 +390,15 @@ private:
     void copyAttachments(const Wall& other);
     void copyRailingParts(const Wall& other);
     std::unique_ptr<lobject>& railingPartHolder(short part);
+    void writeParts(baseIOStream& stream);
+    void writeOptions(baseIOStream& stream);
+    void writeAttachments(baseIOStream& stream);
+    void readLineAndHeights(baseIOStream& stream);
+    void readParts(baseIOStream& stream);
+    void readOptions(baseIOStream& stream);
+    void readRoofAndMaterials(baseIOStream& stream);
+    void readAttachments(baseIOStream& stream);
+    void readJoints(baseIOStream& stream);
     // Leaves every joint; the end offsets become 0.
     void releaseVertices();
     // A new joint at the point, listing only this wall, after the wall's joints.
@@ -393,4 +421,5 @@ private:
     Wall* ownerWall = nullptr;
     std::uint8_t mDeletionMarker = 0;
     TrelmUUID wallID;
+    basePlan* mPlan = nullptr;
 };

@@ -52,7 +52,7 @@ void Wall::setRawLayerIndex(LayerID layer)
 
 void Wall::getAllLayerIndices(std::set<LayerID>& layers) const
 {
-    FloorObject::getAllLayerIndices(layers);
+    ModelObject::getAllLayerIndices(layers);
     for (const std::int32_t layer : wall_kinds_detail::kWallExtraLayers)
         layers.insert(layer);
     if (footing)

@@ -365,7 +365,7 @@ WallFloorInterface* Wall::getFloor() const
 
 void Wall::invalidateObject()
 {
-    FloorObject::invalidateObject();
+    ModelObject::invalidateObject();
 }
 
 bool Wall::hasRoomSectionEndingAt(WallVertex const& vertex) const

@@ -90,7 +90,7 @@ void Wall::doEditDelete()
     for (short end = 0; end < 2; ++end)
         if (const std::optional<EndPartner> partner = endPartner(*this, end))
             partners.push_back(*partner);
-    FloorObject::doEditDelete();
+    ModelObject::doEditDelete();
     for (const EndPartner& partner : partners)
         extendToFormerJoint(*floor, partner);
 }
@@ -98,7 +98,7 @@ void Wall::doEditDelete()
 short Wall::updateObject(short how)
 {
     using namespace wall_placement_detail;
-    FloorObject::updateObject(how);
+    ModelObject::updateObject(how);
     if (settings.updateSuspended || !isRegistered() || (how & kUpdateJoins) == 0)
         return 0;
     if ((how & kOpeningsUpdated) == 0)

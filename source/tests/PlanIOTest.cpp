@@ -324,7 +324,11 @@ TEST_F(PlanIOTest, StreamErrorAmongTheWallsKeepsWhatWasReadAndRebuildsTheRooms)
     Bytes body = bodyOf(*floor);
     // Header, vertex table, default room, the count and first wall of the array, and the second wall's
     // presence byte.
-    std::size_t const secondWallRecord = 16 + 8 + 4 + defaultRoomBytes(*floor).size() + 4 + (1 + 4) + 1;
+    Bytes wallBody;
+    Dyn_BuffIOStream wallStream(wallBody, currentStreamVersion, baseIOStream::out);
+    Wall().write(wallStream);
+    std::size_t const secondWallRecord =
+        16 + 8 + 4 + defaultRoomBytes(*floor).size() + 4 + (1 + 4 + wallBody.size()) + 1;
     body.resize(secondWallRecord + 2);
     mRebuilds.clear();
     auto [read, position] = readBody(body, currentStreamVersion);

@@ -174,6 +174,9 @@ public:
     void swapLine(Line* newEdge, Line* oldEdge);
     void reorder(long start);
     location getEndPoint(short end) const;
+    // The first edge longer than minLength found by following the next links from the edge after `from`
+    // (from slot 0 when `from` is null); `from` itself when the walk comes round to it.
+    const Line* findNextNon0(const Line* from, double minLength) const;
     bool hasArcs() const;
 
     // ---- Closed state
@@ -264,6 +267,12 @@ public:
     void setAreaValid(bool valid);
     bool isAreaValid() const;
     void invalidateObject() override;
+    // Warns about holes crossing each other, then simpleupdateObject.
+    short updateObject(short how) override;
+    // Drops marks no longer needed, removes zero-length edges, closes gaps, refreshes the bounds; always 0.
+    short simpleupdateObject(short how);
+    // Clears the no-combine mark of every edge whose neighbours could no longer be combined with it anyway.
+    void clearDontCombineIfNotNeeded();
     virtual void setupRect();
     virtual void setFRect(tRect<double>& rect);
 
@@ -510,6 +519,8 @@ public:
     virtual bool checkContainedOverlap(bool report) const;
     virtual bool checkOverlapError(bool report);
     bool checkHoleIntersect() const;
+    // Whether a failed outline check is worth a message; outlines too small to matter answer false.
+    virtual bool checkPolyOutShouldShowError() const { return true; }
     SelfIntersection findOneSelfIntersection() const;
     bool checkSelfIntersectionX() const;
     bool checkDoubleBack() const;

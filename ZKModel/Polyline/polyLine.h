@@ -164,7 +164,9 @@ public:
     void transferLines(polyLine& source);
     virtual void transferList(polyLine* source);
     void clearPoly();
-    void addPoint(const location& at, short atEnd);
+    // Extends the outline by a straight edge to `at`, at its end (atEnd non-zero) or before its start; with
+    // copyRecord the new edge carries a copy of the edge record of the edge it continues.
+    void addPoint(const location& at, short atEnd, bool copyRecord = false);
     static polyLine* makeIndependentPolyFromPoints(const location* points, int n);
 
     // ---- Slot order
@@ -1026,6 +1028,9 @@ private:
     long occupiedSlotCount() const;
     // The index brought into the slots 0 to numEdges() - 1 (0 without slots).
     long clampedSlot(long index) const;
+    // addPoint without the record: the edge added, or null when none was (the first point, or `at` already
+    // the end point).
+    Line* addPointEdge(const location& at, short atEnd);
     Line* lastEdge() const;
     Line* firstEdge() const;
     void readEdges(baseIOStream& stream);

@@ -1,5 +1,7 @@
 #include "ZKModel/CAD/Line.h"
 
+#include <cmath>
+
 #include "ZKCommon/Error/MessagingSystem.h"
 #include "ZKCommon/Geometry/transform.h"
 #include "ZKCommon/IDManager/RelativeReference.h"
@@ -254,6 +256,28 @@ short Line::reverse()
 bool Line::okCombineCollinear(const Line& other) const
 {
     return !hasLineMark(kNoCombine) && !other.hasLineMark(kNoCombine);
+}
+
+bool Line::parallelToC(const Line& other, double tolerance) const
+{
+    return !other.isCurved() && pv.vec.parallelTo(other.getPvector().vec, tolerance);
+}
+
+bool Line::sameAngleAsC(const Line& other, double tolerance) const
+{
+    return !other.isCurved() && pv.vec.sameAngleAs(other.getPvector().vec, tolerance);
+}
+
+bool Line::isOnLine(const location& point, double tolerance) const
+{
+    short end = 0;
+    return std::fabs(distanceToSide(point)) < tolerance && distAlong2(end, point) < tolerance;
+}
+
+location Line::getClosestEnd(const location& point, short& end) const
+{
+    end = point.DistToLoc(getLoc(STARTV)) < point.DistToLoc(getLoc(ENDV)) ? STARTV : ENDV;
+    return getLoc(end);
 }
 
 // ---- Transforms

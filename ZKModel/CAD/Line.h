@@ -162,6 +162,14 @@ public:
     virtual short reverse();
     virtual bool getKeepShort() const;
     virtual bool okCombineCollinear(const Line& other) const;
+    // Same line direction within tolerance (the sine of the angle between them); false against a curved edge.
+    virtual bool parallelToC(const Line& other, double tolerance) const;
+    // Parallel and running the same way.
+    virtual bool sameAngleAsC(const Line& other, double tolerance) const;
+    // The point lies within tolerance of the line sideways and no further than tolerance beyond either end.
+    bool isOnLine(const location& point, double tolerance) const;
+    // The end point nearer to point and its number in end (1 on a tie).
+    location getClosestEnd(const location& point, short& end) const;
     virtual location getCentroidNoFill() const;
     virtual bool isArcDirection() const;
     virtual void setArcDirection(bool direction);

@@ -111,8 +111,8 @@ public:
     double distAlongCC(short end, const location& point, double offset) const;
     location locAlongCC(double along, double offset, short end, short useOffsetRadius) const;
     double DistToLocV(const location& point, const vector& direction) const;
-    bool parallelToC(const Line& other, double tolerance) const;
-    bool sameAngleAsC(const Line& other, double tolerance) const;
+    bool parallelToC(const Line& other, double tolerance) const override;
+    bool sameAngleAsC(const Line& other, double tolerance) const override;
     // The part of this arc between the other arc's ends, as a chord.
     pvector overlap(const cirArc* other) const;
     double overlapLength(const cirArc* other) const;

@@ -164,7 +164,9 @@ public:
     void transferLines(polyLine& source);
     virtual void transferList(polyLine* source);
     void clearPoly();
-    void addPoint(const location& at, short atEnd);
+    // Extends the outline by a straight edge to `at`, at its end (atEnd non-zero) or before its start; with
+    // copyRecord the new edge carries a copy of the edge record of the edge it continues.
+    void addPoint(const location& at, short atEnd, bool copyRecord = false);
     static polyLine* makeIndependentPolyFromPoints(const location* points, int n);
 
     // ---- Slot order
@@ -174,6 +176,9 @@ public:
     void swapLine(Line* newEdge, Line* oldEdge);
     void reorder(long start);
     location getEndPoint(short end) const;
+    // The first edge longer than minLength found by following the next links from the edge after `from`
+    // (from slot 0 when `from` is null); `from` itself when the walk comes round to it.
+    const Line* findNextNon0(const Line* from, double minLength) const;
     bool hasArcs() const;
 
     // ---- Closed state
@@ -264,6 +269,12 @@ public:
     void setAreaValid(bool valid);
     bool isAreaValid() const;
     void invalidateObject() override;
+    // Warns about holes crossing each other, then simpleupdateObject.
+    short updateObject(short how) override;
+    // Drops marks no longer needed, removes zero-length edges, closes gaps, refreshes the bounds; always 0.
+    short simpleupdateObject(short how);
+    // Clears the no-combine mark of every edge whose neighbours could no longer be combined with it anyway.
+    void clearDontCombineIfNotNeeded();
     virtual void setupRect();
     virtual void setFRect(tRect<double>& rect);
 
@@ -510,6 +521,8 @@ public:
     virtual bool checkContainedOverlap(bool report) const;
     virtual bool checkOverlapError(bool report);
     bool checkHoleIntersect() const;
+    // Whether a failed outline check is worth a message; outlines too small to matter answer false.
+    virtual bool checkPolyOutShouldShowError() const { return true; }
     SelfIntersection findOneSelfIntersection() const;
     bool checkSelfIntersectionX() const;
     bool checkDoubleBack() const;
@@ -1015,6 +1028,9 @@ private:
     long occupiedSlotCount() const;
     // The index brought into the slots 0 to numEdges() - 1 (0 without slots).
     long clampedSlot(long index) const;
+    // addPoint without the record: the edge added, or null when none was (the first point, or `at` already
+    // the end point).
+    Line* addPointEdge(const location& at, short atEnd);
     Line* lastEdge() const;
     Line* firstEdge() const;
     void readEdges(baseIOStream& stream);

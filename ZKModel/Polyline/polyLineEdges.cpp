@@ -3,8 +3,10 @@
 #include "ZKModel/Polyline/polyLine.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "ZKModel/CAD/Line.h"
+#include "ZKModel/Utility/utility.h"
 
 namespace polyline_edges_detail {
 
@@ -229,33 +231,48 @@ void polyLine::clearPoly()
         delete _contained;
 }
 
-void polyLine::addPoint(const location& at, short atEnd)
+void polyLine::addPoint(const location& at, short atEnd, bool copyRecord)
+{
+    const Line* source = atEnd != 0 ? lastEdge() : firstEdge();
+    const utility* record = copyRecord && source != nullptr ? source->getUtilPtr() : nullptr;
+    std::unique_ptr<utility> recordCopy(record != nullptr ? record->makeCopy() : nullptr);
+    if (Line* added = addPointEdge(at, atEnd); added != nullptr && recordCopy != nullptr)
+        added->setUtilPtr(recordCopy.release());
+}
+
+Line* polyLine::addPointEdge(const location& at, short atEnd)
 {
     using polyline_edges_detail::newStraightEdge;
     if (numEdges() == 0) {
         pAdd(newStraightEdge(at, at));
-        return;
+        return nullptr;
     }
     Line* first = firstEdge();
     const bool singleZeroEdge = numEdges() == 1 && first != nullptr && first->getLineLength() == 0.0;
     if (singleZeroEdge) {
         const location point = first->getLoc(0);
         clearLines();
+        Line* edge = atEnd != 0 ? newStraightEdge(point, at) : newStraightEdge(at, point);
         if (atEnd != 0)
-            pAdd(newStraightEdge(point, at));
+            pAdd(edge);
         else
-            pAddNo(newStraightEdge(at, point), 0);
-        return;
+            pAddNo(edge, 0);
+        return edge;
     }
     if (atEnd != 0) {
         const location end = lastEdge()->getLoc(1);
-        if (!at.isCloseTo(end, polyline_edges_detail::kSamePointFactor))
-            pAdd(newStraightEdge(end, at));
-        return;
+        if (at.isCloseTo(end, polyline_edges_detail::kSamePointFactor))
+            return nullptr;
+        Line* edge = newStraightEdge(end, at);
+        pAdd(edge);
+        return edge;
     }
     const location start = first->getLoc(0);
-    if (!at.isCloseTo(start, polyline_edges_detail::kSamePointFactor))
-        pAddNo(newStraightEdge(at, start), 0);
+    if (at.isCloseTo(start, polyline_edges_detail::kSamePointFactor))
+        return nullptr;
+    Line* edge = newStraightEdge(at, start);
+    pAddNo(edge, 0);
+    return edge;
 }
 
 polyLine* polyLine::makeIndependentPolyFromPoints(const location* points, int n)

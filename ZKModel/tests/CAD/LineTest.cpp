@@ -1,6 +1,7 @@
 #include "ZKModel/CAD/Line.h"
 
 #include "ZKModel/Arrow/arrowInfo.h"
+#include "ZKModel/CAD/cirArc.h"
 #include "ZKModel/Polyline/polyLine.h"
 #include "ZKModel/tests/support/CadObjectTestSupport.h"
 
@@ -304,6 +305,43 @@ TEST_F(LineLinks, OpenAndClosedOutlines)
     EXPECT_EQ(edges[0]->nextLine(0, end), edges[2]);
     EXPECT_EQ(end, 1);
     EXPECT_EQ(edges[2]->getNextStartLoc(), edges[0]->getLoc(0));
+}
+
+TEST(LineQueries, PointsOnTheLine)
+{
+    const Line line(pvector(location(0, 0), location(10, 0)));
+    struct Case
+    {
+        location point;
+        bool on;
+    };
+    const Case cases[] = {{{5, 0.005}, true}, {{5, 0.02}, false}, {{10.005, 0}, true}, {{10.02, 0}, false},
+                          {{-0.005, 0}, true}, {{-0.02, 0}, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(line.isOnLine(c.point, 0.01), c.on) << c.point.pGetx() << "," << c.point.pGety();
+}
+
+TEST(LineQueries, ClosestEndTakesTheEndOnATie)
+{
+    const Line line(pvector(location(0, 0), location(10, 0)));
+    short end = -1;
+    EXPECT_EQ(line.getClosestEnd(location(2, 3), end), location(0, 0));
+    EXPECT_EQ(end, 0);
+    EXPECT_EQ(line.getClosestEnd(location(5, 3), end), location(10, 0));
+    EXPECT_EQ(end, 1);
+}
+
+TEST(LineQueries, ParallelAndSameAngle)
+{
+    const Line east(pvector(location(0, 0), location(10, 0)));
+    const Line west(pvector(location(5, 5), location(0, 5)));
+    const Line north(pvector(location(0, 0), location(0, 10)));
+    const cirArc arc(location(0, 0), 1.0, 0.0, 1.0, true);
+    EXPECT_TRUE(east.parallelToC(west, 0.0001));
+    EXPECT_FALSE(east.sameAngleAsC(west, 0.0001));
+    EXPECT_TRUE(east.sameAngleAsC(east, 0.0001));
+    EXPECT_FALSE(east.parallelToC(north, 0.0001));
+    EXPECT_FALSE(east.parallelToC(arc, 0.0001)) << "a curved edge is never parallel to a straight one";
 }
 
 } // namespace line_test

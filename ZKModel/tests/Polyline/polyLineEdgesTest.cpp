@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ZKModel/Utility/roomLine.h"
 #include "ZKModel/tests/support/polyLineTestSupport.h"
 
 namespace polyline_edges_test {
@@ -183,6 +184,23 @@ TEST(polyLineEdgesTest, emptyEdgeIsSharedAndOutOfRangeEndsAreTheOrigin)
     EXPECT_EQ(points->numEdges(), 1) << "adding the current end point adds nothing";
     points->addPoint(location(2, 3), 1);
     EXPECT_EQ(points->getEndPoint(1), location(2, 3));
+}
+
+TEST(polyLineEdgesTest, addedPointCopiesTheRecordOfTheEdgeItContinues)
+{
+    auto chain = outline({{0, 0}, {2, 0}, {2, 2}}, false);
+    chain->getEdgePtr(1)->setUtilPtr(new roomLine());
+    chain->getEdgePtr(0)->setUtilPtr(new roomLine());
+    chain->addPoint(location(0, 2), 1, true);
+    chain->addPoint(location(-2, 0), 0, true);
+    chain->addPoint(location(-2, 2), 1, false);
+    ASSERT_EQ(chain->numEdges(), 5);
+    const utility* copied = chain->getEdgePtr(3)->getUtilPtr();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, chain->getEdgePtr(2)->getUtilPtr()) << "a copy, not the record itself";
+    EXPECT_EQ(copied->getLinePtr(), chain->getEdgePtr(3));
+    EXPECT_NE(chain->getEdgePtr(0)->getUtilPtr(), nullptr) << "the edge before the start";
+    EXPECT_EQ(chain->getEdgePtr(4)->getUtilPtr(), nullptr) << "added without its record";
 }
 
 } // namespace

@@ -226,6 +226,12 @@ public:
     // then unmodified), -1 after a report on failure (272015531 not open, 272030009 write or close failed,
     // 272030118 any other failure).
     int writeToStream(baseIOStream& stream);
+    // Saves the document to the named file through a temporary file beside it, which replaces the file only
+    // once it was written and checked; 0 on success, when the document takes the name, the plan joins the
+    // recent plans and the earlier-version flag clears. -1 (message 272030009 for a failed write, 272030008
+    // for a failed replace) leaves the old file, the modification count, the recent plans and the flag as they
+    // were; a save begun while another runs also gives -1.
+    int saveToFile(const fileString& name);
     void setReadFromOlderVersion(bool older) { mEarlierVersion = older; }
     bool isReadFromOlderVersion() const { return mEarlierVersion; }
 

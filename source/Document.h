@@ -232,6 +232,20 @@ public:
     // for a failed replace) leaves the old file, the modification count, the recent plans and the flag as they
     // were; a save begun while another runs also gives -1.
     int saveToFile(const fileString& name);
+    // The archive folder of a plan file: the archives directory, the plan's name, "_", the SHA-1 of its path
+    // and name without extension, and '/'. Created when asked.
+    static fileString getArchiveFolder(const fileString& planName, bool create);
+    // Where the old file goes when a plan is saved over it: the archive folder, the plan's name, a suffix of
+    // the old file's version ("" for the current one, "_v10" for 1104, else "_" and the version) and the
+    // extension; without the plan's name when the whole would pass 260 characters.
+    static fileString getBackupName(const fileString& planName, std::int32_t oldVersion);
+    // The auto-save copy of the document (House_auto_save.plan in the archive folder); empty while its file
+    // does not exist. The archive folder is created when asked.
+    fileString getAutoSaveName(bool create) const;
+    // Keeps a copy of the existing plan file under its backup name (unless "Backup Frequency" is below 0),
+    // through a temporary name in the archive folder, leaving the file itself in place. True when there was
+    // nothing to keep or the copy stands.
+    static bool makeBackup(const fileString& planName);
     void setReadFromOlderVersion(bool older) { mEarlierVersion = older; }
     bool isReadFromOlderVersion() const { return mEarlierVersion; }
 

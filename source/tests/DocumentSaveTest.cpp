@@ -5,6 +5,9 @@
 #include "source/tests/support/DocumentStreamSupport.h"
 #include "source/tests/support/DocumentTestSupport.h"
 
+#include "ZKCommon/FileUtils/PathUtils.h"
+#include "ZKCommon/Security/SHA1.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -14,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -62,14 +66,15 @@ TEST_F(DocumentSaveTest, AFailedSaveLeavesTheOldFileAndTheDocumentAsTheyWere)
     struct Case {
         const char* what;
         fs::path target;
-        long message;
+        std::vector<long> messages;
     };
     fs::path const busy = folder / "Busy.plan";
     fs::create_directory(busy);
     std::ofstream(busy / "inside") << "old";
     Case const cases[] = {
-        {"missing folder", folder / "missing" / "House.plan", 272030009},
-        {"a folder stands at the name", busy, 272030008},
+        {"missing folder", folder / "missing" / "House.plan", {272030009}},
+        // The backup of what stands there fails first, and the save goes on until the replace fails.
+        {"a folder stands at the name", busy, {272030119, 272030008}},
     };
     for (const Case& c : cases) {
         std::shared_ptr<Document> document = documentWithInfo();
@@ -81,8 +86,10 @@ TEST_F(DocumentSaveTest, AFailedSaveLeavesTheOldFileAndTheDocumentAsTheyWere)
         EXPECT_EQ(document->getModifiedCount(), count) << c.what;
         EXPECT_TRUE(document->isReadFromOlderVersion()) << c.what;
         EXPECT_TRUE(document->getFileName().empty()) << c.what;
-        ASSERT_EQ(shown.all().size(), shownBefore + 1) << c.what;
-        EXPECT_EQ(shown.all().back().mId, c.message) << c.what;
+        std::vector<long> reported;
+        for (std::size_t i = shownBefore; i < shown.all().size(); ++i)
+            reported.push_back(shown.all().at(i).mId);
+        EXPECT_EQ(reported, c.messages) << c.what;
     }
     EXPECT_EQ(readBytes(busy / "inside"), "old");
     EXPECT_EQ(entryCount(), 1u);
@@ -110,6 +117,48 @@ TEST_F(DocumentSaveTest, AFullDiskLeavesTheOldPlanByteForByte)
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(readBytes(static_cast<std::string>(name)), before);
     EXPECT_EQ(entryCount(), 1u);
+}
+
+class DocumentBackupTest : public DocumentSaveTest
+{
+protected:
+    DocumentBackupTest()
+    {
+        PathUtils::getObject().setArchiveDirectory(fileString((folder / "keep").string() + "/"));
+        archives = PathUtils::getObject().getArchivesDirectory();
+    }
+    ~DocumentBackupTest() override { PathUtils::getObject().setArchiveDirectory(fileString()); }
+
+    std::string archives;
+};
+
+TEST_F(DocumentBackupTest, ArchiveFolderAndCopiesAreNamedByThePlanAndTheOldVersion)
+{
+    fileString const plan("/u/plans/House.plan");
+    std::string const archive = archives + "House_" + SHA1::hex("/u/plans/House") + "/";
+    EXPECT_EQ(static_cast<std::string>(Document::getArchiveFolder(plan, false)), archive);
+    struct Case {
+        std::int32_t version;
+        const char* name;
+    };
+    Case const cases[] = {{1537, "House_1537.plan"}, {1104, "House_v10.plan"}, {1829, "House.plan"}, {-1, "House_-1.plan"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(static_cast<std::string>(Document::getBackupName(plan, c.version)), archive + c.name) << c.version;
+}
+
+TEST_F(DocumentBackupTest, SavingOverAPlanKeepsTheOldFileInTheArchiveFolder)
+{
+    fileString const name((folder / "House.plan").string());
+    std::shared_ptr<Document> document = documentWithInfo();
+    EXPECT_TRUE(document->getAutoSaveName(false).empty());
+    ASSERT_EQ(document->saveToFile(name), 0);
+    std::string const first = readBytes(static_cast<std::string>(name));
+    ASSERT_EQ(document->saveToFile(name), 0);
+    fileString const backup = Document::getBackupName(name, Document::kCurrentFileVersion);
+    EXPECT_EQ(readBytes(static_cast<std::string>(backup)), first);
+    std::string const archive = Document::getArchiveFolder(name, false);
+    EXPECT_EQ(static_cast<std::string>(document->getAutoSaveName(false)), archive + "House_auto_save.plan");
+    EXPECT_EQ(static_cast<std::size_t>(std::distance(fs::directory_iterator(archive), fs::directory_iterator())), 1u);
 }
 
 } // namespace

@@ -246,6 +246,11 @@ public:
     // through a temporary name in the archive folder, leaving the file itself in place. True when there was
     // nothing to keep or the copy stands.
     static bool makeBackup(const fileString& planName);
+    // The auto-save step of a view's timer: with the modification count still at `rememberedCount` nothing is
+    // written (true); else the count is remembered and the document written to its auto-save name, which an
+    // existing copy gives up only once the new one is complete. False for a document without a file or a
+    // failed write. The modification count stays as it was: a copy does not make the document saved.
+    bool writeAutoSave(std::int32_t& rememberedCount);
     void setReadFromOlderVersion(bool older) { mEarlierVersion = older; }
     bool isReadFromOlderVersion() const { return mEarlierVersion; }
 

@@ -116,6 +116,24 @@ bool Document::makeBackup(const fileString& planName)
     return d::placeCopy(planName, getBackupName(planName, getFileVersion(planName)));
 }
 
+bool Document::writeAutoSave(std::int32_t& rememberedCount)
+{
+    namespace d = document_save_detail;
+    if (mModifiedCount == rememberedCount)
+        return true;
+    rememberedCount = mModifiedCount;
+    fileString const name = getAutoSaveName(true);
+    if (name.empty())
+        return false;
+    std::int32_t const modifiedCount = mModifiedCount;
+    safeWriteResult const result = safeWriteFile(name, [&](const fileString& temporary) {
+        fileIOStream stream(temporary, kCurrentFileVersion, baseIOStream::out, true);
+        return writeToStream(stream) == 0 && d::isCompletePlanFile(temporary);
+    });
+    mModifiedCount = modifiedCount;
+    return result == safeWriteResult::written;
+}
+
 int Document::saveToFile(const fileString& name)
 {
     namespace d = document_save_detail;

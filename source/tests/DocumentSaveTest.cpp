@@ -161,4 +161,29 @@ TEST_F(DocumentBackupTest, SavingOverAPlanKeepsTheOldFileInTheArchiveFolder)
     EXPECT_EQ(static_cast<std::size_t>(std::distance(fs::directory_iterator(archive), fs::directory_iterator())), 1u);
 }
 
+TEST_F(DocumentBackupTest, AutoSaveWritesACopyOnlyAfterChangesAndLeavesTheDocumentUnsaved)
+{
+    std::shared_ptr<Document> document = documentWithInfo();
+    std::int32_t remembered = -1;
+    EXPECT_FALSE(document->writeAutoSave(remembered)); // untitled: no auto-save name
+    fileString const name((folder / "House.plan").string());
+    ASSERT_EQ(document->saveToFile(name), 0);
+    document->markModified();
+    std::int32_t const count = document->getModifiedCount();
+    ASSERT_TRUE(document->writeAutoSave(remembered));
+    fileString const copy = document->getAutoSaveName(false);
+    EXPECT_EQ(Document::getFileVersion(copy), Document::kCurrentFileVersion);
+    EXPECT_EQ(document->getModifiedCount(), count);
+    EXPECT_EQ(remembered, count);
+
+    fs::remove(static_cast<std::string>(copy));
+    EXPECT_TRUE(document->writeAutoSave(remembered)); // nothing changed since: nothing written
+    EXPECT_FALSE(fs::exists(static_cast<std::string>(copy)));
+
+    std::ofstream(static_cast<std::string>(copy)) << "older copy";
+    document->markModified();
+    ASSERT_TRUE(document->writeAutoSave(remembered));
+    EXPECT_EQ(Document::getFileVersion(copy), Document::kCurrentFileVersion);
+}
+
 } // namespace

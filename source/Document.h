@@ -251,6 +251,8 @@ public:
     // existing copy gives up only once the new one is complete. False for a document without a file or a
     // failed write. The modification count stays as it was: a copy does not make the document saved.
     bool writeAutoSave(std::int32_t& rememberedCount);
+    // Moves the auto-save copy to its backup name (House_auto_save_bak.plan); nothing without a copy.
+    void backupAutoSave() const;
     void setReadFromOlderVersion(bool older) { mEarlierVersion = older; }
     bool isReadFromOlderVersion() const { return mEarlierVersion; }
 
@@ -409,3 +411,7 @@ private:
     std::unique_ptr<RelativeReferenceManager> mRelativeReferences;
     std::bitset<32> mDocumentFlags;
 };
+
+// Moves a file, replacing the target: false (after message 272030128) when the move fails, false at once
+// without a source; a target name too long for the file system is reported (272030122) and still tried.
+bool moveFileChecked(const fileString& source, const fileString& target);

@@ -21,6 +21,8 @@ constexpr const char* kSourcePath = "source/Document";
 constexpr long kWriteFailedMessage = 272030009;
 constexpr long kReplaceFailedMessage = 272030008;
 constexpr long kBackupFailedMessage = 272030119;
+constexpr long kNameTooLongMessage = 272030122;
+constexpr long kMoveFailedMessage = 272030128;
 constexpr unsigned kBackupFrequencyPreference = 136;
 constexpr std::int32_t kVersion10 = 1104;
 constexpr std::size_t kLongestPath = 260;
@@ -78,6 +80,27 @@ bool placeCopy(const std::string& from, const std::string& to)
 }
 
 } // namespace document_save_detail
+
+bool moveFileChecked(const fileString& source, const fileString& target)
+{
+    namespace d = document_save_detail;
+    if (!fileExists(static_cast<std::string>(source)))
+        return false;
+    if (!target.isValidFileNameLength())
+        d::notify(d::kNameTooLongMessage, __LINE__);
+    if (moveFile(source, target))
+        return true;
+    d::notify(d::kMoveFailedMessage, __LINE__);
+    return false;
+}
+
+void Document::backupAutoSave() const
+{
+    fileString const copy = getAutoSaveName(false);
+    if (!copy.empty())
+        moveFileChecked(copy, fileString(static_cast<std::string>(copy.pathAndName()) + "_bak" +
+                                         static_cast<std::string>(copy.ext())));
+}
 
 fileString Document::getArchiveFolder(const fileString& planName, bool create)
 {

@@ -186,4 +186,23 @@ TEST_F(DocumentBackupTest, AutoSaveWritesACopyOnlyAfterChangesAndLeavesTheDocume
     EXPECT_EQ(Document::getFileVersion(copy), Document::kCurrentFileVersion);
 }
 
+TEST_F(DocumentBackupTest, TheAutoSaveCopyMovesToItsBackupName)
+{
+    std::shared_ptr<Document> document = documentWithInfo();
+    document->backupAutoSave(); // untitled: nothing
+    fileString const name((folder / "House.plan").string());
+    ASSERT_EQ(document->saveToFile(name), 0);
+    document->backupAutoSave(); // no copy yet: nothing
+    EXPECT_TRUE(shown.all().empty());
+    std::int32_t remembered = -1;
+    document->markModified();
+    ASSERT_TRUE(document->writeAutoSave(remembered));
+    std::string const copy = document->getAutoSaveName(false);
+    document->backupAutoSave();
+    std::string const archive = Document::getArchiveFolder(name, false);
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_EQ(Document::getFileVersion(fileString(archive + "House_auto_save_bak.plan")),
+              Document::kCurrentFileVersion);
+}
+
 } // namespace

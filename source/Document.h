@@ -231,6 +231,33 @@ public:
     // then unmodified), -1 after a report on failure (272015531 not open, 272030009 write or close failed,
     // 272030118 any other failure).
     int writeToStream(baseIOStream& stream);
+    // Saves the document to the named file through a temporary file beside it, which replaces the file only
+    // once it was written and checked; 0 on success, when the document takes the name, the plan joins the
+    // recent plans and the earlier-version flag clears. -1 (message 272030009 for a failed write, 272030008
+    // for a failed replace) leaves the old file, the modification count, the recent plans and the flag as they
+    // were; a save begun while another runs also gives -1.
+    int saveToFile(const fileString& name);
+    // The archive folder of a plan file: the archives directory, the plan's name, "_", the SHA-1 of its path
+    // and name without extension, and '/'. Created when asked.
+    static fileString getArchiveFolder(const fileString& planName, bool create);
+    // Where the old file goes when a plan is saved over it: the archive folder, the plan's name, a suffix of
+    // the old file's version ("" for the current one, "_v10" for 1104, else "_" and the version) and the
+    // extension; without the plan's name when the whole would pass 260 characters.
+    static fileString getBackupName(const fileString& planName, std::int32_t oldVersion);
+    // The auto-save copy of the document (House_auto_save.plan in the archive folder); empty while its file
+    // does not exist. The archive folder is created when asked.
+    fileString getAutoSaveName(bool create) const;
+    // Keeps a copy of the existing plan file under its backup name (unless "Backup Frequency" is below 0),
+    // through a temporary name in the archive folder, leaving the file itself in place. True when there was
+    // nothing to keep or the copy stands.
+    static bool makeBackup(const fileString& planName);
+    // The auto-save step of a view's timer: with the modification count still at `rememberedCount` nothing is
+    // written (true); else the count is remembered and the document written to its auto-save name, which an
+    // existing copy gives up only once the new one is complete. False for a document without a file or a
+    // failed write. The modification count stays as it was: a copy does not make the document saved.
+    bool writeAutoSave(std::int32_t& rememberedCount);
+    // Moves the auto-save copy to its backup name (House_auto_save_bak.plan); nothing without a copy.
+    void backupAutoSave() const;
     void setReadFromOlderVersion(bool older) { mEarlierVersion = older; }
     bool isReadFromOlderVersion() const { return mEarlierVersion; }
 
@@ -407,3 +434,6 @@ private:
 // `document` empty) when the path is refused or the file could not be read.
 bool openDocumentFile(const fileString& path, std::shared_ptr<Document>& document);
 
+// Moves a file, replacing the target: false (after message 272030128) when the move fails, false at once
+// without a source; a target name too long for the file system is reported (272030122) and still tried.
+bool moveFileChecked(const fileString& source, const fileString& target);

@@ -8,6 +8,7 @@
 #include "source/MdiWind.h"
 #include "source/MenuBarWrapper.h"
 #include "source/MenuMgr.h"
+#include "source/Plan.h"
 #include "source/PreferenceStorage.h"
 #include "source/WindowPlacementPreferences.h"
 
@@ -114,6 +115,7 @@ frameWindow::frameWindow(const wxString& title, const wxPoint& position, const w
     Bind(wxEVT_MENU, &frameWindow::onNewPlan, this, kNewPlan);
     Bind(wxEVT_MENU, &frameWindow::onOpenPlan, this, kOpenPlan);
     Bind(wxEVT_MENU, &frameWindow::onExit, this, kExit);
+    Bind(wxEVT_MENU, &frameWindow::onSave, this, kSaveAs, kSave);
     Bind(wxEVT_MENU, &frameWindow::onOpenPath, this, kOpenPath);
     Bind(wxEVT_MENU, &frameWindow::onOpenPath, this, kOpenPathLater);
     Bind(wxEVT_MENU, &frameWindow::onRecentPlan, this, MenuMgr::kFirstRecentPlan, MenuMgr::kLastRecentPlan);
@@ -338,6 +340,16 @@ void frameWindow::onOpenPlan(wxCommandEvent&)
     if (path.empty())
         return;
     openPlanFile(path, false, true);
+    error::MessagingSystem::control().processDelayedErrors();
+}
+
+void frameWindow::onSave(wxCommandEvent& event)
+{
+    mdiWindow* const child = getActiveMdiWindow();
+    if (child == nullptr)
+        return;
+    if (plan::saveDocument(child->getDocument(), event.GetId()))
+        child->SetTitle(wxString::FromUTF8(child->getDocument().getDisplayName(true)));
     error::MessagingSystem::control().processDelayedErrors();
 }
 

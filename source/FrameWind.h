@@ -23,6 +23,8 @@ public:
     // Command numbers of the file menu.
     static constexpr int kNewPlan = 101;
     static constexpr int kOpenPlan = 102;
+    static constexpr int kSaveAs = 104;
+    static constexpr int kSave = 105;
     static constexpr int kExit = 116;
     // Opens the path the command carries as its string (a path handed over by another start).
     static constexpr int kOpenPath = 129;
@@ -94,6 +96,8 @@ private:
     void onNewPlan(wxCommandEvent& event);
     void onOpenPlan(wxCommandEvent& event);
     void onExit(wxCommandEvent& event);
+    // Save and Save As of the active window's document; the window then shows the document's name.
+    void onSave(wxCommandEvent& event);
     void onOpenPath(wxCommandEvent& event);
     void onRecentPlan(wxCommandEvent& event);
     void onHelpCommand(wxCommandEvent& event);

@@ -36,10 +36,12 @@ class FreePlanObject;
 class GenPlanInfoDLLInterface;
 class Platform;
 class Room;
+class TrelmViewBase;
 class Wall;
 class WallVertex;
 class cabinet;
 class cadDetail;
+class fileString;
 class genPlanInfo;
 class layerSet;
 class legacyPlanIOInfo;
@@ -260,6 +262,23 @@ public:
     // What traces the rooms of a floor; the room finder installs itself here. Answers the builder replaced.
     using RoomBuilder = std::function<void(plan& floor, bool afterRead, int version)>;
     static RoomBuilder setRoomBuilder(RoomBuilder builder);
+
+    // ---- Saving a document from a view
+    // Whether two paths name the same document: an older plan or layout extension counts as ".plan" or
+    // ".layout", letters compare in either case.
+    static bool isSameDocumentFile(const fileString& first, const fileString& second);
+    // 0 when the path ends in ".plan" or ".layout" (either case). Otherwise asks (message 272030923): OK turns
+    // the extension into ".plan" and gives 1, any other answer gives 3 and leaves the path. Go on below 2.
+    static int checkPlanExtension(fileString& path);
+    // The save command of a view: mode 105 saves under the document's own name, 104 (and any other mode) asks
+    // for one. True when the document was saved.
+    static bool saveFromView(TrelmViewBase* view, int mode);
+    // The same for a document, shown by a view or not.
+    static bool saveDocument(Document& document, int mode);
+    // Asks for the path to save a document under; empty when the person cancels.
+    using SaveChooser = std::function<std::string(const std::string& suggestion)>;
+    // Replaces the file chooser of Save As (an empty chooser restores the window); answers the one replaced.
+    static SaveChooser setSaveChooser(SaveChooser chooser);
 
 private:
     friend class PlanReader;

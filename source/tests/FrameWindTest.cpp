@@ -22,6 +22,7 @@
 #include <wx/frame.h>
 #include <wx/statusbr.h>
 #include <wx/uiaction.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <ctime>
@@ -542,6 +543,42 @@ TEST(WindowPlacement, WindowsOffTheMonitorAreMovedOntoIt)
     }
     window->Destroy();
     testsupport::pumpEvents(50);
+}
+
+// Save on an untitled plan asks for a name (a name without extension is asked about and takes ".plan"); Save
+// then writes under that name without asking; a read-only file is refused.
+TEST_F(FrameWindowTest, SaveAsksForANameOnceAndWritesThePlanFile)
+{
+    std::filesystem::path const folder = std::filesystem::temp_directory_path() / "frame-save";
+    std::filesystem::create_directories(folder);
+    int asked = 0;
+    plan::SaveChooser const previous = plan::setSaveChooser([&](const std::string&) {
+        ++asked;
+        return (folder / "house").string();
+    });
+    post(frameWindow::kNewPlan);
+    ASSERT_NE(frame->getActiveMdiWindow(), nullptr);
+    post(frameWindow::kSave);
+    std::string const saved = (folder / "house.plan").string();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Document::getFileVersion(fileString(saved)), Document::kCurrentFileVersion);
+    EXPECT_EQ(frame->getActiveMdiWindow()->GetTitle(), "house.plan");
+
+    std::filesystem::remove(saved);
+    post(frameWindow::kSave);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Document::getFileVersion(fileString(saved)), Document::kCurrentFileVersion);
+
+    if (::geteuid() != 0) {
+        std::filesystem::permissions(saved, std::filesystem::perms::owner_read);
+        post(frameWindow::kSave);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(shown.all().back().mId, 272015533);
+        post(frameWindow::kSaveAs);
+        EXPECT_EQ(asked, 2);
+    }
+    plan::setSaveChooser(previous);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ZKModel/Dimension/dimenArc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -42,6 +43,23 @@ location ontoCircle(const location& centre, double radius, const location& point
     return location(centre.pGetx() + direction.vGetx() * radius, centre.pGety() + direction.vGety() * radius);
 }
 
+// How far the segment lies beyond the circle: the nearer end's distance minus the radius when the circle
+// is inside both ends, the farther end's when outside both, else 0.
+double radialGap(const location& centre, double radius, const pvector& segment)
+{
+    const double toStart = centre.DistToLoc(segment.getLoc(0));
+    const double toEnd = centre.DistToLoc(segment.getLoc(1));
+    const double nearer = std::min(toStart, toEnd);
+    const double farther = std::max(toStart, toEnd);
+    if (radius < nearer)
+        return nearer - radius;
+    if (radius > farther)
+        return farther - radius;
+    return 0.0;
+}
+
+constexpr int kExtensionOffsetInches = 5;
+
 } // namespace dimen_arc_detail
 
 dimenArc::dimenArc() = default;
@@ -50,6 +68,7 @@ dimenArc::dimenArc(const sPtr arcMarks[2], const cirArc& arc, basePlan* plan)
     : marks{arcMarks[0], arcMarks[1]}, ownerPlan(plan)
 {
     setArc(arc.getArc());
+    setupD();
     setAsArrow(plan);
     setArrowBothEnds(true);
     followDefaultArrows(plan);
@@ -66,14 +85,43 @@ dimenArc::dimenArc(const sPtr arcMarks[2], const location ends[2], const pvector
     setLayerIndex(layer);
     std::int16_t parallel = 0;
     const location centre = arms[0].cross(arms[1], parallel, 0.01);
-    const double radius = (centre.DistToLoc(ends[0]) + centre.DistToLoc(ends[1])) / 2.0;
-    const pvector chord(dimen_arc_detail::ontoCircle(centre, radius, ends[0]),
-                        dimen_arc_detail::ontoCircle(centre, radius, ends[1]));
-    setup(chord, centre, chord.distanceToSide(centre) <= 0.0 ? 1 : 0);
+    if (parallel != 0) {
+        setArc(cirArc(ends[0], 0.0, 0.0, 0.0, false).getArc());
+    } else {
+        const double radius = (centre.DistToLoc(ends[0]) + centre.DistToLoc(ends[1])) / 2.0;
+        const pvector chord(dimen_arc_detail::ontoCircle(centre, radius, ends[0]),
+                            dimen_arc_detail::ontoCircle(centre, radius, ends[1]));
+        setup(chord, centre, chord.distanceToSide(centre) <= 0.0 ? 1 : 0);
+    }
     ownerPlan = plan;
+    setupD();
     setAsArrow(plan);
     setArrowBothEnds(true);
     followDefaultArrows(plan);
+}
+
+bool dimenArc::setupD()
+{
+    for (std::size_t end = 0; end < marks.size(); ++end) {
+        short ok = 1;
+        const pvector segment = marks[end].getPV(ownerPlan, ok);
+        if (ok == 0)
+            return false;
+        gaps[end] = dimen_arc_detail::radialGap(getCenter(), getArcRadius(), segment);
+    }
+    return true;
+}
+
+double dimenArc::getExtensionOffset(int end) const
+{
+    const double reach = std::min(dimen_arc_detail::kExtensionOffsetInches * sm_in,
+                                  getObjectPVector().vec.getVectorLength());
+    const double gap = getGap(end);
+    if (gap > sm_in)
+        return -reach;
+    if (gap < -sm_in)
+        return reach;
+    return 0.0;
 }
 
 dimenArc::dimenArc(const dimenArc& other)

@@ -38,7 +38,8 @@ public:
     dimenArc();
     // The arc's geometry, the marks and the plan taken; arrows on both ends following the defaults.
     dimenArc(const sPtr marks[2], const cirArc& arc, basePlan* plan);
-    // The arc about the crossing of the two arms through (the circle images of) the two picked points.
+    // The arc about the crossing of the two arms through (the circle images of) the two picked points. Arms
+    // that do not cross (parallel) leave the arc at the first picked point with radius 0.
     dimenArc(const sPtr marks[2], const location ends[2], const pvector arms[2], basePlan* plan);
     // The copy has no plan until it is placed.
     dimenArc(const dimenArc& other);
@@ -69,6 +70,13 @@ public:
     const sPtr& getMark(int end) const { return marks.at(static_cast<std::size_t>(end)); }
     double getGap(int end) const { return gaps.at(static_cast<std::size_t>(end)); }
     void setGap(int end, double gap) { gaps.at(static_cast<std::size_t>(end)) = gap; }
+    // The gap of each end: how far the marked object's segment lies outside (positive) or inside (negative)
+    // the arc, 0 when the circle passes between its ends. False when a mark's object reports failure (the gaps
+    // of the later ends keep their values).
+    bool setupD();
+    // Where the extension line of the end starts beyond the arc: −s for a gap above sm_in, +s below −sm_in,
+    // else 0, s being 5 × sm_in or the length of the arc's own line when shorter.
+    double getExtensionOffset(int end) const;
     // Arc length / radius in degrees.
     double getDimensionAngle() const;
     // The own height, else the current dimension defaults' number height of the arc's plan.

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "ZKModel/CAD/cirArc.h"
 #include "ZKModel/Dimension/sPtr.h"
@@ -77,6 +78,18 @@ public:
     // Where the extension line of the end starts beyond the arc: −s for a gap above sm_in, +s below −sm_in,
     // else 0, s being 5 × sm_in or the length of the arc's own line when shorter.
     double getExtensionOffset(int end) const;
+    // Moves the arc to the crossing of the two marked segments, keeping its radius, with each end on its
+    // segment on the side it was before; then the gaps (setupD). Without a refit (a mark failing, or
+    // causeRemoved) the answer is whether the arc itself is the cause; segments that do not cross answer
+    // false. With redraw the arc is redrawn.
+    bool fitToMarks(basePlan* plan, bool causeRemoved, bool redraw, lobject* cause);
+    // Refits to each marked object in turn; a mark whose refit fails is cleared. Answers 0.
+    short updateObject(short how) override;
+    // Refits every angular dimension of the plan that marks the changed object (a polyline edge stands for
+    // its polyline) or is that object, except those in skip; one that cannot be refitted leaves the plan's
+    // list and is deleted. Answers 0.
+    static std::int16_t updateDimenArc(lobject* changed, basePlan* plan, std::int16_t causeRemoved,
+                                       const std::vector<lobject*>* skip);
     // Arc length / radius in degrees.
     double getDimensionAngle() const;
     // The own height, else the current dimension defaults' number height of the arc's plan.
@@ -106,6 +119,7 @@ private:
     void followDefaultArrows(basePlan* plan);
     void readNumberHeight(baseIOStream& stream);
     void readAngleNumberStyle(baseIOStream& stream);
+    bool isMarking(const lobject* object) const;
 
     std::array<sPtr, 2> marks;
     basePlan* ownerPlan = nullptr;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
+#include <vector>
 
 #include "ZKCommon/Error/ArtException.h"
 #include "ZKCommon/IO/Dyn_BuffIOStream.h"
@@ -113,6 +115,53 @@ TEST_F(dimenArcTest, ParallelArmsLeaveAnArcOfRadiusZeroAtTheFirstPick)
     const dimenArc arc(noMarks, ends, arms, &plan);
     EXPECT_EQ(arc.getArc().radius, 0.0);
     EXPECT_NEAR(arc.getArc().center.DistToLoc(ends[0]), 0.0, 1e-12);
+}
+
+// An arc of radius 10 about the origin from +x to +y, marking two lines.
+dimenArc* quarterMarking(lobject& first, lobject& second)
+{
+    sPtr marks[2];
+    marks[0].setMarkedObject(&first);
+    marks[1].setMarkedObject(&second);
+    return new dimenArc(marks, cirArc(location(0.0, 0.0), 10.0, 0.0, std::numbers::pi / 2.0, false), nullptr);
+}
+
+TEST_F(dimenArcTest, RefittingMovesTheArcToTheCrossingOfItsMarks)
+{
+    ArmLine along(pvector(location(0.0, 5.0), location(30.0, 5.0)), document);
+    ArmLine up(pvector(location(5.0, 0.0), location(5.0, 30.0)), document);
+    std::unique_ptr<dimenArc> arc(quarterMarking(along, up));
+    EXPECT_TRUE(arc->fitToMarks(&plan, false, false, &along));
+    EXPECT_NEAR(arc->getCenter().DistToLoc(location(5.0, 5.0)), 0.0, 1e-9);
+    EXPECT_NEAR(arc->getArcRadius(), 10.0, 1e-9);
+    EXPECT_NEAR(arc->getLoc(0).DistToLoc(location(15.0, 5.0)), 0.0, 1e-9);
+    EXPECT_NEAR(arc->getLoc(1).DistToLoc(location(5.0, 15.0)), 0.0, 1e-9);
+    EXPECT_NEAR(arc->getGap(0), 0.0, 1e-9);
+
+    // A removed cause refits nothing and answers whether the arc itself was removed.
+    EXPECT_FALSE(arc->fitToMarks(&plan, true, false, &along));
+    EXPECT_TRUE(arc->fitToMarks(&plan, true, false, arc.get()));
+}
+
+TEST_F(dimenArcTest, UpdatingThePlanRefitsOrDeletesTheArcsThatMarkTheObject)
+{
+    ArmLine along(pvector(location(0.0, 0.0), location(30.0, 0.0)), document);
+    ArmLine up(pvector(location(0.0, 0.0), location(0.0, 30.0)), document);
+    ArmLine other(pvector(location(0.0, 0.0), location(0.0, -30.0)), document);
+    dimenArc* const overUp = quarterMarking(along, up);
+    dimenArc* const unrelated = quarterMarking(other, up);
+    plan.addAngularDimensionList(overUp);
+    plan.addAngularDimensionList(unrelated);
+
+    up.setPvector(pvector(location(0.0, 3.0), location(30.0, 3.0))); // now parallel to `along`
+    const std::vector<lobject*> skip{unrelated};
+    EXPECT_EQ(dimenArc::updateDimenArc(&up, &plan, 0, &skip), 0);
+    EXPECT_EQ(plan.angularDimensions.size(), 1u) << "the arc over parallel marks is deleted, the skipped one kept";
+    EXPECT_EQ(plan.angularDimensions.front(), unrelated);
+
+    EXPECT_EQ(dimenArc::updateDimenArc(&other, &plan, 1, nullptr), 0);
+    EXPECT_TRUE(plan.angularDimensions.empty()) << "a removed marked object takes its arcs along";
+    EXPECT_EQ(dimenArc::updateDimenArc(&other, nullptr, 1, nullptr), 0);
 }
 
 TEST_F(dimenArcTest, TheAngleIsTheArcLengthOverTheRadiusInDegrees)

@@ -185,6 +185,16 @@ bool dimenArc::fitToMarks(basePlan* plan, bool causeRemoved, bool redraw, lobjec
     return setupD();
 }
 
+void dimenArc::hookUpMarkedObjects(int version)
+{
+    if (version > kLastVersionWithNumberedMarks)
+        return;
+    for (std::size_t end = 0; end < marks.size(); ++end) {
+        marks[end].setLocation(getLoc(static_cast<short>(end)));
+        marks[end].hookUpMarkedObject(version);
+    }
+}
+
 short dimenArc::updateObject(short how)
 {
     cirArc::updateObject(how);

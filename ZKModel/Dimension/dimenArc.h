@@ -35,6 +35,8 @@ public:
     static constexpr int kLastVersionWithoutStyle = 1299;
     static constexpr int kLastVersionWithInt16Height = 1681;
     static constexpr int kLastVersionWithByteStyle = 1687;
+    // Files up to this version name the marked objects by number and kind, to be found after reading.
+    static constexpr int kLastVersionWithNumberedMarks = 1639;
 
     dimenArc();
     // The arc's geometry, the marks and the plan taken; arrows on both ends following the defaults.
@@ -83,6 +85,8 @@ public:
     // causeRemoved) the answer is whether the arc itself is the cause; segments that do not cross answer
     // false. With redraw the arc is redrawn.
     bool fitToMarks(basePlan* plan, bool causeRemoved, bool redraw, lobject* cause);
+    // For old files: each mark takes the location of its arc end and finds its object there.
+    void hookUpMarkedObjects(int version);
     // Refits to each marked object in turn; a mark whose refit fails is cleared. Answers 0.
     short updateObject(short how) override;
     // Refits every angular dimension of the plan that marks the changed object (a polyline edge stands for

@@ -164,6 +164,16 @@ TEST_F(dimenArcTest, UpdatingThePlanRefitsOrDeletesTheArcsThatMarkTheObject)
     EXPECT_EQ(dimenArc::updateDimenArc(&other, nullptr, 1, nullptr), 0);
 }
 
+TEST_F(dimenArcTest, OldFilesPlaceEachMarkAtItsArcEnd)
+{
+    dimenArc arc(noMarks, cirArc(location(0.0, 0.0), 10.0, 0.0, std::numbers::pi / 2.0, false), nullptr);
+    arc.hookUpMarkedObjects(dimenArc::kLastVersionWithNumberedMarks + 1);
+    EXPECT_EQ(arc.getMark(0).getLocation(), location(0.0, 0.0)) << "newer files need nothing";
+    arc.hookUpMarkedObjects(dimenArc::kLastVersionWithNumberedMarks);
+    EXPECT_NEAR(arc.getMark(0).getLocation().DistToLoc(arc.getLoc(0)), 0.0, 1e-12);
+    EXPECT_NEAR(arc.getMark(1).getLocation().DistToLoc(arc.getLoc(1)), 0.0, 1e-12);
+}
+
 TEST_F(dimenArcTest, TheAngleIsTheArcLengthOverTheRadiusInDegrees)
 {
     const cirArc quarter(location(0.0, 0.0), 10.0, 0.0, std::numbers::pi / 2.0, false);

@@ -91,7 +91,9 @@ cadBlockInst::cadBlockInst(Document& document, long index, const location& at) :
 }
 
 cadBlockInst::cadBlockInst(const cadBlockInst& source)
-    : Streamable(source), BoxInterface(source), FaceObject(source), ManufacturerInterface(source), LibraryObject(), mBlockIndex(source.mBlockIndex), mFlags(source.mFlags), mOwnedBlock(source.mOwnedBlock),
+    : Streamable(source), BoxInterface(source), FaceObject(source), ManufacturerInterface(source), LibraryObject(), mBlockIndex(source.mBlockIndex), mFlags(source.mFlags),
+      mOwnedBlock(source.mOwnedBlock != nullptr ? source.mOwnedBlock->makeCopy() : nullptr),
+      mPrivateBlock(mOwnedBlock != nullptr ? mOwnedBlock.get() : source.mPrivateBlock),
       mDataOwner(source.mDataOwner), mOwnerBlock(source.mOwnerBlock),
       mReferencedDimensionDefault(source.mReferencedDimensionDefault)
 {
@@ -136,8 +138,8 @@ bool cadBlockInst::accept(BaseVisitor& guest) const
 
 cadBlock* cadBlockInst::getBlock() const
 {
-    if (mOwnedBlock != nullptr)
-        return mOwnedBlock;
+    if (mPrivateBlock != nullptr)
+        return mPrivateBlock;
     if (mBlockIndex < 0)
         return nullptr;
     if (mDataOwner != nullptr)
@@ -149,18 +151,28 @@ void cadBlockInst::setBlock(cadBlock* block, bool takeGeometry)
 {
     if (block == nullptr)
         error::assertionFailed(cad_block_inst_detail::kSource, __LINE__, "blk != NULL");
-    mOwnedBlock = block;
+    mOwnedBlock.reset();
+    mPrivateBlock = block;
     if (block == nullptr || !takeGeometry)
         return;
     setWidth(block->getWidth());
     setAxis(block->getObjectPVector());
 }
 
+void cadBlockInst::setBlock(std::unique_ptr<cadBlock> block, bool takeGeometry)
+{
+    cadBlock* const shown = block.get();
+    setBlock(shown, takeGeometry);
+    mOwnedBlock = std::move(block);
+}
+
 void cadBlockInst::setBlockSequence(long index)
 {
     mBlockIndex = static_cast<std::int32_t>(index);
-    if (index >= 0)
-        mOwnedBlock = nullptr;
+    if (index < 0)
+        return;
+    mOwnedBlock.reset();
+    mPrivateBlock = nullptr;
 }
 
 std::int16_t cadBlockInst::blockInit(genPlanInfo& info, long index)

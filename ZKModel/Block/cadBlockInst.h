@@ -7,8 +7,8 @@
 // the block at scale 1.
 //
 // How the block is reached (getBlock, at every use, never cached):
-//   1. a private block (mOwnedBlock), held outside every list while the instance is built or moved between
-//      documents;
+//   1. a private block (mPrivateBlock), held outside every list while the instance is built or moved between
+//      documents: either one the instance owns alone (mOwnedBlock) or one lent by its caller, who keeps it alive;
 //   2. with an index below 0: no block;
 //   3. with a library element as data owner: that element's block at the index;
 //   4. else the block at the index in the block list of the instance's document (its plan information).
@@ -18,8 +18,10 @@
 // (int32 length L, L bytes, a zero byte) holding the text form of the referenced dimension default, or
 // empty. The block itself is stored by the list that holds it.
 //
-// Ownership: the instance frees neither its private block nor any listed block; releaseOwnedBlock frees a
-// private block that the document's list refuses because it already holds an equal one.
+// Ownership: the instance owns its own private block alone: a copy of the instance gets a copy of it, the
+// destructor frees it while it is still outside the list, and releaseOwnedBlock hands it to the document's list
+// or frees it when the list already holds an equal one. A lent block is never freed nor handed over: committing
+// it lists a copy. Listed blocks belong to their list.
 //
 // Process-wide state: the drawing default, the drawing depth and the search depth serve the walks over nested
 // instances and are restored after every call; the scratch copies handed out by closestInBlock stay valid
@@ -130,9 +132,12 @@ public:
     void setOwnerCADBlock(cadBlock* owner) { mOwnerBlock = owner; }
     virtual libElement* getDataOwner() const { return mDataOwner; }
     void setDataOwner(const libElement* owner) override { mDataOwner = const_cast<libElement*>(owner); }
-    // Holds the block privately; with takeGeometry the box becomes the block's, so that the block shows at
-    // scale 1 where it lies. A null block is reported and stored.
+    // Shows the lent block privately (the caller keeps it alive); with takeGeometry the box becomes the block's,
+    // so that the block shows at scale 1 where it lies. A null block is reported and stored.
     void setBlock(cadBlock* block, bool takeGeometry);
+    // Like the lent form, but the instance owns the block.
+    void setBlock(std::unique_ptr<cadBlock> block, bool takeGeometry);
+    bool holdsPrivateBlock() const { return mPrivateBlock != nullptr; }
     // Refers to the block by index; an index of 0 or more drops the private block.
     void setBlockSequence(long index);
     long getBlockSequence() const { return mBlockIndex; }
@@ -276,7 +281,8 @@ public:
     void releaseOwnedBlock();
     void unOwnBlock();
     void copyBlockToPlan(genPlanInfo* from, genPlanInfo* to);
-    // The used block; with keepOut the block is kept out of the document's list and belongs to the caller.
+    // The used block: an equal listed one, else a copy that joins the list or, with keepOut, stays outside it
+    // as this instance's own private block. Nested instances follow the same way.
     cadBlock* copyBlockOverFromLib(const AssociatedData& data, Document& document, bool keepOut);
 
     // ---- Face holder
@@ -323,7 +329,8 @@ private:
     std::int32_t mDetailLevel = 0;
     std::int32_t mBlockIndex = -1;
     std::int16_t mFlags = 0;
-    cadBlock* mOwnedBlock = nullptr;
+    std::unique_ptr<cadBlock> mOwnedBlock;
+    cadBlock* mPrivateBlock = nullptr;
     libElement* mDataOwner = nullptr;
     cadBlock* mOwnerBlock = nullptr;
     DimensionDefaultId mReferencedDimensionDefault;

@@ -77,14 +77,15 @@ std::vector<cadBlockInst*> instancesAmong(const cadBlock& block)
 void cadBlockInst::releaseOwnedBlock()
 {
     genPlanInfo* const info = getPlanInfo();
-    if (mOwnedBlock == nullptr || info == nullptr)
+    if (mPrivateBlock == nullptr || info == nullptr)
         return;
-    cadBlock* const block = mOwnedBlock;
-    const bool listed = block->addToGenInfoBlockList(*info);
-    mBlockIndex = block->getSequence();
-    mOwnedBlock = nullptr;
-    if (!listed)
-        delete block;
+    std::unique_ptr<cadBlock> block =
+        mOwnedBlock != nullptr ? std::move(mOwnedBlock) : std::unique_ptr<cadBlock>(mPrivateBlock->makeCopy());
+    mPrivateBlock = nullptr;
+    if (block->addToGenInfoBlockList(*info))
+        mBlockIndex = block.release()->getSequence();
+    else
+        mBlockIndex = block->getSequence();
 }
 
 void cadBlockInst::unOwnBlock()
@@ -128,15 +129,21 @@ cadBlock* cadBlockInst::copyBlockOverFromLib(const AssociatedData& data, Documen
         return nullptr;
     cadBlock* used = detail::findSameBlock(*info, *block);
     if (used == nullptr) {
-        used = block->makeCopy();
-        if (used == nullptr) {
+        std::unique_ptr<cadBlock> copy(block->makeCopy());
+        if (copy == nullptr) {
             error::assertionFailed(detail::kSource, detail::kNoCopyLine, "cbNew != NULL");
             return nullptr;
         }
-        if (!keepOut)
-            addCopyToDocument(*used, *info, data, document);
+        used = copy.get();
+        if (keepOut) {
+            mBlockIndex = used->getSequence();
+            setBlock(std::move(copy), false);
+        } else {
+            addCopyToDocument(*copy.release(), *info, data, document);
+        }
     }
-    mBlockIndex = used->getSequence();
+    if (mPrivateBlock != used)
+        setBlockSequence(used->getSequence());
     for (cadBlockInst* nested : detail::instancesAmong(*used)) {
         nested->copyBlockOverFromLib(data, document, keepOut);
         nested->setDataOwner(nullptr);
@@ -159,8 +166,8 @@ void cadBlockInst::associateWithDocumentImpl(Document& document, Document* previ
     BoxInterface::associateWithDocumentImpl(document, previous);
     if (block == nullptr || previous == nullptr)
         return;
-    if (mOwnedBlock != nullptr) {
-        mOwnedBlock->associateWithDocument(document, previous);
+    if (mPrivateBlock != nullptr) {
+        mPrivateBlock->associateWithDocument(document, previous);
         return;
     }
     copyBlockToPlan(detail::planInfoOf(previous), detail::planInfoOf(document));

@@ -181,23 +181,19 @@ lobject* cadBlock::makePlanObjectFromLibrary(const AssociatedData& data, basePla
 
     auto copy = std::make_unique<cadBlock>(*this);
     copy->convertUnits(alreadyMetric);
-    cadBlockInst carrier(&document);
-    carrier.setBlock(copy.get(), true);
-    cadBlock* const block = carrier.copyBlockOverFromLib(data, document, noPlace);
-    // The document (or, when kept out, the caller) holds the block the copy became.
-    if (block == copy.get())
-        static_cast<void>(copy.release());
+    auto instance = std::make_unique<cadBlockInst>(&document);
+    instance->setBlock(copy.get(), true);
+    // The instance ends up on the listed block or, kept out, owning a copy of its own: the lent copy may go.
+    cadBlock* const block = instance->copyBlockOverFromLib(data, document, noPlace);
     if (block == nullptr)
         return nullptr;
-
-    auto instance = std::make_unique<cadBlockInst>(document, block->getSequence(), at);
+    if (!instance->holdsPrivateBlock())
+        instance->blockInit(*program->getGenPlanInfo(), block->getSequence());
     instance->setLayoutPage(ApplicationStates::getCurrentLayoutPage(), false);
-    if (noPlace) {
+    instance->placeAt(at);
+    if (noPlace)
         instance->setFlags(static_cast<std::int16_t>(instance->getFlags() | cad_block_library_detail::kPlacedFromLibraryFlag));
-        instance->setBlock(block, true);
-        instance->placeAt(at);
-    } else {
+    else
         target->addA(instance.get(), -1, false);
-    }
     return instance.release();
 }

@@ -397,6 +397,12 @@ public:
     double dimenExtLoc(const dimenLine& line, const DimenMarkType& type) const override;
     // An owned edge maps to the edge at the same index of its owner's copy.
     lobject* dimensionRemap(const ObjectMap& remapped) const override;
+    // Angular dimensions measure to the segment itself.
+    pvector dimensionArcPVector(sPtr&, bool& valid) override
+    {
+        valid = true;
+        return pv;
+    }
 
     // ---- Loading points while a dimension line locates its marks (closers round 12, LineDimensionPoints.cpp)
     // Nothing when the view does not show the line or the line's referenced defaults locate no CAD points

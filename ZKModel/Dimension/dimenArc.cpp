@@ -1,5 +1,6 @@
 #include "ZKModel/Dimension/dimenArc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -8,7 +9,9 @@
 #include "ZKCommon/Interfaces/ApplicationStates.h"
 #include "ZKCommon/Numeric/Units.h"
 #include "ZKModel/Dimension/dimenLineDefaults.h"
+#include "ZKModel/CAD/Line.h"
 #include "ZKModel/Plan/basePlan.h"
+#include "ZKModel/Polyline/polyLine.h"
 
 namespace dimen_arc_detail {
 
@@ -42,6 +45,53 @@ location ontoCircle(const location& centre, double radius, const location& point
     return location(centre.pGetx() + direction.vGetx() * radius, centre.pGety() + direction.vGety() * radius);
 }
 
+// How far the segment lies beyond the circle: the nearer end's distance minus the radius when the circle
+// is inside both ends, the farther end's when outside both, else 0.
+double radialGap(const location& centre, double radius, const pvector& segment)
+{
+    const double toStart = centre.DistToLoc(segment.getLoc(0));
+    const double toEnd = centre.DistToLoc(segment.getLoc(1));
+    const double nearer = std::min(toStart, toEnd);
+    const double farther = std::max(toStart, toEnd);
+    if (radius < nearer)
+        return nearer - radius;
+    if (radius > farther)
+        return farther - radius;
+    return 0.0;
+}
+
+constexpr int kExtensionOffsetInches = 5;
+constexpr double kCrossingTolerance = 0.01;
+
+// How far the point's projection lies outside the segment: positive beyond an end, negative within.
+double beyondSegment(const pvector& segment, const location& point)
+{
+    std::int16_t nearerEnd = 0;
+    return segment.distAlong2(nearerEnd, point);
+}
+
+// The point at the radius from the centre along the segment's direction, turned towards where the arc's end
+// was; the opposite point instead when the first lies outside the segment and the opposite within it.
+location endOnSegment(const location& centre, double radius, const pvector& segment, const vector& towardsEnd)
+{
+    const double sign = segment.vec.dot(towardsEnd) < 0.0 ? -1.0 : 1.0;
+    const double ux = segment.vec.vGetx() * sign;
+    const double uy = segment.vec.vGety() * sign;
+    const location ahead(centre.pGetx() + ux * radius, centre.pGety() + uy * radius);
+    const location behind(centre.pGetx() - ux * radius, centre.pGety() - uy * radius);
+    if (beyondSegment(segment, ahead) > 0.0 && beyondSegment(segment, behind) < 0.0)
+        return behind;
+    return ahead;
+}
+
+// The object that angular dimensions mark for the changed one: a polyline stands for its edges.
+lobject* markedFor(lobject* changed)
+{
+    if (auto* const edge = dynamic_cast<Line*>(changed); edge != nullptr && edge->getPolyLinePtr() != nullptr)
+        return edge->getPolyLinePtr();
+    return changed;
+}
+
 } // namespace dimen_arc_detail
 
 dimenArc::dimenArc() = default;
@@ -50,6 +100,7 @@ dimenArc::dimenArc(const sPtr arcMarks[2], const cirArc& arc, basePlan* plan)
     : marks{arcMarks[0], arcMarks[1]}, ownerPlan(plan)
 {
     setArc(arc.getArc());
+    setupD();
     setAsArrow(plan);
     setArrowBothEnds(true);
     followDefaultArrows(plan);
@@ -66,14 +117,122 @@ dimenArc::dimenArc(const sPtr arcMarks[2], const location ends[2], const pvector
     setLayerIndex(layer);
     std::int16_t parallel = 0;
     const location centre = arms[0].cross(arms[1], parallel, 0.01);
-    const double radius = (centre.DistToLoc(ends[0]) + centre.DistToLoc(ends[1])) / 2.0;
-    const pvector chord(dimen_arc_detail::ontoCircle(centre, radius, ends[0]),
-                        dimen_arc_detail::ontoCircle(centre, radius, ends[1]));
-    setup(chord, centre, chord.distanceToSide(centre) <= 0.0 ? 1 : 0);
+    if (parallel != 0) {
+        setArc(cirArc(ends[0], 0.0, 0.0, 0.0, false).getArc());
+    } else {
+        const double radius = (centre.DistToLoc(ends[0]) + centre.DistToLoc(ends[1])) / 2.0;
+        const pvector chord(dimen_arc_detail::ontoCircle(centre, radius, ends[0]),
+                            dimen_arc_detail::ontoCircle(centre, radius, ends[1]));
+        setup(chord, centre, chord.distanceToSide(centre) <= 0.0 ? 1 : 0);
+    }
     ownerPlan = plan;
+    setupD();
     setAsArrow(plan);
     setArrowBothEnds(true);
     followDefaultArrows(plan);
+}
+
+bool dimenArc::setupD()
+{
+    for (std::size_t end = 0; end < marks.size(); ++end) {
+        short ok = 1;
+        const pvector segment = marks[end].getPV(ownerPlan, ok);
+        if (ok == 0)
+            return false;
+        gaps[end] = dimen_arc_detail::radialGap(getCenter(), getArcRadius(), segment);
+    }
+    return true;
+}
+
+double dimenArc::getExtensionOffset(int end) const
+{
+    const double reach = std::min(dimen_arc_detail::kExtensionOffsetInches * sm_in,
+                                  getObjectPVector().vec.getVectorLength());
+    const double gap = getGap(end);
+    if (gap > sm_in)
+        return -reach;
+    if (gap < -sm_in)
+        return reach;
+    return 0.0;
+}
+
+bool dimenArc::fitToMarks(basePlan* plan, bool causeRemoved, bool redraw, lobject* cause)
+{
+    std::array<pvector, 2> segments;
+    for (std::size_t end = 0; end < marks.size(); ++end) {
+        short ok = 1;
+        segments[end] = marks[end].getPV(plan, ok);
+        if (ok == 0)
+            causeRemoved = true;
+    }
+    const location centre = getCenter();
+    const std::array<vector, 2> towardsEnds{vector(centre, getLoc(0)), vector(centre, getLoc(1))};
+    std::int16_t parallel = 0;
+    const location crossing =
+        causeRemoved ? centre : segments[0].cross(segments[1], parallel, dimen_arc_detail::kCrossingTolerance);
+    if (causeRemoved || parallel != 0) {
+        if (redraw)
+            invalidateObject();
+        return causeRemoved && cause == this;
+    }
+    move2D(vector(centre, crossing));
+    const double radius = getArcRadius();
+    const pvector chord(dimen_arc_detail::endOnSegment(crossing, radius, segments[0], towardsEnds[0]),
+                        dimen_arc_detail::endOnSegment(crossing, radius, segments[1], towardsEnds[1]));
+    setup(chord, crossing, getSide());
+    if (redraw)
+        invalidateObject();
+    return setupD();
+}
+
+void dimenArc::hookUpMarkedObjects(int version)
+{
+    if (version > kLastVersionWithNumberedMarks)
+        return;
+    for (std::size_t end = 0; end < marks.size(); ++end) {
+        marks[end].setLocation(getLoc(static_cast<short>(end)));
+        marks[end].hookUpMarkedObject(version);
+    }
+}
+
+short dimenArc::updateObject(short how)
+{
+    cirArc::updateObject(how);
+    for (sPtr& mark : marks) {
+        const std::shared_ptr<lobject> object = mark.getMarkedObject();
+        if (!fitToMarks(ownerPlan, false, ownerPlan != nullptr, object.get()))
+            mark.setMarkedObject(nullptr);
+    }
+    return 0;
+}
+
+bool dimenArc::isMarking(const lobject* object) const
+{
+    return std::any_of(marks.begin(), marks.end(),
+                       [object](const sPtr& mark) { return mark.getMarkedObject().get() == object; });
+}
+
+std::int16_t dimenArc::updateDimenArc(lobject* changed, basePlan* plan, std::int16_t causeRemoved,
+                                      const std::vector<lobject*>* skip)
+{
+    if (plan == nullptr)
+        return 0;
+    changed = dimen_arc_detail::markedFor(changed);
+    basePlan::AngularDimensionList& list = plan->getAngularDimensionList();
+    for (auto next = list.begin(); next != list.end();) {
+        auto* const arc = dynamic_cast<dimenArc*>(*next);
+        ++next; // the arc may leave the list below
+        if (arc == nullptr || (arc != changed && !arc->isMarking(changed)))
+            continue;
+        if (skip != nullptr && std::find(skip->begin(), skip->end(), arc) != skip->end())
+            continue;
+        arc->invalidateObject();
+        if (!arc->fitToMarks(plan, causeRemoved != 0, true, changed)) {
+            plan->remAngularDimensionList(arc);
+            delete arc;
+        }
+    }
+    return 0;
 }
 
 dimenArc::dimenArc(const dimenArc& other)

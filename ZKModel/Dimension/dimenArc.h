@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "ZKModel/CAD/cirArc.h"
 #include "ZKModel/Dimension/sPtr.h"
@@ -34,11 +35,14 @@ public:
     static constexpr int kLastVersionWithoutStyle = 1299;
     static constexpr int kLastVersionWithInt16Height = 1681;
     static constexpr int kLastVersionWithByteStyle = 1687;
+    // Files up to this version name the marked objects by number and kind, to be found after reading.
+    static constexpr int kLastVersionWithNumberedMarks = 1639;
 
     dimenArc();
     // The arc's geometry, the marks and the plan taken; arrows on both ends following the defaults.
     dimenArc(const sPtr marks[2], const cirArc& arc, basePlan* plan);
-    // The arc about the crossing of the two arms through (the circle images of) the two picked points.
+    // The arc about the crossing of the two arms through (the circle images of) the two picked points. Arms
+    // that do not cross (parallel) leave the arc at the first picked point with radius 0.
     dimenArc(const sPtr marks[2], const location ends[2], const pvector arms[2], basePlan* plan);
     // The copy has no plan until it is placed.
     dimenArc(const dimenArc& other);
@@ -69,6 +73,27 @@ public:
     const sPtr& getMark(int end) const { return marks.at(static_cast<std::size_t>(end)); }
     double getGap(int end) const { return gaps.at(static_cast<std::size_t>(end)); }
     void setGap(int end, double gap) { gaps.at(static_cast<std::size_t>(end)) = gap; }
+    // The gap of each end: how far the marked object's segment lies outside (positive) or inside (negative)
+    // the arc, 0 when the circle passes between its ends. False when a mark's object reports failure (the gaps
+    // of the later ends keep their values).
+    bool setupD();
+    // Where the extension line of the end starts beyond the arc: −s for a gap above sm_in, +s below −sm_in,
+    // else 0, s being 5 × sm_in or the length of the arc's own line when shorter.
+    double getExtensionOffset(int end) const;
+    // Moves the arc to the crossing of the two marked segments, keeping its radius, with each end on its
+    // segment on the side it was before; then the gaps (setupD). Without a refit (a mark failing, or
+    // causeRemoved) the answer is whether the arc itself is the cause; segments that do not cross answer
+    // false. With redraw the arc is redrawn.
+    bool fitToMarks(basePlan* plan, bool causeRemoved, bool redraw, lobject* cause);
+    // For old files: each mark takes the location of its arc end and finds its object there.
+    void hookUpMarkedObjects(int version);
+    // Refits to each marked object in turn; a mark whose refit fails is cleared. Answers 0.
+    short updateObject(short how) override;
+    // Refits every angular dimension of the plan that marks the changed object (a polyline edge stands for
+    // its polyline) or is that object, except those in skip; one that cannot be refitted leaves the plan's
+    // list and is deleted. Answers 0.
+    static std::int16_t updateDimenArc(lobject* changed, basePlan* plan, std::int16_t causeRemoved,
+                                       const std::vector<lobject*>* skip);
     // Arc length / radius in degrees.
     double getDimensionAngle() const;
     // The own height, else the current dimension defaults' number height of the arc's plan.
@@ -98,6 +123,7 @@ private:
     void followDefaultArrows(basePlan* plan);
     void readNumberHeight(baseIOStream& stream);
     void readAngleNumberStyle(baseIOStream& stream);
+    bool isMarking(const lobject* object) const;
 
     std::array<sPtr, 2> marks;
     basePlan* ownerPlan = nullptr;

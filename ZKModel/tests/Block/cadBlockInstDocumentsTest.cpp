@@ -37,7 +37,7 @@ TEST_F(CadBlockInstDocumentsTest, PrivateBlockJoinsTheListUnlessAnEqualOneIsTher
     const long listed = info.list(makeBlock(4.0, 2.0, {lineAt(1.0)}));
     cadBlockInst equalInstance;
     equalInstance.setManager(document);
-    equalInstance.setBlock(makeBlock(4.0, 2.0, {lineAt(1.0)}).release(), false);
+    equalInstance.setBlock(makeBlock(4.0, 2.0, {lineAt(1.0)}), false);
     equalInstance.releaseOwnedBlock();
     EXPECT_EQ(equalInstance.getBlockSequence(), listed);
     EXPECT_EQ(equalInstance.getBlock(), info.blocks.getAt(listed)) << "the equal listed block is used";
@@ -45,8 +45,9 @@ TEST_F(CadBlockInstDocumentsTest, PrivateBlockJoinsTheListUnlessAnEqualOneIsTher
 
     cadBlockInst newInstance;
     newInstance.setManager(document);
-    cadBlock* const other = makeBlock(4.0, 2.0, {lineAt(3.0)}).release();
-    newInstance.setBlock(other, false);
+    auto owned = makeBlock(4.0, 2.0, {lineAt(3.0)});
+    cadBlock* const other = owned.get();
+    newInstance.setBlock(std::move(owned), false);
     newInstance.releaseOwnedBlock();
     EXPECT_EQ(newInstance.getBlockSequence(), 1);
     EXPECT_EQ(newInstance.getBlock(), other);
@@ -111,18 +112,21 @@ TEST_F(CadBlockInstDocumentsTest, LibraryBlockReusesAnEqualDocumentBlock)
     EXPECT_EQ(info.addCalls, 0);
 }
 
-TEST_F(CadBlockInstDocumentsTest, LibraryBlockKeptOutBelongsToTheCaller)
+TEST_F(CadBlockInstDocumentsTest, LibraryBlockKeptOutBecomesTheInstancesOwnBlock)
 {
     auto libraryBlock = makeBlock(4.0, 2.0, {lineAt(1.0)});
     cadBlockInst instance;
     instance.setBlock(libraryBlock.get(), false);
     model_test_support::NoAssociatedData data;
 
-    std::unique_ptr<cadBlock> kept(instance.copyBlockOverFromLib(data, document.getDocument(), true));
+    const cadBlock* const kept = instance.copyBlockOverFromLib(data, document.getDocument(), true);
     ASSERT_NE(kept, nullptr);
-    EXPECT_NE(kept.get(), libraryBlock.get());
+    EXPECT_NE(kept, libraryBlock.get());
     EXPECT_TRUE(kept->isSame(*libraryBlock));
+    EXPECT_EQ(instance.getBlock(), kept);
     EXPECT_EQ(info.blocks.getCount(), 0);
+    libraryBlock.reset();
+    EXPECT_EQ(instance.getBlock(), kept) << "the instance no longer leans on the lent block";
 }
 
 TEST_F(CadBlockInstDocumentsTest, LibraryCopyIntoADocumentWithoutPlanInformationFails)
@@ -154,6 +158,63 @@ TEST_F(CadBlockInstDocumentsTest, ChildObjectsOfASharedNestedBlockAreCollectedOn
     std::vector<ChildObject*> direct;
     instance.getChildObjects(direct);
     EXPECT_EQ(direct.size(), 2u);
+}
+
+// A line that counts the living copies made through its constructor, to show when a block frees its items.
+class CountedLine : public Line
+{
+public:
+    explicit CountedLine(int& alive) : Line(pvector(location(0.0, 0.5), location(1.0, 0.5))), mAlive(alive) { ++mAlive; }
+    CountedLine(const CountedLine&) = delete;
+    CountedLine& operator=(const CountedLine&) = delete;
+    ~CountedLine() override { --mAlive; }
+
+private:
+    int& mAlive;
+};
+
+TEST_F(CadBlockInstDocumentsTest, AnUncommittedOwnBlockIsFreedWithItsInstance)
+{
+    int alive = 0;
+    {
+        cadBlockInst instance;
+        instance.setBlock(makeBlock(1.0, 1.0, {new CountedLine(alive)}), false);
+        EXPECT_EQ(alive, 1);
+    }
+    EXPECT_EQ(alive, 0);
+}
+
+TEST_F(CadBlockInstDocumentsTest, ACopyOwnsACopyOfThePrivateBlock)
+{
+    auto source = std::make_unique<cadBlockInst>();
+    source->setManager(document);
+    source->setBlock(makeBlock(4.0, 2.0, {lineAt(1.0)}), false);
+    std::unique_ptr<cadBlockInst> copy(source->makeCopy());
+    ASSERT_NE(copy->getBlock(), nullptr);
+    EXPECT_NE(copy->getBlock(), source->getBlock());
+    EXPECT_TRUE(copy->getBlock()->isSame(*source->getBlock()));
+
+    // Both commit: the first block joins the list, the second finds it there and is freed; no block is
+    // freed twice and both instances end at one index.
+    source->releaseOwnedBlock();
+    copy->releaseOwnedBlock();
+    EXPECT_EQ(info.blocks.getCount(), 1);
+    EXPECT_EQ(copy->getBlockSequence(), source->getBlockSequence());
+    source.reset();
+    EXPECT_EQ(copy->getBlock(), info.blocks.getAt(copy->getBlockSequence()));
+}
+
+TEST_F(CadBlockInstDocumentsTest, CommittingALentBlockListsACopyAndLeavesTheLenderItsBlock)
+{
+    auto lent = makeBlock(4.0, 2.0, {lineAt(2.0)});
+    cadBlockInst instance;
+    instance.setManager(document);
+    instance.setBlock(lent.get(), false);
+    instance.releaseOwnedBlock();
+    ASSERT_EQ(info.blocks.getCount(), 1);
+    EXPECT_NE(instance.getBlock(), lent.get());
+    EXPECT_TRUE(instance.getBlock()->isSame(*lent));
+    EXPECT_EQ(lent->getItems().getCount(), 1) << "the lender's block is untouched";
 }
 
 } // namespace cad_block_inst_documents_test

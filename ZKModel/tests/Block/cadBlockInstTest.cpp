@@ -222,9 +222,8 @@ TEST_F(CadBlockInstTest, DimensionsAreFoundThroughNestedInstances)
     cadBlockInst outer;
     outer.setBlock(outerBlock.get(), false);
     EXPECT_TRUE(outer.hasDimensions());
-    nested->setBlock(makeBlock(1.0, 1.0).release(), false);
+    nested->setBlock(makeBlock(1.0, 1.0), false);
     EXPECT_FALSE(outer.hasDimensions());
-    delete nested->getBlock();
 }
 
 TEST_F(CadBlockInstTest, BlockInitTakesTheListedBlockAndTheCurrentDimensionDefault)

@@ -246,9 +246,21 @@ TEST_F(PlaceFromLibraryTest, APlacingInstanceStaysOutOfThePicture)
     EXPECT_NE(instance->getFlags() & 0x04, 0);
     ASSERT_NE(instance->getBlock(), nullptr);
     EXPECT_TRUE(instance->getBlock()->isSame(*library));
-    // The kept-out block belongs to the caller.
-    std::unique_ptr<cadBlock> keptOut(instance->getBlock());
-    placed.reset();
+    // The kept-out block is the instance's own: it stays out of the list and goes with the instance.
+    EXPECT_TRUE(instance->holdsPrivateBlock());
+    EXPECT_EQ(document.info.blocks.getCount(), 0);
+}
+
+TEST_F(PlaceFromLibraryTest, APlacingInstanceOfAListedBlockRefersToTheList)
+{
+    static_cast<void>(place(*library, false).release()); // the picture holds it
+    std::unique_ptr<lobject> placed = place(*library, true);
+    auto* const instance = dynamic_cast<cadBlockInst*>(placed.get());
+    ASSERT_NE(instance, nullptr);
+    EXPECT_FALSE(instance->holdsPrivateBlock()) << "the listed block belongs to the list, not to the instance";
+    EXPECT_EQ(instance->getBlock(), document.info.blocks.getAt(0));
+    EXPECT_NE(instance->getFlags() & 0x04, 0);
+    EXPECT_EQ(document.info.blocks.getCount(), 1);
 }
 
 TEST_F(PlaceFromLibraryTest, WithoutAPictureNothingIsMade)

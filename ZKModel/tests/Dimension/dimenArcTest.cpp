@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
+#include <vector>
 
 #include "ZKCommon/Error/ArtException.h"
 #include "ZKCommon/IO/Dyn_BuffIOStream.h"
 #include "ZKCommon/Numeric/Units.h"
+#include "ZKModel/CAD/Line.h"
 #include "ZKModel/Dimension/dimenArc.h"
 #include "ZKModel/tests/support/DimensionStreamTestSupport.h"
 #include "ZKModel/tests/support/DimensionTestSupport.h"
@@ -34,6 +37,141 @@ protected:
 ByteBuilder& emptyReference(ByteBuilder& bytes, std::int32_t edge, double x, double y)
 {
     return bytes.i32(edge).i32(0).f64(x).f64(y);
+}
+
+// A marked line that offers itself to angular dimensions, or reports failure.
+class ArmLine : public Line
+{
+public:
+    ArmLine(const pvector& segment, managedDocument& document, bool valid = true) : Line(segment), mValid(valid)
+    {
+        setManager(document);
+    }
+    pvector dimensionArcPVector(sPtr&, bool& valid) override
+    {
+        valid = mValid;
+        return getObjectPVector();
+    }
+
+private:
+    bool mValid;
+};
+
+TEST_F(dimenArcTest, GapsMeasureHowFarTheMarkedSegmentsLieBeyondTheArc)
+{
+    struct Case
+    {
+        double from, to, gap;
+    };
+    const cirArc arcAt10(location(0.0, 0.0), 10.0, 0.0, std::numbers::pi / 2.0, false);
+    for (const Case c : {Case{12.0, 20.0, 2.0}, Case{20.0, 12.0, 2.0}, Case{2.0, 8.0, -2.0}, Case{5.0, 15.0, 0.0}}) {
+        ArmLine along(pvector(location(c.from, 0.0), location(c.to, 0.0)), document);
+        ArmLine up(pvector(location(0.0, c.from), location(0.0, c.to)), document);
+        sPtr marks[2];
+        marks[0].setMarkedObject(&along);
+        marks[1].setMarkedObject(&up);
+        const dimenArc arc(marks, arcAt10, nullptr);
+        EXPECT_NEAR(arc.getGap(0), c.gap, 1e-9) << c.from << " to " << c.to;
+        EXPECT_NEAR(arc.getGap(1), c.gap, 1e-9) << c.from << " to " << c.to;
+    }
+}
+
+TEST_F(dimenArcTest, AFailingMarkStopsTheGapsAndKeepsTheLaterOnes)
+{
+    ArmLine along(pvector(location(12.0, 0.0), location(20.0, 0.0)), document);
+    ArmLine failing(pvector(location(0.0, 12.0), location(0.0, 20.0)), document, false);
+    sPtr marks[2];
+    marks[0].setMarkedObject(&failing);
+    marks[1].setMarkedObject(&along);
+    dimenArc arc(marks, cirArc(location(0.0, 0.0), 10.0, 0.0, std::numbers::pi / 2.0, false), nullptr);
+    arc.setGap(1, 7.0);
+    EXPECT_FALSE(arc.setupD());
+    EXPECT_EQ(arc.getGap(1), 7.0);
+}
+
+TEST_F(dimenArcTest, ExtensionLinesStartInsideTheArcOnlyForGapsBeyondAnInch)
+{
+    dimenArc measured(noMarks, cirArc(location(0.0, 0.0), 100.0 * sm_in, 0.0, std::numbers::pi / 2.0, false), nullptr);
+    const double reach = 5.0 * sm_in;
+    struct Case
+    {
+        double gap, offset;
+    };
+    for (const Case c : {Case{2.0 * sm_in, -reach}, Case{0.5 * sm_in, 0.0}, Case{0.0, 0.0}, Case{-2.0 * sm_in, reach}}) {
+        measured.setGap(0, c.gap);
+        EXPECT_DOUBLE_EQ(measured.getExtensionOffset(0), c.offset) << c.gap;
+    }
+    dimenArc small(noMarks, cirArc(location(0.0, 0.0), 1.0, 0.0, std::numbers::pi / 2.0, false), nullptr);
+    small.setGap(1, 2.0 * sm_in);
+    EXPECT_NEAR(small.getExtensionOffset(1), -small.getObjectPVector().vec.getVectorLength(), 1e-12)
+        << "a short arc limits the offset to its own line";
+}
+
+TEST_F(dimenArcTest, ParallelArmsLeaveAnArcOfRadiusZeroAtTheFirstPick)
+{
+    const location ends[2]{location(3.0, 1.0), location(8.0, 5.0)};
+    const pvector arms[2]{pvector(location(0.0, 0.0), location(20.0, 0.0)),
+                          pvector(location(0.0, 5.0), location(20.0, 5.0))};
+    const dimenArc arc(noMarks, ends, arms, &plan);
+    EXPECT_EQ(arc.getArc().radius, 0.0);
+    EXPECT_NEAR(arc.getArc().center.DistToLoc(ends[0]), 0.0, 1e-12);
+}
+
+// An arc of radius 10 about the origin from +x to +y, marking two lines.
+dimenArc* quarterMarking(lobject& first, lobject& second)
+{
+    sPtr marks[2];
+    marks[0].setMarkedObject(&first);
+    marks[1].setMarkedObject(&second);
+    return new dimenArc(marks, cirArc(location(0.0, 0.0), 10.0, 0.0, std::numbers::pi / 2.0, false), nullptr);
+}
+
+TEST_F(dimenArcTest, RefittingMovesTheArcToTheCrossingOfItsMarks)
+{
+    ArmLine along(pvector(location(0.0, 5.0), location(30.0, 5.0)), document);
+    ArmLine up(pvector(location(5.0, 0.0), location(5.0, 30.0)), document);
+    std::unique_ptr<dimenArc> arc(quarterMarking(along, up));
+    EXPECT_TRUE(arc->fitToMarks(&plan, false, false, &along));
+    EXPECT_NEAR(arc->getCenter().DistToLoc(location(5.0, 5.0)), 0.0, 1e-9);
+    EXPECT_NEAR(arc->getArcRadius(), 10.0, 1e-9);
+    EXPECT_NEAR(arc->getLoc(0).DistToLoc(location(15.0, 5.0)), 0.0, 1e-9);
+    EXPECT_NEAR(arc->getLoc(1).DistToLoc(location(5.0, 15.0)), 0.0, 1e-9);
+    EXPECT_NEAR(arc->getGap(0), 0.0, 1e-9);
+
+    // A removed cause refits nothing and answers whether the arc itself was removed.
+    EXPECT_FALSE(arc->fitToMarks(&plan, true, false, &along));
+    EXPECT_TRUE(arc->fitToMarks(&plan, true, false, arc.get()));
+}
+
+TEST_F(dimenArcTest, UpdatingThePlanRefitsOrDeletesTheArcsThatMarkTheObject)
+{
+    ArmLine along(pvector(location(0.0, 0.0), location(30.0, 0.0)), document);
+    ArmLine up(pvector(location(0.0, 0.0), location(0.0, 30.0)), document);
+    ArmLine other(pvector(location(0.0, 0.0), location(0.0, -30.0)), document);
+    dimenArc* const overUp = quarterMarking(along, up);
+    dimenArc* const unrelated = quarterMarking(other, up);
+    plan.addAngularDimensionList(overUp);
+    plan.addAngularDimensionList(unrelated);
+
+    up.setPvector(pvector(location(0.0, 3.0), location(30.0, 3.0))); // now parallel to `along`
+    const std::vector<lobject*> skip{unrelated};
+    EXPECT_EQ(dimenArc::updateDimenArc(&up, &plan, 0, &skip), 0);
+    EXPECT_EQ(plan.angularDimensions.size(), 1u) << "the arc over parallel marks is deleted, the skipped one kept";
+    EXPECT_EQ(plan.angularDimensions.front(), unrelated);
+
+    EXPECT_EQ(dimenArc::updateDimenArc(&other, &plan, 1, nullptr), 0);
+    EXPECT_TRUE(plan.angularDimensions.empty()) << "a removed marked object takes its arcs along";
+    EXPECT_EQ(dimenArc::updateDimenArc(&other, nullptr, 1, nullptr), 0);
+}
+
+TEST_F(dimenArcTest, OldFilesPlaceEachMarkAtItsArcEnd)
+{
+    dimenArc arc(noMarks, cirArc(location(0.0, 0.0), 10.0, 0.0, std::numbers::pi / 2.0, false), nullptr);
+    arc.hookUpMarkedObjects(dimenArc::kLastVersionWithNumberedMarks + 1);
+    EXPECT_EQ(arc.getMark(0).getLocation(), location(0.0, 0.0)) << "newer files need nothing";
+    arc.hookUpMarkedObjects(dimenArc::kLastVersionWithNumberedMarks);
+    EXPECT_NEAR(arc.getMark(0).getLocation().DistToLoc(arc.getLoc(0)), 0.0, 1e-12);
+    EXPECT_NEAR(arc.getMark(1).getLocation().DistToLoc(arc.getLoc(1)), 0.0, 1e-12);
 }
 
 TEST_F(dimenArcTest, TheAngleIsTheArcLengthOverTheRadiusInDegrees)

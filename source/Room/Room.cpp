@@ -4,6 +4,7 @@
 #include "ZKCommon/GeneralUtils/StringUtils.h"
 #include "ZKCommon/IDManager/managedDocument.h"
 #include "ZKCommon/Interfaces/ApplicationStates.h"
+#include "ZKCommon/Numeric/Units.h"
 #include "ZKModel/CAD/picture.h"
 #include "ZKModel/Edit/Edit.h"
 #include "ZKModel/Polyline/polyLine.h"

@@ -204,7 +204,8 @@ mdiWindow* frameWindow::newPlanWindow()
     if (tooManyWindowsOpen())
         return nullptr;
     std::shared_ptr<Document> document = Document::create();
-    document->createGenPlanInfo();
+    document->makeDefaultPlanInfo();
+    document->setFloor(1, std::make_shared<plan>(*document));
     return openDocumentWindow(document, document->getDisplayName(false), true);
 }
 

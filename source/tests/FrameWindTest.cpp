@@ -5,6 +5,7 @@
 #include "source/HelpManager.h"
 #include "source/Hotkeys.h"
 #include "source/MdiWind.h"
+#include "source/GenPlanInfo.h"
 #include "source/Plan.h"
 #include "source/PreferenceRegistry.h"
 #include "source/MenuBarWrapper.h"
@@ -159,7 +160,11 @@ TEST_F(FrameWindowTest, NewPlanOpensDocumentWindowsAndClosingTheLastBringsBackSt
     EXPECT_NE(children[0]->getDocumentPointer(), children[1]->getDocumentPointer());
     std::set<int> untitledNumbers;
     for (mdiWindow* child : children) {
-        EXPECT_NE(child->getDocument().getGenInfo(), nullptr);
+        const genPlanInfo* info = child->getDocument().getGenInfo();
+        ASSERT_NE(info, nullptr);
+        EXPECT_GT(info->getNumMaterials(), 0u);
+        EXPECT_GT(info->getNumMaterialLayers(), 0u) << "wall types";
+        EXPECT_NE(child->getDocument().getFloorPlan(1), nullptr);
         std::string const title = child->GetTitle().utf8_string();
         EXPECT_EQ(title, child->getDocument().getDisplayName(false));
         std::smatch number;

@@ -206,6 +206,7 @@ mdiWindow* frameWindow::newPlanWindow()
     std::shared_ptr<Document> document = Document::create();
     document->makeDefaultPlanInfo();
     document->setFloor(1, std::make_shared<plan>(*document));
+    document->prepareNewDocumentDefaults(Document::kCurrentFileVersion);
     return openDocumentWindow(document, document->getDisplayName(false), true);
 }
 

@@ -5,6 +5,7 @@
 #include "source/HelpManager.h"
 #include "source/Hotkeys.h"
 #include "source/MdiWind.h"
+#include "ZKCommon/Layer/StandardLayerLookup.h"
 #include "source/GenPlanInfo.h"
 #include "source/Plan.h"
 #include "source/PreferenceRegistry.h"
@@ -49,6 +50,7 @@ protected:
     {
         SKIP_WITHOUT_DISPLAY();
         registerPreferences();
+        installStandardLayerLookup(); // as at start-up: a new plan hides its standard layers
         // The plans of the tests lie outside the program's temporary folder.
         PreferenceEngine::getThePrefs().getAllPreferencesDeprecated().setValue<fileString>(
             prefTempPath, fileString((std::filesystem::temp_directory_path() / "domiq-frame-temporary/").string()));

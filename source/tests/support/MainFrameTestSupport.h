@@ -2,6 +2,7 @@
 // The real main frame for window tests: made with its menus when the object is made, closed (and waited
 // for) when it goes.
 
+#include "ZKCommon/Layer/StandardLayerLookup.h"
 #include "source/FrameWind.h"
 #include "source/MenuMgr.h"
 #include "tests/support/WxTestApp.h"
@@ -14,6 +15,7 @@ public:
     MainFrameForTests()
     {
         setMenuMgr(&mMenus);
+        installStandardLayerLookup(); // as at start-up: a new plan hides its standard layers
         frame = createMainFrame("Domiq");
         testsupport::pumpEvents(50);
     }

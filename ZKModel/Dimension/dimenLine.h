@@ -511,6 +511,10 @@ public:
     location getRefLocation(int i) const;
     // The rectangles of the numbers of segment i (marks i - 1 and i) under the transformation.
     void setupTextBox(basePlan* plan, const devTrans& t, unsigned i, box2& first, box2& second) const;
+    // Calls the function with each segment (index of its first mark) that shows a number, and its two number
+    // rectangles under the transformation.
+    void forEachNumberBox(basePlan* plan, const devTrans& t,
+                          const std::function<void(unsigned, const box2&, const box2&)>& function) const;
     // Fills the label's texts, anchors and pieces for segment label.index; the label brings the font, text
     // height, gap unit, split gap, arrow lengths and fromEnd.
     void layOutSegment(basePlan* plan, SegmentLabel& label) const;

@@ -72,16 +72,11 @@ dimenLine::part dimenLine::findPart(basePlan* plan, const TrelmView* view, const
     }
     if (found != kNoPart)
         return found;
-    if (owner != nullptr && dMark.size() >= 2) {
-        for (unsigned i = 1; i < dMark.size(); ++i) {
-            if (isBlankSegment(i - 1))
-                continue;
-            box2 first;
-            box2 second;
-            setupTextBox(owner, transform, i, first, second);
+    if (owner != nullptr) {
+        forEachNumberBox(owner, transform, [&](unsigned, const box2& first, const box2& second) {
             hit(first.isNear(p, tolerance, d), d, kNumberPart);
             hit(second.isNear(p, tolerance, d), d, kNumberPart);
-        }
+        });
         if (found != kNoPart)
             return found;
     }
@@ -122,19 +117,27 @@ int dimenLine::getLabelIndexNear(const devTrans& t, const location& p) const
         return 0;
     double best = std::numeric_limits<double>::max();
     int nearest = 0;
+    forEachNumberBox(ownerPlan, t, [&](unsigned segment, const box2& first, const box2&) {
+        double d = 0.0;
+        if (first.isNear(p, best, d)) {
+            best = d;
+            nearest = static_cast<int>(segment);
+        }
+    });
+    return nearest;
+}
+
+void dimenLine::forEachNumberBox(basePlan* plan, const devTrans& t,
+                                 const std::function<void(unsigned, const box2&, const box2&)>& function) const
+{
     for (unsigned i = 1; i < dMark.size(); ++i) {
         if (isBlankSegment(i - 1))
             continue;
         box2 first;
         box2 second;
-        setupTextBox(ownerPlan, t, i, first, second);
-        double d = 0.0;
-        if (first.isNear(p, best, d)) {
-            best = d;
-            nearest = static_cast<int>(i) - 1;
-        }
+        setupTextBox(plan, t, i, first, second);
+        function(i - 1, first, second);
     }
-    return nearest;
 }
 
 int dimenLine::getSegmentIndex(const location& p) const
